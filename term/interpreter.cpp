@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "term/encoding.h"
 
@@ -34,13 +35,11 @@ constexpr int OperatorLevel(unsigned char b) {
   }
 }
 
-// Exponents up to this size multiply step by step, so the overflow test sees
-// every partial product; beyond it the rest of the product is formed at once.
-constexpr std::int64_t kStepwiseFactors = 1'000'000;
-
-// The binomial coefficient gives up with a range failure after this many
-// factors; a product still running by then has an exponent in the millions.
-constexpr int kBinomialFactors = 1'000'000;
+// The factors one evaluation may multiply step by step, over all its powers
+// and binomial coefficients together. Alone in a text, an exponent or a
+// binomial within it runs exactly as written; a text full of them cannot
+// hold up a keystroke for longer than one such product.
+constexpr std::int64_t kFactorBudget = 1'000'000;
 
 constexpr std::string_view kNegativeXPower = "(-X^";
 
@@ -71,6 +70,7 @@ bool IsNumberByte(unsigned char b) { return (b >= '0' && b <= '9') || b == '.' |
 }  // namespace
 
 double TermInterpreter::EvaluateTerm(std::string_view text, double x) {
+  factorsLeft_ = kFactorBudget;
   try {
     return Evaluate(text, x, 0);
   } catch (const NestingTooDeep&) {
@@ -235,10 +235,11 @@ double TermInterpreter::Remainder(double l, double r) {
 // l over r as the product of (l - k)/(r - k) while r - k stays positive. A
 // failure recorded earlier in the text stops it after the first factor. Once
 // the product is 0 it stays 0; a product that neither reaches 0 nor TermLimit
-// within kBinomialFactors factors is beyond what the loop can finish.
+// before the evaluation's factor budget runs out is beyond what the loop can
+// finish.
 double TermInterpreter::Binomial(double l, double r) {
   double c = 1;
-  for (int factors = 1;; ++factors) {
+  for (;;) {
     if (r == 0) {
       TermError = kDomainError;
     } else {
@@ -249,7 +250,7 @@ double TermInterpreter::Binomial(double l, double r) {
     r -= 1;
     if (!(r > 0 && TermError == kNoError)) break;
     if (c == 0) return 0;
-    if (factors == kBinomialFactors) {
+    if (--factorsLeft_ <= 0) {
       TermError = kRangeError;
       return TermLimit;
     }
@@ -304,22 +305,26 @@ double TermInterpreter::RaiseToPower(double l, double e, double bound) {
 
 // l^e for integral 4 < e < 2^31 as e - 1 multiplications; a partial product
 // above TermLimit is a range failure. Only positive products are tested, so
-// (-10)^11 passes. Past kStepwiseFactors the remaining factors are taken as
-// one extended-precision power, so no exponent keeps the loop running for
-// seconds; the result then differs from the stepwise one only in rounding.
+// (-10)^11 passes. Once the evaluation's factor budget is spent, or the
+// product has sunk below the normal doubles (where each multiplication is many
+// times slower and no test can fail any more), the remaining factors are taken
+// as one extended-precision power; the result then differs from the stepwise
+// one only in rounding.
 double TermInterpreter::StepwisePower(double l, double e) {
   const auto n = static_cast<std::int64_t>(e);
-  const std::int64_t stepwise = std::min(n, kStepwiseFactors);
   double p = l;
-  for (std::int64_t k = 2; k <= stepwise; ++k) {
+  std::int64_t taken = 1;
+  while (taken < n && factorsLeft_ > 0 && std::fabs(p) >= std::numeric_limits<double>::min()) {
     p *= l;
+    ++taken;
+    --factorsLeft_;
     if (p > TermLimit) {
       TermError = kRangeError;
       return TermLimit;
     }
   }
-  if (n == stepwise) return p;
-  const std::int64_t rest = n - stepwise;
+  if (taken == n) return p;
+  const std::int64_t rest = n - taken;
   const long double base = std::fabs(static_cast<long double>(l));
   const long double magnitude = std::fabs(static_cast<long double>(p)) * std::pow(base, static_cast<long double>(rest));
   const bool negative = (p < 0) != (l < 0 && rest % 2 == 1);

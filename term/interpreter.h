@@ -74,6 +74,9 @@ class TermInterpreter {
   // the syntax failure of the whole text.
   struct NestingTooDeep {};
 
+  // Step-by-step factors the evaluation under way may still multiply.
+  std::int64_t factorsLeft_ = 0;
+
   double Evaluate(std::string_view text, double x, int depth);
   void EnterNesting(TermContext& c);
 

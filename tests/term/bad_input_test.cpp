@@ -104,8 +104,10 @@ TEST(BadInput, HugeCountsEndQuickly) {
       {"0.9999999^2147483646", static_cast<double>(std::pow(static_cast<long double>(0.9999999), 2147483646.0L)), 0},
       {"1.0000001^2147483646", TermLimit, 4},
       {"(-1.0000001)^2147483645", TermLimit, 4},
+      {"0.999^900909", 0, 0},  // sinks through the subnormal doubles
       {"5~1000000000", 0, 0},
       {"1000000000~999999999", TermLimit, 4},
+      {"1000000.5~999999.5", 2000001.0000000698, 0},
       {"TIME(1000000000000000000000)", 16, 0},
       {"GAMMA(-1000000000000.5)", 0, 0},
   };
@@ -114,6 +116,22 @@ TEST(BadInput, HugeCountsEndQuickly) {
     const Outcome outcome = Evaluate(std::string(c.text));
     EXPECT_NEAR(outcome.value, c.value, 1e-9 * std::fabs(c.value));
     EXPECT_EQ(outcome.error, c.error);
+  }
+}
+
+// One evaluation multiplies at most a million factors step by step, however
+// many large powers and binomials its text holds: later powers take their
+// factors in one step, later binomials give up.
+TEST(BadInput, ManyHugeCountsShareOneBudget) {
+  const Outcome powers = Evaluate(Repeat("1.0000000001^999999+", 50) + "0");
+  EXPECT_NEAR(powers.value, 50 * 1.0001000049084225, 1e-9);
+  EXPECT_EQ(powers.error, 0);
+  EXPECT_EQ(Evaluate(Repeat("1000000.5~999999.5+", 50) + "0").error, 4);
+  // Each evaluation starts with the whole budget.
+  TermInterpreter interpreter;
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_NEAR(interpreter.EvaluateTerm("1000000.5~999999.5", 1), 2000001.0000000698, 1e-6);
+    EXPECT_EQ(interpreter.TermError, 0);
   }
 }
 

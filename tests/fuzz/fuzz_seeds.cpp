@@ -1,0 +1,82 @@
+// Writes seed corpora for the fuzz targets from the catalogue: its formulas
+// (formula/), its p, q, r and range texts (term/), and each record as a
+// drawing (drawing/), into the folder given; and dictionaries of the names
+// both languages know (formula.dict, term.dict).
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+
+#include "app/catalogue/catalogue.h"
+#include "formula/tokens.h"
+#include "term/functions.h"
+
+namespace fs = std::filesystem;
+using namespace morvanta::catalogue;
+
+namespace {
+
+void WriteSeeds(const fs::path& folder, const std::set<std::string>& seeds) {
+  fs::create_directories(folder);
+  int n = 0;
+  for (const std::string& seed : seeds) std::ofstream(folder / ("seed-" + std::to_string(++n))) << seed;
+}
+
+// One quoted entry per name; the formula language also takes lower case.
+void WriteDictionary(const fs::path& file, const std::set<std::string>& names) {
+  std::ofstream out(file);
+  for (const std::string& name : names) out << '"' << name << "\"\n";
+}
+
+std::set<std::string> FormulaNames() {
+  std::set<std::string> names;
+  for (const auto& token : morvanta::formula::FormulaTokens) {
+    const std::string name(token.text);
+    if (name.size() < 2) continue;
+    names.insert(name);
+    std::string lower = name;
+    for (char& c : lower) c = static_cast<char>(c - 'A' + 'a');
+    names.insert(lower);
+  }
+  return names;
+}
+
+std::set<std::string> TermNames() {
+  std::set<std::string> names;
+  std::string_view list = morvanta::term::FunctionNames;
+  while (!list.empty()) {
+    const std::size_t blank = std::min(list.find(' '), list.size());
+    names.insert(std::string(list.substr(0, blank)) + "(");
+    list.remove_prefix(std::min(blank + 1, list.size()));
+  }
+  return names;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: fuzz_seeds FOLDER\n");
+    return 2;
+  }
+  const fs::path root = argv[1];
+  const std::vector<std::string>& lines = ExampleLines();
+  std::set<std::string> formulas, terms, drawings;
+  for (int n = 1; n <= kExampleCount; ++n) {
+    const int base = RecordStart(n);
+    for (int k = 1; k <= 3; ++k) formulas.insert(lines[base + k]);
+    for (int k = 4; k <= 12; ++k) terms.insert(lines[base + k]);
+    std::string drawing;
+    for (int k = 1; k < kRecordLines; ++k) drawing += lines[base + k] + "\n";
+    // Options, time index and a small panel.
+    drawings.insert(drawing + std::to_string(n % 16) + "\n" + std::to_string(n % 7) + "\n64\n48\n");
+  }
+  WriteSeeds(root / "formula", formulas);
+  WriteSeeds(root / "term", terms);
+  WriteSeeds(root / "drawing", drawings);
+  WriteDictionary(root / "formula.dict", FormulaNames());
+  WriteDictionary(root / "term.dict", TermNames());
+  return 0;
+}

@@ -1,0 +1,55 @@
+#!/bin/sh
+# Builds the fuzz targets with clang (AddressSanitizer, UndefinedBehaviorSanitizer)
+# in build-fuzz/ and runs each for SECONDS, one after the other:
+#
+#   sh tests/fuzz/run_fuzz.sh SECONDS [formula|term|drawing ...]
+#
+# Corpora grow in build-fuzz/corpus/TARGET and are kept between sittings;
+# seeds come from the catalogue and from the string literals of the test
+# tables. A crash, a sanitizer report or an input slower than 500 ms in the
+# instrumented build stops a target and leaves the input in
+# build-fuzz/findings/TARGET/. Afterwards the release build (build/, made by
+# tools/setup.sh) replays the corpus and lists every input slower than 100 ms.
+# Needs clang-14 and libclang-rt-14-dev (installed when missing).
+set -e
+cd "$(dirname "$0")/../.."
+seconds=${1:?usage: run_fuzz.sh SECONDS [TARGET ...]}
+shift
+targets=${*:-formula term drawing}
+
+for package in clang-14 libclang-rt-14-dev; do
+  if [ "$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)" != "install ok installed" ]; then
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq && apt-get install -y -qq --no-install-recommends clang-14 libclang-rt-14-dev >/dev/null
+    break
+  fi
+done
+
+sh tools/setup.sh >/dev/null
+out=build-fuzz
+cmake -S . -B $out -DMORVANTA_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build $out -j"$(nproc)" >/dev/null
+rm -rf $out/seeds
+$out/bin/fuzz_seeds $out/seeds
+# Every string literal of the formula and term test tables is a seed too.
+for language in formula term; do
+  grep -ho '"[^"\\]*"' tests/$language/*.cpp | sed 's/^"//; s/"$//' | sort -u |
+    awk -v dir="$out/seeds/$language" '{ printf "%s", $0 > (dir "/table-" NR) }'
+done
+
+status=0
+for target in $targets; do
+  mkdir -p $out/corpus/$target $out/findings/$target
+  dictionary=""
+  [ -f $out/seeds/$target.dict ] && dictionary="-dict=$out/seeds/$target.dict"
+  echo "== $target: $seconds s"
+  # -timeout catches a hang the 100 ms check inside the target cannot.
+  $out/bin/${target}_fuzz $out/corpus/$target $out/seeds/$target $dictionary \
+    -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 -max_len=4096 -print_final_stats=1 \
+    -artifact_prefix=$out/findings/$target/ 2>$out/$target.log || status=1
+  grep -E "stat::number_of_executed_units|stat::average_exec_per_sec|stat::peak_rss_mb" $out/$target.log || true
+  grep -E "ERROR|SUMMARY|slow input|Test unit written" $out/$target.log || true
+  cmake --build build --target ${target}_replay >/dev/null
+  build/bin/${target}_replay --slower-than 100 $out/corpus/$target || status=1
+done
+exit $status
