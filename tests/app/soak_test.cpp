@@ -8,6 +8,7 @@
 //
 // MORVANTA_SOAK_SECONDS sets the length (20 when unset). The figures are
 // printed at the end.
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
@@ -119,9 +120,11 @@ class SoakTest : public QObject {
       (phase % 4 < 2 ? window->S1 : window->S2)->click();
       QTest::qWait(20);
       if (window->P1->size() != designPanel) ++resizes;
-      if (phase % 20 == 0)
+      if (phase % 20 == 0) {
         std::printf("soak: %lld s, resident %.2f MB, %ld frames\n", clock.elapsed() / 1000,
                     megabytes(ResidentBytes()), watch.drawn);
+        std::fflush(stdout);
+      }
       watch.Resync();
     }
     const long endBytes = ResidentBytes();
@@ -144,5 +147,12 @@ class SoakTest : public QObject {
 }  // namespace
 }  // namespace morvanta::app
 
-QTEST_MAIN(morvanta::app::SoakTest)
+int main(int argc, char** argv) {
+  // Qt Test's watchdog would end a test function after five minutes.
+  qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number((morvanta::app::SoakSeconds() + 120) * 1000));
+  QApplication application(argc, argv);
+  morvanta::app::SoakTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
 #include "soak_test.moc"

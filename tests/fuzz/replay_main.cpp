@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -24,6 +25,10 @@ namespace {
 std::vector<fs::path> InputFiles(const std::vector<fs::path>& arguments) {
   std::vector<fs::path> files;
   for (const fs::path& argument : arguments) {
+    if (!fs::exists(argument)) {
+      std::fprintf(stderr, "no such input: %s\n", argument.c_str());
+      std::exit(2);
+    }
     if (!fs::is_directory(argument)) {
       files.push_back(argument);
       continue;
