@@ -177,6 +177,19 @@ class Form3dTest : public QObject {
     QCOMPARE(window->Scene().settings.sizeFactor, 50 / 1.05);
   }
 
+  // Three hundred steps in draw a surface far larger than the picture; as
+  // many out come back to the start.
+  void zoomThreeHundredStepsEachWay() {
+    SetFormulas(*window, "u", "v", "u*v");
+    const QImage start = Picture(*window);
+    for (int i = 0; i < 300; ++i) QTest::mouseClick(window->S1, Qt::LeftButton);
+    QVERIFY(window->Scene().settings.sizeFactor > 1e8);
+    QVERIFY(HasDrawing(Picture(*window)));
+    for (int i = 0; i < 300; ++i) QTest::mouseClick(window->S2, Qt::LeftButton);
+    QCOMPARE(window->L9->text(), QString("50"));
+    QCOMPARE(Picture(*window), start);
+  }
+
   void blackBackgroundRereadsAndFillsTheBorder() {
     SetFormulas(*window, "u", "v", "u*v");
     QTest::mouseClick(window->CB1, Qt::LeftButton);
