@@ -41,6 +41,28 @@ double AlternatingSeries(double x, double s, double logTerm, int i, bool addNext
   return s;
 }
 
+// From x = 20 on, the power series of Si and Ci lose their digits to
+// cancellation (near x = 49 the largest term is about 1e20 and the sum comes
+// out in the thousands), so there both come from the auxiliary functions
+//   f(x) ~ (1/x)  Σ (-1)^k (2k)!/x^(2k),   g(x) ~ (1/x²) Σ (-1)^k (2k+1)!/x^(2k),
+// with Si = π/2 - f·cos x - g·sin x and Ci = f·sin x - g·cos x. Each series is
+// cut before its smallest term, which leaves an error near e^-x, below 1e-8.
+constexpr double kAsymptoticFrom = 20;
+
+// Σ (-1)^k (m + 2k)!/(m! x^(2k)) up to its smallest term.
+double AsymptoticSum(double x, int m) {
+  double term = 1, sum = 1;
+  for (int k = 0;; ++k) {
+    const double next = -term * (m + 2 * k + 1) * (m + 2 * k + 2) / (x * x);
+    if (std::fabs(next) >= std::fabs(term)) return sum;
+    sum += next;
+    term = next;
+  }
+}
+
+double AuxiliaryF(double x) { return AsymptoticSum(x, 0) / x; }
+double AuxiliaryG(double x) { return AsymptoticSum(x, 1) / (x * x); }
+
 }  // namespace
 
 std::optional<double> TermGamma(double x) {
@@ -62,11 +84,13 @@ std::optional<double> TermGamma(double x) {
 
 std::optional<double> SineIntegral(double x) {
   if (!InsideOpen(x, 50)) return std::nullopt;
+  if (x >= kAsymptoticFrom) return kPi / 2 - AuxiliaryF(x) * std::cos(x) - AuxiliaryG(x) * std::sin(x);
   return AlternatingSeries(x, x, std::log(x), 1, false);
 }
 
 std::optional<double> CosineIntegral(double x) {
   if (!InsideOpen(x, 50)) return std::nullopt;
+  if (x >= kAsymptoticFrom) return AuxiliaryF(x) * std::sin(x) - AuxiliaryG(x) * std::cos(x);
   return AlternatingSeries(x, std::log(x) + 0.57722 - x * x / 4, 2 * std::log(x / 2), 2, true);
 }
 

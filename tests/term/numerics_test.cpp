@@ -48,7 +48,7 @@ TEST(TermGamma, FarNegativeArgumentsEndQuickly) {
   EXPECT_FALSE(std::signbit(*TermGamma(-1001.5)));  // 1002
 }
 
-// Si, Ci and Ei to 12 digits from 40-digit arithmetic; the series stop once a
+// Si, Ci and Ei to 12 digits from 30- to 40-digit arithmetic; the series stop once a
 // term changes the sum by less than 1e-4, and Ci carries Euler's constant as
 // 0.57722.
 TEST(SeriesIntegrals, MatchReferenceValues) {
@@ -66,6 +66,21 @@ TEST(SeriesIntegrals, MatchReferenceValues) {
     EXPECT_NEAR(*SineIntegral(c.x), c.si, 1e-4);
     EXPECT_NEAR(*CosineIntegral(c.x), c.ci, 1e-4);
     EXPECT_NEAR(*ExponentialIntegral(c.x), c.ei, 1e-4);
+  }
+  // Far out the power series cancel to nonsense (Si(49) came out as -2653);
+  // the auxiliary functions take over from 20, on both sides of the switch.
+  const Case kFar[] = {
+      {19.99, 1.54778614241, 0.0442134490839, 0},
+      {20, 1.54824170104, 0.0444198208454, 0},
+      {30, 1.56675654003, -0.0330324172821, 0},
+      {40, 1.58698511935, 0.0190200078962, 0},
+      {49, 1.56506311674, -0.0195730908029, 0},
+      {49.99, 1.55167051692, -0.00582113320703, 0},
+  };
+  for (const Case& c : kFar) {
+    SCOPED_TRACE(c.x);
+    EXPECT_NEAR(*SineIntegral(c.x), c.si, 1e-4);
+    EXPECT_NEAR(*CosineIntegral(c.x), c.ci, 1e-4);
   }
   EXPECT_NEAR(*ExponentialIntegral(30), 368973209407.0, 1e-12 * 368973209407.0);
 }
