@@ -6,10 +6,11 @@
 #
 # Corpora grow in build-fuzz/corpus/TARGET and are kept between sittings;
 # seeds come from the catalogue and from the string literals of the test
-# tables. A crash, a sanitizer report or an input slower than 500 ms in the
-# instrumented build stops a target and leaves the input in
-# build-fuzz/findings/TARGET/. Afterwards the release build (build/, made by
-# tools/setup.sh) replays the corpus and lists every input slower than 100 ms.
+# tables. A crash, a sanitizer report or a hang stops a target and leaves the
+# input in build-fuzz/findings/TARGET/. Inputs slower than 100 ms in the
+# instrumented build are kept in build-fuzz/slow/TARGET/; afterwards the
+# release build (build/, made by tools/setup.sh) replays them with the corpus
+# and lists every input slower than 100 ms there.
 # Needs clang-14 and libclang-rt-14-dev (installed when missing).
 set -e
 cd "$(dirname "$0")/../.."
@@ -39,17 +40,17 @@ done
 
 status=0
 for target in $targets; do
-  mkdir -p $out/corpus/$target $out/findings/$target
+  mkdir -p $out/corpus/$target $out/findings/$target $out/slow/$target
   dictionary=""
   [ -f $out/seeds/$target.dict ] && dictionary="-dict=$out/seeds/$target.dict"
   echo "== $target: $seconds s"
-  # -timeout catches a hang the 100 ms check inside the target cannot.
-  $out/bin/${target}_fuzz $out/corpus/$target $out/seeds/$target $dictionary \
+  # -timeout: an input still running after 5 s is a hang.
+  MORVANTA_FUZZ_SLOW=$out/slow/$target $out/bin/${target}_fuzz $out/corpus/$target $out/seeds/$target $dictionary \
     -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 -max_len=4096 -print_final_stats=1 \
     -artifact_prefix=$out/findings/$target/ 2>$out/$target.log || status=1
   grep -E "stat::number_of_executed_units|stat::average_exec_per_sec|stat::peak_rss_mb" $out/$target.log || true
-  grep -E "ERROR|SUMMARY|slow input|Test unit written" $out/$target.log || true
+  grep -E "ERROR|SUMMARY|Test unit written" $out/$target.log || true
   cmake --build build --target ${target}_replay >/dev/null
-  build/bin/${target}_replay --slower-than 100 $out/corpus/$target || status=1
+  build/bin/${target}_replay --slower-than 100 $out/corpus/$target $out/slow/$target || status=1
 done
 exit $status
