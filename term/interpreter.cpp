@@ -40,6 +40,7 @@ constexpr int OperatorLevel(unsigned char b) {
 // binomial within it runs exactly as written; a text full of them cannot
 // hold up a keystroke for longer than one such product.
 constexpr std::int64_t kFactorBudget = 1'000'000;
+constexpr std::int64_t kSubnormalFactorCost = 16;
 
 constexpr std::string_view kNegativeXPower = "(-X^";
 
@@ -236,7 +237,10 @@ double TermInterpreter::Remainder(double l, double r) {
 // failure recorded earlier in the text stops it after the first factor. Once
 // the product is 0 it stays 0; a product that neither reaches 0 nor TermLimit
 // before the evaluation's factor budget runs out is beyond what the loop can
-// finish.
+// finish. A factor taken while the product is subnormal costs over ten times
+// as long, and a product can sit on the smallest subnormal for good
+// (1000000000~1008102462 does), so such a factor counts kSubnormalFactorCost
+// times.
 double TermInterpreter::Binomial(double l, double r) {
   double c = 1;
   for (;;) {
@@ -250,7 +254,8 @@ double TermInterpreter::Binomial(double l, double r) {
     r -= 1;
     if (!(r > 0 && TermError == kNoError)) break;
     if (c == 0) return 0;
-    if (--factorsLeft_ <= 0) {
+    factorsLeft_ -= std::fabs(c) < std::numeric_limits<double>::min() ? kSubnormalFactorCost : 1;
+    if (factorsLeft_ <= 0) {
       TermError = kRangeError;
       return TermLimit;
     }
