@@ -1,11 +1,12 @@
 #!/bin/sh
-# Installs the Debian packages Morvanta needs (only those missing; silent when
-# all are there) and builds it in build/ (Release). Run as root on Debian 12.
+# Installs the Debian packages Morvanta needs, and any named as arguments
+# (only those missing; silent when all are there), and builds it in build/
+# (Release). Run as root on Debian 12.
 set -e
 cd "$(dirname "$0")/.."
 
 packages="g++ make cmake qt6-base-dev qt6-translations-l10n libgtest-dev libgmock-dev
-libbenchmark-dev fonts-arkpandora"
+libbenchmark-dev fonts-arkpandora $*"
 missing=""
 for package in $packages; do
   status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)

@@ -8,13 +8,15 @@ namespace morvanta::catalogue {
 
 extern const char* const kExampleText;  // examples.txt, compiled in by the build
 
+std::vector<std::string> SplitLines(std::string_view text) {
+  std::vector<std::string> lines;
+  std::istringstream stream{std::string(text)};
+  for (std::string line; std::getline(stream, line);) lines.push_back(line);
+  return lines;
+}
+
 const std::vector<std::string>& ExampleLines() {
-  static const std::vector<std::string> lines = [] {
-    std::vector<std::string> result;
-    std::istringstream text(kExampleText);
-    for (std::string line; std::getline(text, line);) result.push_back(line);
-    return result;
-  }();
+  static const std::vector<std::string> lines = SplitLines(kExampleText);
   return lines;
 }
 

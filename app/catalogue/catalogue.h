@@ -21,6 +21,10 @@ inline constexpr int kCatalogueLines = kExampleCount + kExampleCount * kRecordLi
 // The catalogue's lines, in order.
 const std::vector<std::string>& ExampleLines();
 
+// The lines of a text in catalogue form, without their line feeds; a final
+// line feed ends the last line rather than starting an empty one.
+std::vector<std::string> SplitLines(std::string_view text);
+
 // Index of the header line of record n (1-based).
 inline int RecordStart(int n) { return kExampleCount + kRecordLines * (n - 1); }
 

@@ -27,17 +27,6 @@ using namespace morvanta;
 
 namespace {
 
-std::vector<std::string> SplitLines(std::string_view text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    const std::size_t end = std::min(text.find('\n', start), text.size());
-    lines.emplace_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  return lines;
-}
-
 // The scale the zoom buttons reach from the start-up 50: 1.05 to the power
 // of at most 400 either way.
 double ReachableScale(double scale) {
@@ -53,7 +42,7 @@ int ItemIndex(double value, int count) {
 }  // namespace
 
 int FuzzOneInput(const std::uint8_t* data, std::size_t size) {
-  std::vector<std::string> lines = SplitLines({reinterpret_cast<const char*>(data), size});
+  std::vector<std::string> lines = catalogue::SplitLines({reinterpret_cast<const char*>(data), size});
   lines.resize(std::max<std::size_t>(lines.size(), 27));
   const auto number = [&](int k) { return catalogue::ReadNumberLine(lines[k]).value_or(0); };
 

@@ -18,15 +18,7 @@ seconds=${1:?usage: run_fuzz.sh SECONDS [TARGET ...]}
 shift
 targets=${*:-formula term drawing}
 
-for package in clang-14 libclang-rt-14-dev; do
-  if [ "$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)" != "install ok installed" ]; then
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq && apt-get install -y -qq --no-install-recommends clang-14 libclang-rt-14-dev >/dev/null
-    break
-  fi
-done
-
-sh tools/setup.sh >/dev/null
+sh tools/setup.sh clang-14 libclang-rt-14-dev >/dev/null
 out=build-fuzz
 cmake -S . -B $out -DMORVANTA_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build $out -j"$(nproc)" >/dev/null
@@ -50,7 +42,6 @@ for target in $targets; do
     -artifact_prefix=$out/findings/$target/ 2>$out/$target.log || status=1
   grep -E "stat::number_of_executed_units|stat::average_exec_per_sec|stat::peak_rss_mb" $out/$target.log || true
   grep -E "ERROR|SUMMARY|Test unit written" $out/$target.log || true
-  cmake --build build --target ${target}_replay >/dev/null
   build/bin/${target}_replay --slower-than 100 $out/corpus/$target $out/slow/$target || status=1
 done
 exit $status
