@@ -1,88 +1,31 @@
 #include "render/facet_painter.h"
 
-#include <QPainter>
 #include <algorithm>
-#include <QPolygonF>
-#include <cmath>
 
+#include "render/band_workers.h"
+#include "render/facet_fill.h"
 #include "render/line_raster.h"
-#include "render/polygon_clip.h"
 
 namespace morvanta::render {
 
 namespace {
 
-QColor ToQColor(std::uint32_t packed) {
-  const Rgb c = Unpack(packed);
-  return QColor(c.red, c.green, c.blue);
+// Rows per band: few enough that a band's pixels stay in the core's cache
+// from the background fill to the last facet over it.
+constexpr int kBandRows = 16;
+
+void PaintBand(const PixelView& picture, RowBand band, const std::vector<PaintedFacet>& facets,
+               const BandIndex& index, std::uint32_t background) {
+  for (int y = band.first; y <= band.last; ++y) std::fill_n(picture.Row(y), picture.width, background);
+  for (const int* i = index.begin(band); i != index.end(band); ++i) {
+    const PaintedFacet& facet = facets[static_cast<std::size_t>(*i)];
+    if (facet.filled)
+      FacetSpans(facet.corners, picture.width, picture.height).Scan(band, [&](int y, int from, int to) {
+        std::fill(picture.Row(y) + from, picture.Row(y) + to, facet.brush);
+      });
+    for (int k = 0; k < 4; ++k) DrawLine(picture, band, facet.corners[k], facet.corners[(k + 1) % 4], facet.pen);
+  }
 }
-
-// Beyond this margin around the bitmap a polygon is clipped before it is
-// filled; the edges the clip adds then lie outside the picture.
-constexpr int kClipMargin = 4;
-
-// The four corners of facet (row, column) in drawing order.
-constexpr int kCorners[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-
-// The facets that share an interior point, in the order they are tried.
-constexpr int kFacetsAroundPoint[4][2] = {{0, 0}, {0, -1}, {-1, -1}, {-1, 0}};
-
-// Fills go through QPainter; the outlines are drawn afterwards with
-// DrawLine, into the same pixels, facet by facet, so a nearer facet still
-// covers the outline of a farther one. QPainter fills the pixels whose centre
-// lies inside a polygon, taking a pixel's centre half a pixel right and below
-// its coordinates; shifted by that half, a fill covers the pixels whose own
-// coordinates lie inside, the ones the outline's nearest pixels enclose.
-class FacetCanvas {
- public:
-  explicit FacetCanvas(QImage& bitmap) : bitmap_(bitmap), painter_(&bitmap) {
-    clip_ = QRectF(-kClipMargin, -kClipMargin, bitmap.width() + 2 * kClipMargin,
-                   bitmap.height() + 2 * kClipMargin);
-    painter_.setPen(Qt::NoPen);
-    painter_.translate(0.5, 0.5);
-  }
-
-  void SetStyle(const CanvasStyle& style) {
-    pen_ = ToQColor(style.penColor).rgb();
-    if (!brushSet_ || style.brushColor != brush_ || style.brushSolid != solid_) {
-      brush_ = style.brushColor;
-      solid_ = style.brushSolid;
-      painter_.setBrush(solid_ ? QBrush(ToQColor(brush_)) : QBrush(Qt::NoBrush));
-      brushSet_ = true;
-    }
-  }
-
-  void DrawPolygon(const QPoint (&corners)[4]) {
-    if (solid_) Fill(corners);
-    for (int k = 0; k < 4; ++k) DrawLine(bitmap_, corners[k], corners[(k + 1) % 4], pen_);
-  }
-
- private:
-  void Fill(const QPoint (&corners)[4]) {
-    bool inside = true;
-    for (const QPoint& p : corners)
-      inside = inside && p.x() >= clip_.left() && p.x() <= clip_.right() && p.y() >= clip_.top() &&
-               p.y() <= clip_.bottom();
-    if (inside) {
-      painter_.drawPolygon(corners, 4);
-      return;
-    }
-    QPolygonF polygon;
-    for (const QPoint& p : corners) polygon << QPointF(p);
-    const QPolygonF clipped = ClipPolygon(polygon, clip_);
-    if (clipped.size() >= 3) painter_.drawPolygon(clipped);
-  }
-
-  QImage& bitmap_;
-  QPainter painter_;
-  QRectF clip_;
-  QRgb pen_ = 0;
-  std::uint32_t brush_ = 0;
-  bool solid_ = true, brushSet_ = false;
-};
-
-// Pixel of a screen-space coordinate: rounded to the nearest integer, ties to even.
-int Pixel(double v) { return static_cast<int>(std::nearbyint(v)); }
 
 }  // namespace
 
@@ -113,34 +56,35 @@ void ApplyFacetStyle(const SurfaceMesh& mesh, int row, int column, const ColorRa
   if (options.gridOnly) style.brushSolid = false;
 }
 
+void PaintFacets(const PixelView& picture, const std::vector<PaintedFacet>& facets, std::uint32_t background,
+                 BandWorkers* workers) {
+  BandIndex index;
+  index.Build(picture.height, kBandRows, static_cast<int>(facets.size()), [&](int i) {
+    return RowBand{facets[static_cast<std::size_t>(i)].top, facets[static_cast<std::size_t>(i)].bottom};
+  });
+  const auto paint = [&](RowBand band, int) { PaintBand(picture, band, facets, index, background); };
+  if (workers) return workers->Run(picture.height, kBandRows, paint);
+  for (int first = 0; first < picture.height; first += kBandRows)
+    paint({first, std::min(first + kBandRows, picture.height) - 1}, 0);
+}
+
 QRect PaintScene(QImage& bitmap, SurfaceMesh& mesh, const DepthList& depthList, const ColorRamp& ramp,
-                const ColorSource& source, const FacetOptions& options, std::uint32_t background,
-                QPoint centre) {
-  bitmap.fill(ToQColor(background));
-  CanvasStyle style{background, true, 0};
-  FacetCanvas canvas(bitmap);
-  int left = bitmap.width(), top = bitmap.height(), right = -1, bottom = -1;
-  for (const DepthNode& node : depthList.Nodes()) {
-    for (const auto& [dr, dc] : kFacetsAroundPoint) {
-      const int row = node.row + dr, column = node.column + dc;
-      MeshPoint& first = mesh.At(row, column);
-      if (first.painted) continue;
-      ApplyFacetStyle(mesh, row, column, ramp, source, options, style);
-      canvas.SetStyle(style);
-      QPoint corners[4];
-      for (int k = 0; k < 4; ++k) {
-        const MeshPoint& p = mesh.At(row + kCorners[k][0], column + kCorners[k][1]);
-        corners[k] = QPoint(centre.x() + Pixel(p.x), centre.y() - Pixel(p.z));
-        left = std::min(left, corners[k].x());
-        right = std::max(right, corners[k].x());
-        top = std::min(top, corners[k].y());
-        bottom = std::max(bottom, corners[k].y());
-      }
-      canvas.DrawPolygon(corners);
-      first.painted = true;
-    }
-  }
-  return QRect(QPoint(left, top), QPoint(right, bottom)).intersected(bitmap.rect());
+                 const ColorSource& source, const FacetOptions& options, std::uint32_t background,
+                 QPoint centre, BandWorkers* workers) {
+  std::vector<PaintedFacet> facets;
+  const PixelRect covered = ListFacets(mesh, depthList, ramp, source, options, background, {centre.x(), centre.y()},
+                                       bitmap.width(), bitmap.height(), nullptr, facets);
+  PaintFacets(ViewOf(bitmap), facets, PixelOf(background), workers);
+  return CoveredPart(covered, bitmap);
+}
+
+PixelView ViewOf(QImage& bitmap) {
+  return {reinterpret_cast<std::uint32_t*>(bitmap.bits()), bitmap.width(), bitmap.height(),
+          bitmap.bytesPerLine() / 4};
+}
+
+QRect CoveredPart(const PixelRect& covered, const QImage& bitmap) {
+  return QRect(QPoint(covered.left, covered.top), QPoint(covered.right, covered.bottom)).intersected(bitmap.rect());
 }
 
 }  // namespace morvanta::render

@@ -5,19 +5,19 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <cstdint>
+#include <vector>
 
 #include "render/color_ramp.h"
 #include "render/depth_list.h"
+#include "render/facet_list.h"
+#include "render/pixel_view.h"
 #include "render/surface_mesh.h"
 
 namespace morvanta::render {
 
-struct FacetOptions {
-  bool darkUnderside = false;  // "dunkle Unterseite"
-  bool gridOff = false;        // "Gitternetz ausschalten"
-  bool gridOnly = false;       // "nur Gitter"
-};
+class BandWorkers;
 
 // Brush and pen of the canvas. The brush keeps its colour from one facet to
 // the next where a facet does not set it; setting a colour makes it solid.
@@ -37,13 +37,24 @@ double Cross2D(double a, double b, double c, double d);
 void ApplyFacetStyle(const SurfaceMesh& mesh, int row, int column, const ColorRamp& ramp,
                      const ColorSource& source, const FacetOptions& options, CanvasStyle& style);
 
-// Fills the bitmap with the background, then walks the depth list from the
-// deepest node and paints each not yet painted facet around it, so each facet
-// is painted once, when its deepest listed interior corner comes up. Corner
-// (i, j) lands on pixel (centre.x + round(x), centre.y - round(z)). Returns
-// the part of the bitmap the facets cover; the rest is background.
+// Fills the picture with the background pixel, then paints the facets in
+// their order: each fill, then its outline over it, so a later facet covers
+// the outlines of those before it. Bands of rows go to the workers when
+// there are any; the pixels are the same either way.
+void PaintFacets(const PixelView& picture, const std::vector<PaintedFacet>& facets, std::uint32_t background,
+                 BandWorkers* workers);
+
+// The stage as a whole: lists the facets (ListFacets) and paints them into
+// the bitmap (PaintFacets). Returns the part of the bitmap the facets cover;
+// the rest is background.
 QRect PaintScene(QImage& bitmap, SurfaceMesh& mesh, const DepthList& depthList, const ColorRamp& ramp,
-                const ColorSource& source, const FacetOptions& options, std::uint32_t background,
-                QPoint centre);
+                 const ColorSource& source, const FacetOptions& options, std::uint32_t background,
+                 QPoint centre, BandWorkers* workers = nullptr);
+
+// The bitmap's pixels, for the painters; it must be 32 bits per pixel.
+PixelView ViewOf(QImage& bitmap);
+
+// The part of the bitmap a rectangle of pixels covers.
+QRect CoveredPart(const PixelRect& covered, const QImage& bitmap);
 
 }  // namespace morvanta::render

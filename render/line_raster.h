@@ -6,16 +6,108 @@
 // chain of pixels nearest to it; the facet fills are placed to match.
 #pragma once
 
-#include <QImage>
-#include <QPoint>
+#include <cstdint>
+#include <utility>
+
+#include "render/pixel_view.h"
 
 namespace morvanta::render {
 
-// The line from a to b with a 1-pixel pen: at each step along the major axis
+// The pixels of the line from a to b with a 1-pixel pen, on the rows of
+// `band` and within the picture's width: at each step along the major axis
 // the pixel nearest to the exact line on the other axis (halves round up),
-// both ends included. Only the part inside the image is walked, so endpoints
-// far outside it (up to the coordinate limit) cost no more than the visible
-// part. The image must be 32 bits per pixel.
-void DrawLine(QImage& image, QPoint a, QPoint b, QRgb color);
+// both ends included. plot(x, y, t) gets each pixel with t = 0 at a and 1 at
+// b along the major axis. Only the visible part is walked, so endpoints far
+// outside (up to the coordinate limit) cost no more than that part; which
+// pixels a line has does not depend on the band.
+template <typename Plot>
+void WalkLine(int width, RowBand band, PixelPoint a, PixelPoint b, Plot plot);
+
+// The same pixels set to `pixel`.
+void DrawLine(const PixelView& image, RowBand band, PixelPoint a, PixelPoint b, std::uint32_t pixel);
+
+namespace line_detail {
+
+__extension__ typedef __int128 Wide;
+
+// floor(n / d) for d > 0.
+inline std::int64_t FloorDiv(Wide n, Wide d) {
+  Wide q = n / d;
+  if (n % d != 0 && n < 0) --q;
+  return static_cast<std::int64_t>(q);
+}
+
+// Walks a line whose major axis is the first coordinate: m runs from m0 to
+// m1 (m0 < m1), and n(m) = n0 + round((m - m0) dn / dm), halves up. plot(m, n)
+// sets a pixel; [low, high] bounds m to the part that can be visible.
+template <typename Plot>
+void Walk(std::int64_t m0, std::int64_t n0, std::int64_t m1, std::int64_t n1, std::int64_t low,
+          std::int64_t high, Plot plot) {
+  const std::int64_t dm = m1 - m0, dn = n1 - n0;
+  const std::int64_t first = m0 > low ? m0 : low, last = m1 < high ? m1 : high;
+  if (first > last) return;
+  // Carried as quotient and remainder of (2 (m - m0) dn + dm) / (2 dm); a
+  // line that starts inside the picture starts with quotient 0 and remainder dm.
+  std::int64_t n = n0, remainder = dm;
+  if (first != m0) {
+    const Wide twoDm = 2 * static_cast<Wide>(dm);
+    const Wide numerator = 2 * static_cast<Wide>(first - m0) * dn + dm;
+    const std::int64_t quotient = FloorDiv(numerator, twoDm);
+    n += quotient;
+    remainder = static_cast<std::int64_t>(numerator - static_cast<Wide>(quotient) * twoDm);
+  }
+  const std::int64_t step = 2 * dn, wrap = 2 * dm;
+  for (std::int64_t m = first;; ++m) {
+    plot(m, n);
+    if (m == last) break;
+    remainder += step;
+    if (remainder >= wrap) {
+      remainder -= wrap;
+      ++n;
+    } else if (remainder < 0) {
+      remainder += wrap;
+      --n;
+    }
+  }
+}
+
+// The span of the major coordinate m, within [majorLow, majorHigh], where
+// the line can be visible: where the minor coordinate lies within
+// minorLow - 1 .. minorHigh + 1, give or take the rounding.
+struct Span {
+  std::int64_t low, high;
+};
+Span VisibleSpan(std::int64_t m0, std::int64_t n0, std::int64_t m1, std::int64_t n1, std::int64_t majorLow,
+                 std::int64_t majorHigh, std::int64_t minorLow, std::int64_t minorHigh);
+
+}  // namespace line_detail
+
+template <typename Plot>
+void WalkLine(int width, RowBand band, PixelPoint a, PixelPoint b, Plot plot) {
+  using namespace line_detail;
+  std::int64_t x0 = a.x, y0 = a.y, x1 = b.x, y1 = b.y;
+  const bool xMajor = (x1 > x0 ? x1 - x0 : x0 - x1) >= (y1 > y0 ? y1 - y0 : y0 - y1);
+  const std::int64_t major0 = xMajor ? x0 : y0, major1 = xMajor ? x1 : y1;
+  const bool reversed = major1 < major0;
+  if (reversed) {
+    std::swap(x0, x1);
+    std::swap(y0, y1);
+  }
+  const std::int64_t from = xMajor ? x0 : y0, length = (xMajor ? x1 : y1) - from;
+  auto put = [&](std::int64_t x, std::int64_t y) {
+    if (x < 0 || x >= width || y < band.first || y > band.last) return;
+    const std::int64_t along = (xMajor ? x : y) - from;
+    const double t = length == 0 ? 0 : static_cast<double>(along) / static_cast<double>(length);
+    plot(static_cast<int>(x), static_cast<int>(y), reversed ? 1 - t : t);
+  };
+  if (xMajor) {
+    if (x0 == x1) return put(x0, y0);
+    const Span span = VisibleSpan(x0, y0, x1, y1, 0, width - 1, band.first, band.last);
+    Walk(x0, y0, x1, y1, span.low, span.high, put);
+  } else {
+    const Span span = VisibleSpan(y0, x0, y1, x1, band.first, band.last, 0, width - 1);
+    Walk(y0, x0, y1, x1, span.low, span.high, [&](std::int64_t y, std::int64_t x) { put(x, y); });
+  }
+}
 
 }  // namespace morvanta::render

@@ -1,6 +1,5 @@
 #include "render/polygon_clip.h"
 
-
 namespace morvanta::render {
 
 namespace {
@@ -8,46 +7,46 @@ namespace {
 // Keeps the part of the polygon where inside(point) holds; `cross` gives the
 // point where an edge meets the border.
 template <typename Inside, typename Cross>
-QPolygonF ClipAgainst(const QPolygonF& input, Inside inside, Cross cross) {
-  QPolygonF output;
-  if (input.isEmpty()) return output;
-  QPointF previous = input.last();
+int ClipAgainst(const DevicePoint* input, int count, DevicePoint* output, Inside inside, Cross cross) {
+  int written = 0;
+  if (count == 0) return 0;
+  DevicePoint previous = input[count - 1];
   bool previousInside = inside(previous);
-  for (const QPointF& current : input) {
+  for (int k = 0; k < count; ++k) {
+    const DevicePoint current = input[k];
     const bool currentInside = inside(current);
-    if (currentInside != previousInside) output << cross(previous, current);
-    if (currentInside) output << current;
+    if (currentInside != previousInside) output[written++] = cross(previous, current);
+    if (currentInside) output[written++] = current;
     previous = current;
     previousInside = currentInside;
   }
-  return output;
+  return written;
 }
 
-QPointF AtX(const QPointF& a, const QPointF& b, double x) {
-  return {x, a.y() + (b.y() - a.y()) * (x - a.x()) / (b.x() - a.x())};
+DevicePoint AtX(const DevicePoint& a, const DevicePoint& b, double x) {
+  return {x, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x)};
 }
 
-QPointF AtY(const QPointF& a, const QPointF& b, double y) {
-  return {a.x() + (b.x() - a.x()) * (y - a.y()) / (b.y() - a.y()), y};
+DevicePoint AtY(const DevicePoint& a, const DevicePoint& b, double y) {
+  return {a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y), y};
 }
 
 }  // namespace
 
-QPolygonF ClipPolygon(const QPolygonF& polygon, const QRectF& rectangle) {
-  const double left = rectangle.left(), right = rectangle.right();
-  const double top = rectangle.top(), bottom = rectangle.bottom();
-  QPolygonF result = ClipAgainst(
-      polygon, [&](const QPointF& p) { return p.x() >= left; },
-      [&](const QPointF& a, const QPointF& b) { return AtX(a, b, left); });
-  result = ClipAgainst(
-      result, [&](const QPointF& p) { return p.x() <= right; },
-      [&](const QPointF& a, const QPointF& b) { return AtX(a, b, right); });
-  result = ClipAgainst(
-      result, [&](const QPointF& p) { return p.y() >= top; },
-      [&](const QPointF& a, const QPointF& b) { return AtY(a, b, top); });
+int ClipPolygon(const DevicePoint* points, int count, const ClipRectangle& r, DevicePoint* out) {
+  DevicePoint first[PolygonSpans::kMaxPoints], second[PolygonSpans::kMaxPoints];
+  count = ClipAgainst(
+      points, count, first, [&](const DevicePoint& p) { return p.x >= r.left; },
+      [&](const DevicePoint& a, const DevicePoint& b) { return AtX(a, b, r.left); });
+  count = ClipAgainst(
+      first, count, second, [&](const DevicePoint& p) { return p.x <= r.right; },
+      [&](const DevicePoint& a, const DevicePoint& b) { return AtX(a, b, r.right); });
+  count = ClipAgainst(
+      second, count, first, [&](const DevicePoint& p) { return p.y >= r.top; },
+      [&](const DevicePoint& a, const DevicePoint& b) { return AtY(a, b, r.top); });
   return ClipAgainst(
-      result, [&](const QPointF& p) { return p.y() <= bottom; },
-      [&](const QPointF& a, const QPointF& b) { return AtY(a, b, bottom); });
+      first, count, out, [&](const DevicePoint& p) { return p.y <= r.bottom; },
+      [&](const DevicePoint& a, const DevicePoint& b) { return AtY(a, b, r.bottom); });
 }
 
 }  // namespace morvanta::render

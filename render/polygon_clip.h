@@ -4,15 +4,20 @@
 // overflow.
 #pragma once
 
-#include <QPolygonF>
-#include <QRectF>
+#include "render/span_raster.h"
 
 namespace morvanta::render {
 
-// Sutherland-Hodgman against each edge of a rectangle. For a point inside the
-// rectangle the winding of the result equals that of the polygon, so the fill
-// inside is exact under either fill rule; the edges the clip adds lie on the
-// rectangle's border.
-QPolygonF ClipPolygon(const QPolygonF& polygon, const QRectF& rectangle);
+struct ClipRectangle {
+  double left, top, right, bottom;
+};
+
+// Sutherland-Hodgman against each edge of a rectangle, for a quadrilateral
+// (or a polygon of fewer points); writes the clipped polygon to `out` (room
+// for PolygonSpans::kMaxPoints points) and returns its number of points. For a point
+// inside the rectangle the winding of the result equals that of the polygon,
+// so the fill inside is exact under either fill rule; the edges the clip
+// adds lie on the rectangle's border.
+int ClipPolygon(const DevicePoint* points, int count, const ClipRectangle& rectangle, DevicePoint* out);
 
 }  // namespace morvanta::render

@@ -109,7 +109,7 @@ QRect Renderer::PaintAndShow(const ViewValues& view) {
   options.gridOff = view.gridOff;
   options.gridOnly = view.gridOnly;
   const QRect painted = PaintScene(OffscreenBitmap, mesh_, depthList_, SetupColorRamp(view.colorScheme),
-                                   source, options, settings.backgroundColor, centre);
+                                   source, options, settings.backgroundColor, centre, &workers_);
   // Outside the facets of this drawing and of the one shown, both are the
   // same background: only there does the picture change.
   const bool facetsOnly = picture.size() == OffscreenBitmap.size() && shownBackground_ == settings.backgroundColor;

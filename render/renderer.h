@@ -11,6 +11,7 @@
 
 #include "formula/compiler.h"
 #include "formula/evaluator.h"
+#include "render/band_workers.h"
 #include "render/control_values.h"
 #include "render/depth_list.h"
 #include "render/geometry.h"
@@ -90,6 +91,7 @@ class Renderer {
   // Where the picture shown has facets, and its background.
   QRect shownFacets_;
   std::uint32_t shownBackground_ = kWhite;
+  BandWorkers workers_;  // paint bands of the picture on every core
 };
 
 }  // namespace morvanta::render

@@ -1,13 +1,20 @@
 #include <gtest/gtest.h>
 
 
+#include <QImage>
+
 #include "formula/tokens.h"
+#include "render/facet_painter.h"
 #include "render/line_raster.h"
 
 namespace morvanta::render {
 namespace {
 
 const QRgb kInk = 0xFF000000, kPaper = 0xFFFFFFFF;
+
+void DrawLine(QImage& image, QPoint a, QPoint b, QRgb ink) {
+  render::DrawLine(ViewOf(image), {0, image.height() - 1}, {a.x(), a.y()}, {b.x(), b.y()}, ink);
+}
 
 // Endpoints at the coordinate limit: the visible part is exactly the nearest
 // pixel to the line at each column, computed here the slow way.
@@ -48,6 +55,24 @@ TEST(DrawLine, APointAndEndsOutside) {
   for (int y = 0; y < 10; ++y)
     for (int x = 0; x < 10; ++x) drawn += image.pixel(x, y) == kInk;
   EXPECT_EQ(drawn, 1);
+}
+
+// A line drawn band by band has the pixels of the line drawn whole, and
+// each band's rows alone.
+TEST(DrawLine, BandsDrawTheirRowsOfTheWholeLine) {
+  const std::pair<QPoint, QPoint> kLines[] = {
+      {QPoint(3, 2), QPoint(57, 31)},  {QPoint(40, -20), QPoint(2, 70)}, {QPoint(-900, 5), QPoint(900, 33)},
+      {QPoint(10, 39), QPoint(11, 0)}, {QPoint(5, 5), QPoint(5, 5)},
+  };
+  for (const auto& [a, b] : kLines) {
+    QImage whole(60, 40, QImage::Format_RGB32), banded(60, 40, QImage::Format_RGB32);
+    whole.fill(kPaper);
+    banded.fill(kPaper);
+    DrawLine(whole, a, b, kInk);
+    for (int first = 0; first < 40; first += 7)
+      render::DrawLine(ViewOf(banded), {first, std::min(first + 6, 39)}, {a.x(), a.y()}, {b.x(), b.y()}, kInk);
+    EXPECT_EQ(whole, banded) << a.x() << "," << a.y() << " " << b.x() << "," << b.y();
+  }
 }
 
 }  // namespace

@@ -144,11 +144,16 @@ TEST(ClipPolygon, KeepsEveryPixelInsideTheImage) {
     for (int k = 0; k < 4; ++k) polygon << QPointF(coordinate(random), coordinate(random));
     whole.fill(Qt::white);
     clipped.fill(Qt::white);
+    DevicePoint points[4], out[PolygonSpans::kMaxPoints];
+    for (int k = 0; k < 4; ++k) points[k] = {polygon[k].x(), polygon[k].y()};
+    const int count = ClipPolygon(points, 4, {border.left(), border.top(), border.right(), border.bottom()}, out);
+    QPolygonF clippedPolygon;
+    for (int k = 0; k < count; ++k) clippedPolygon << QPointF(out[k].x, out[k].y);
     for (QImage* image : {&whole, &clipped}) {
       QPainter painter(image);
       painter.setPen(QPen(Qt::black, 1));
       painter.setBrush(Qt::red);
-      painter.drawPolygon(image == &whole ? polygon : ClipPolygon(polygon, border));
+      painter.drawPolygon(image == &whole ? polygon : clippedPolygon);
     }
     int differing = 0;
     for (int y = 0; y < 200; ++y)

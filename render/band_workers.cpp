@@ -1,0 +1,73 @@
+#include "render/band_workers.h"
+
+#include <algorithm>
+
+namespace morvanta::render {
+
+int BandWorkers::Cores() { return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 16u)); }
+
+BandWorkers::BandWorkers(int threads) {
+  for (int worker = 1; worker < threads; ++worker) threads_.emplace_back([this, worker] { Serve(worker); });
+}
+
+BandWorkers::~BandWorkers() {
+  {
+    std::lock_guard lock(mutex_);
+    stop_ = true;
+  }
+  wake_.notify_all();
+  for (std::thread& thread : threads_) thread.join();
+}
+
+void BandWorkers::Run(int rows, int bandRows, const std::function<void(RowBand, int)>& job) {
+  if (rows <= 0) return;
+  bandRows = std::max(bandRows, 1);
+  const int bands = (rows + bandRows - 1) / bandRows;
+  // A single band is painted here, without waking anyone.
+  const bool shared = bands > 1 && !threads_.empty();
+  {
+    std::lock_guard lock(mutex_);
+    job_ = &job;
+    rows_ = rows;
+    bandRows_ = bandRows;
+    bands_ = bands;
+    nextBand_ = 0;
+    busy_ = shared ? static_cast<int>(threads_.size()) : 0;
+    if (shared) ++generation_;
+  }
+  if (shared) wake_.notify_all();
+  Work(0);
+  std::unique_lock lock(mutex_);
+  done_.wait(lock, [this] { return busy_ == 0; });
+  job_ = nullptr;
+}
+
+void BandWorkers::Serve(int worker) {
+  int seen = 0;
+  for (;;) {
+    {
+      std::unique_lock lock(mutex_);
+      wake_.wait(lock, [&] { return stop_ || generation_ != seen; });
+      if (stop_) return;
+      seen = generation_;
+    }
+    Work(worker);
+    std::lock_guard lock(mutex_);
+    if (--busy_ == 0) done_.notify_one();
+  }
+}
+
+void BandWorkers::Work(int worker) {
+  for (;;) {
+    int band;
+    {
+      std::lock_guard lock(mutex_);
+      if (nextBand_ >= bands_) return;
+      band = nextBand_++;
+    }
+    const int first = band * bandRows_;
+    (*job_)({first, std::min(first + bandRows_, rows_) - 1}, worker);
+  }
+}
+
+}  // namespace morvanta::render
