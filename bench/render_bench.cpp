@@ -1,6 +1,7 @@
 // The whole redraw at the design size beside the cost of painting the same
 // polygons alone with QPainter, and the share of each stage, for the torus of
-// the catalogue (36 x 36 facets) and a 60 x 60 surface.
+// the catalogue (36 x 36 facets) and a 60 x 60 surface; and the redraw of a
+// 60 x 60 torus on larger screens.
 //
 // The first five stages are timed one by one; painting, the copy and the
 // release of the depth list are the rest of the redraw.
@@ -40,9 +41,11 @@ const Scene kTorus = {"Torus",        "(6+3*cos(u))*cos(v)", "(6+3*cos(u))*sin(v
                       "pi",           {33, 12, 33},          2,                     2,          31.113073068234};
 const Scene kGrid60 = {"Grid60", "u", "v", "sin(u)*cos(v)", 60, "-pi", "pi", {60, 0, 30}, 2, 0, 60};
 
-// The headless core holding the scene, drawn once at the design size.
+// The headless core holding the scene, drawn once on the drawing panel.
 struct Setup {
-  explicit Setup(const Scene& scene) {
+  explicit Setup(const Scene& scene, QSize panel = render::kDesignPanel,
+                 int threads = render::BandWorkers::Cores())
+      : core(panel, threads) {
     render::ControlValues& values = core.values;
     values.edits = {scene.x, scene.y, scene.z, "0", "0", "0"};
     values.ranges = {scene.from, scene.from, "0", scene.to, scene.to, "1"};
@@ -122,6 +125,23 @@ void PaintOnly(benchmark::State& state, const Scene& scene) {
   }
 }
 
+// The 60 x 60 torus on larger screens, its scale grown with the panel's
+// height, as a maximised window draws it.
+const Scene kTorus60 = {"Torus60", kTorus.x, kTorus.y, kTorus.z, 60, "-pi", "pi", {33, 12, 33}, 2, 2, kTorus.scale};
+const QSize kScreens[] = {render::kDesignPanel, {1920, 1000}, {3840, 2100}};
+
+std::string ScreenName(QSize panel) {
+  return std::string(kTorus60.name) + "/" + std::to_string(panel.width()) + "x" + std::to_string(panel.height());
+}
+
+// On every core, or on one (the work of a frame, whatever the machine).
+void ScreenRedraw(benchmark::State& state, QSize panel, int threads) {
+  Scene scene = kTorus60;
+  scene.scale *= static_cast<double>(panel.height()) / render::kDesignPanel.height();
+  Setup setup(scene, panel, threads);
+  for (auto _ : state) setup.core.RenderScene();
+}
+
 // A fixed count: a run until the timed stage adds up to the minimum time
 // would spend minutes on the untimed stages before it.
 constexpr int kStageIterations = 2000;
@@ -165,6 +185,14 @@ class StageReporter : public bench::RatioReporter {
 int main(int argc, char** argv) {
   Register(kTorus);
   Register(kGrid60);
+  for (QSize panel : kScreens) {
+    benchmark::RegisterBenchmark((ScreenName(panel) + "/Redraw").c_str(), ScreenRedraw, panel,
+                                 render::BandWorkers::Cores())
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark((ScreenName(panel) + "/Redraw/OneCore").c_str(), ScreenRedraw, panel, 1)
+        ->Unit(benchmark::kMillisecond);
+  }
   benchmark::Initialize(&argc, argv);
   StageReporter reporter({{"Torus/Redraw", "Torus/PaintOnly"}, {"Grid60/Redraw", "Grid60/PaintOnly"}});
   benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -27,7 +27,14 @@ struct PaintedFacet {
   std::uint32_t brush = 0, pen = 0;  // pixels (0xFFRRGGBB)
   bool filled = true;                // false: the outline alone ("nur Gitter")
   int top = 0, bottom = 0;           // the rows of its highest and lowest corner
+  // Bit k: edge k (corner k to corner k + 1) is drawn. An edge that a facet
+  // painted later shares is left to that one: its line covers the same
+  // pixels later in any case.
+  unsigned edges = 0xF;
 };
+
+// The facet that shares edge k of facet (row, column), as (row, column) offsets.
+inline constexpr int kNeighbours[4][2] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
 
 // A rectangle of pixels, both corners included; empty when right < left.
 struct PixelRect {

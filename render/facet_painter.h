@@ -37,19 +37,43 @@ double Cross2D(double a, double b, double c, double d);
 void ApplyFacetStyle(const SurfaceMesh& mesh, int row, int column, const ColorRamp& ramp,
                      const ColorSource& source, const FacetOptions& options, CanvasStyle& style);
 
-// Fills the picture with the background pixel, then paints the facets in
-// their order: each fill, then its outline over it, so a later facet covers
-// the outlines of those before it. Bands of rows go to the workers when
-// there are any; the pixels are the same either way.
+// For each row of a picture, the columns a drawing may have painted over
+// its background (none when left > right).
+struct RowSpan {
+  int left = 0, right = -1;
+};
+using RowCover = std::vector<RowSpan>;
+
+// Where a painter finds the picture and leaves word of what it painted.
+struct PictureState {
+  // The rows and columns that may hold anything but this drawing's
+  // background; every pixel when null.
+  const RowCover* stale = nullptr;
+  // Receives, row by row, the columns this drawing painted.
+  RowCover* cover = nullptr;
+};
+
+// Fills the stale part of the picture with the background pixel, then
+// paints the facets in their order: each fill, then its outline over it, so
+// a later facet covers the outlines of those before it. Bands of rows go to
+// the workers when there are any; the pixels are the same either way.
 void PaintFacets(const PixelView& picture, const std::vector<PaintedFacet>& facets, std::uint32_t background,
-                 BandWorkers* workers);
+                 const PictureState& state, BandWorkers* workers);
+
+// What a drawing is painted with beyond the window's own options.
+struct PaintContext {
+  BandWorkers* workers = nullptr;    // bands on every core
+  const HeadLight* light = nullptr;  // "Beleuchtung"
+  PictureState state;
+  std::vector<PaintedFacet>* facets = nullptr;  // room for the list, kept from one drawing to the next
+};
 
 // The stage as a whole: lists the facets (ListFacets) and paints them into
 // the bitmap (PaintFacets). Returns the part of the bitmap the facets cover;
 // the rest is background.
 QRect PaintScene(QImage& bitmap, SurfaceMesh& mesh, const DepthList& depthList, const ColorRamp& ramp,
                  const ColorSource& source, const FacetOptions& options, std::uint32_t background,
-                 QPoint centre, BandWorkers* workers = nullptr);
+                 QPoint centre, const PaintContext& context = {});
 
 // The bitmap's pixels, for the painters; it must be 32 bits per pixel.
 PixelView ViewOf(QImage& bitmap);

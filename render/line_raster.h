@@ -50,11 +50,21 @@ void Walk(std::int64_t m0, std::int64_t n0, std::int64_t m1, std::int64_t n1, st
   // line that starts inside the picture starts with quotient 0 and remainder dm.
   std::int64_t n = n0, remainder = dm;
   if (first != m0) {
-    const Wide twoDm = 2 * static_cast<Wide>(dm);
-    const Wide numerator = 2 * static_cast<Wide>(first - m0) * dn + dm;
-    const std::int64_t quotient = FloorDiv(numerator, twoDm);
-    n += quotient;
-    remainder = static_cast<std::int64_t>(numerator - static_cast<Wide>(quotient) * twoDm);
+    // Near the picture the numbers fit in 64 bits, and 128-bit division is slow.
+    constexpr std::int64_t kNear = std::int64_t{1} << 30;
+    if (first - m0 < kNear && dn < kNear && dn > -kNear) {
+      const std::int64_t twoDm = 2 * dm, numerator = 2 * (first - m0) * dn + dm;
+      std::int64_t quotient = numerator / twoDm;
+      if (numerator % twoDm != 0 && numerator < 0) --quotient;
+      n += quotient;
+      remainder = numerator - quotient * twoDm;
+    } else {
+      const Wide twoDm = 2 * static_cast<Wide>(dm);
+      const Wide numerator = 2 * static_cast<Wide>(first - m0) * dn + dm;
+      const std::int64_t quotient = FloorDiv(numerator, twoDm);
+      n += quotient;
+      remainder = static_cast<std::int64_t>(numerator - static_cast<Wide>(quotient) * twoDm);
+    }
   }
   const std::int64_t step = 2 * dn, wrap = 2 * dm;
   for (std::int64_t m = first;; ++m) {

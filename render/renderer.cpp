@@ -91,8 +91,10 @@ QRect Renderer::RenderScene(const ViewValues& view) {
 }
 
 QRect Renderer::PaintAndShow(const ViewValues& view) {
-  if (OffscreenBitmap.width() != imageSize.width())
+  if (OffscreenBitmap.width() != imageSize.width()) {
     OffscreenBitmap = QImage(imageSize, QImage::Format_RGB32);
+    bitmapDrawn_ = false;
+  }
   // A range that is all 0 is widened, so the colour share never divides by 0.
   for (auto [min, max] : {std::pair{&bounds_.minX, &bounds_.maxX}, std::pair{&bounds_.minY, &bounds_.maxY},
                           std::pair{&bounds_.minZ, &bounds_.maxZ}})
@@ -108,27 +110,41 @@ QRect Renderer::PaintAndShow(const ViewValues& view) {
   options.darkUnderside = view.darkUnderside;
   options.gridOff = view.gridOff;
   options.gridOnly = view.gridOnly;
+  PaintContext context;
+  context.workers = &workers_;
+  context.facets = &facets_;
+  // Beyond the facets of its last drawing the bitmap holds that drawing's
+  // background: where that is this one's, it stays as it is.
+  if (bitmapDrawn_ && bitmapBackground_ == settings.backgroundColor) context.state.stale = &bitmapCover_;
+  context.state.cover = &paintedCover_;
   const QRect painted = PaintScene(OffscreenBitmap, mesh_, depthList_, SetupColorRamp(view.colorScheme),
-                                   source, options, settings.backgroundColor, centre, &workers_);
+                                   source, options, settings.backgroundColor, centre, context);
   // Outside the facets of this drawing and of the one shown, both are the
   // same background: only there does the picture change.
   const bool facetsOnly = picture.size() == OffscreenBitmap.size() && shownBackground_ == settings.backgroundColor;
   const QRect changed = facetsOnly ? shownFacets_ | painted : QRect(QPoint(0, 0), imageSize);
-  shownFacets_ = painted;
-  shownBackground_ = settings.backgroundColor;
   // The picture receives the finished bitmap in one operation, so it never
   // shows a half-painted drawing. When the bitmap covers the whole picture,
-  // the two simply change places: the next drawing paints over every pixel of
-  // the bitmap anyway.
+  // the two simply change places, and the bitmap holds the drawing shown
+  // until now.
   if (picture.size() == OffscreenBitmap.size() && ImageRect.contains(OffscreenBitmap.rect())) {
     std::swap(picture, OffscreenBitmap);
+    std::swap(bitmapCover_, shownCover_);
+    std::swap(shownCover_, paintedCover_);
+    bitmapBackground_ = shownBackground_;
   } else {
+    std::swap(bitmapCover_, paintedCover_);
+    shownCover_ = bitmapCover_;
+    bitmapBackground_ = settings.backgroundColor;
+    bitmapDrawn_ = true;
     if (picture.size() != imageSize) {
       picture = QImage(imageSize, QImage::Format_RGB32);
       picture.fill(Qt::white);
     }
     QPainter(&picture).drawImage(ImageRect.topLeft(), OffscreenBitmap, ImageRect);
   }
+  shownFacets_ = painted;
+  shownBackground_ = settings.backgroundColor;
   return changed;
 }
 
@@ -143,6 +159,7 @@ QRect Renderer::ResizeDrawingPanel(int panelWidth, int panelHeight) {
   const QRect image = SetDrawingArea(1, 1, panelWidth - 1, panelHeight - 1);
   picture = QImage();
   OffscreenBitmap = QImage(imageSize, QImage::Format_RGB32);
+  bitmapDrawn_ = false;
   return image;
 }
 

@@ -14,6 +14,7 @@
 #include "render/band_workers.h"
 #include "render/control_values.h"
 #include "render/depth_list.h"
+#include "render/facet_painter.h"
 #include "render/geometry.h"
 #include "render/scene_settings.h"
 #include "render/surface_mesh.h"
@@ -37,6 +38,9 @@ struct TimeStep {
 
 class Renderer {
  public:
+  // Paints on this many threads, the calling one counted.
+  explicit Renderer(int paintThreads = BandWorkers::Cores()) : workers_(paintThreads) {}
+
   // Reads every setting from the values, compiling the formulas on the way,
   // and has the time animation run when a formula uses t; valid records
   // whether the read succeeded. A fault of the term interpreter leaves as
@@ -91,6 +95,12 @@ class Renderer {
   // Where the picture shown has facets, and its background.
   QRect shownFacets_;
   std::uint32_t shownBackground_ = kWhite;
+  // Row by row, what the drawings of the picture and of the bitmap painted
+  // over their backgrounds, and what the drawing under way paints.
+  RowCover shownCover_, bitmapCover_, paintedCover_;
+  std::uint32_t bitmapBackground_ = kWhite;
+  bool bitmapDrawn_ = false;  // the bitmap holds a drawing, not what a new one holds
+  std::vector<PaintedFacet> facets_;
   BandWorkers workers_;  // paint bands of the picture on every core
 };
 

@@ -2,7 +2,7 @@
 
 namespace morvanta::render {
 
-Scene::Scene(QSize panel) {
+Scene::Scene(QSize panel, int paintThreads) : renderer(paintThreads) {
   renderer.settings.sizeFactor = kStartScale;
   ResizeDrawingPanel(panel);
 }

@@ -16,7 +16,7 @@ namespace morvanta::render {
 
 class Scene {
  public:
-  explicit Scene(QSize panel = kDesignPanel);
+  explicit Scene(QSize panel = kDesignPanel, int paintThreads = BandWorkers::Cores());
 
   // The renderer's steps on the values, their results applied below.
   void ResizeDrawingPanel(QSize panel);

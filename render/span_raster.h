@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <utility>
 
 #include "render/pixel_view.h"
 
@@ -72,15 +73,21 @@ void PolygonSpans::Scan(RowBand band, Fill fill) const {
       const Edge& e = edges_[k];
       if (y < e.first || y > e.last) continue;
       // Crossings beyond the bitmap's sides count at its sides.
-      const int column = static_cast<int>(std::clamp<std::int64_t>((e.x + (y - e.first) * e.step) >> 16, 0, width_));
-      int i = count++;
-      for (; i > 0 && columns[i - 1] > column; --i) {
-        columns[i] = columns[i - 1];
-        windings[i] = windings[i - 1];
-      }
-      columns[i] = column;
-      windings[i] = e.winding;
+      columns[count] = static_cast<int>(std::clamp<std::int64_t>((e.x + (y - e.first) * e.step) >> 16, 0, width_));
+      windings[count++] = e.winding;
     }
+    // A closed outline crosses a row as often up as down: two crossings
+    // bound one span, whichever comes first.
+    if (count == 2) {
+      const int from = std::min(columns[0], columns[1]), to = std::max(columns[0], columns[1]);
+      if (to > from) fill(y, from, to);
+      continue;
+    }
+    for (int i = 1; i < count; ++i)
+      for (int j = i; j > 0 && columns[j - 1] > columns[j]; --j) {
+        std::swap(columns[j - 1], columns[j]);
+        std::swap(windings[j - 1], windings[j]);
+      }
     int winding = 0;
     for (int i = 0; i + 1 < count; ++i) {
       winding += windings[i];
