@@ -30,11 +30,27 @@ double ColorSourceValue(int coloring, int i, int j, double x, double y, double z
   }
 }
 
+Rotation::Rotation(const SceneSettings& settings)
+    : sa_(std::sin(settings.angleX)), ca_(std::cos(settings.angleX)), sb_(std::sin(settings.angleY)),
+      cb_(std::cos(settings.angleY)), sc_(std::sin(settings.angleZ)), cc_(std::cos(settings.angleZ)) {}
+
+void Rotation::Apply(double& x, double& y, double& z) const {
+  const double rx = cb_ * cc_ * x - cb_ * sc_ * y - sb_ * z;
+  const double ry = (ca_ * sc_ - sa_ * sb_ * cc_) * x + (ca_ * cc_ + sa_ * sb_ * sc_) * y - sa_ * cb_ * z;
+  const double rz = (sa_ * sc_ + ca_ * sb_ * cc_) * x + (sa_ * cc_ - ca_ * sb_ * sc_) * y + ca_ * cb_ * z;
+  if (std::isfinite(rx) && std::isfinite(ry) && std::isfinite(rz)) {
+    x = rx;
+    y = ry;
+    z = rz;
+  }
+  x = ClampCoordinate(x);
+  y = ClampCoordinate(y);
+  z = ClampCoordinate(z);
+}
+
 SceneBounds RotateScene(SurfaceMesh& mesh, const SceneSettings& settings, int coloring) {
   SceneBounds b;
-  const double sa = std::sin(settings.angleX), ca = std::cos(settings.angleX);
-  const double sb = std::sin(settings.angleY), cb = std::cos(settings.angleY);
-  const double sc = std::sin(settings.angleZ), cc = std::cos(settings.angleZ);
+  const Rotation rotation(settings);
   for (int i = 0; i < mesh.Rows(); ++i) {
     for (int j = 0; j < mesh.Columns(); ++j) {
       MeshPoint& p = mesh.At(i, j);
@@ -46,42 +62,31 @@ SceneBounds RotateScene(SurfaceMesh& mesh, const SceneSettings& settings, int co
       b.minY = std::min(b.minY, y);
       b.minZ = std::min(b.minZ, z);
       p.colorValue = ColorSourceValue(coloring, i, j, x, y, z, settings.timeIndex);
-      const double rx = cb * cc * x - cb * sc * y - sb * z;
-      const double ry = (ca * sc - sa * sb * cc) * x + (ca * cc + sa * sb * sc) * y - sa * cb * z;
-      const double rz = (sa * sc + ca * sb * cc) * x + (sa * cc - ca * sb * sc) * y + ca * cb * z;
-      // A point whose rotation fails keeps its unrotated coordinates.
-      if (std::isfinite(rx) && std::isfinite(ry) && std::isfinite(rz)) {
-        p.x = rx;
-        p.y = ry;
-        p.z = rz;
-      }
-      p.x = ClampCoordinate(p.x);
-      p.y = ClampCoordinate(p.y);
-      p.z = ClampCoordinate(p.z);
+      rotation.Apply(p.x, p.y, p.z);
     }
   }
   return b;
 }
 
-void ProjectScene(SurfaceMesh& mesh, int projection) {
+void ProjectPoint(double& x, double y, double& z, int projection) {
   if (projection == kCentral) {
-    for (MeshPoint& p : mesh.Points()) {
-      if (p.y <= -EyeDistance) {
-        // At or behind the eye: out to the corner given by the signs.
-        p.x = p.x >= 0 ? kLimit : -kLimit;
-        p.z = p.z >= 0 ? kLimit : -kLimit;
-      } else {
-        p.x = ClampCoordinate(EyeDistance * p.x / (EyeDistance + p.y));
-        p.z = ClampCoordinate(EyeDistance * p.z / (EyeDistance + p.y));
-      }
+    if (y <= -EyeDistance) {
+      // At or behind the eye: out to the corner given by the signs.
+      x = x >= 0 ? kLimit : -kLimit;
+      z = z >= 0 ? kLimit : -kLimit;
+    } else {
+      x = ClampCoordinate(EyeDistance * x / (EyeDistance + y));
+      z = ClampCoordinate(EyeDistance * z / (EyeDistance + y));
     }
   } else if (projection == kCavalier) {
     const double shift = std::sqrt(2.0) / 4;
-    for (MeshPoint& p : mesh.Points()) {
-      p.x = ClampCoordinate(p.x + p.y * shift);
-      p.z = ClampCoordinate(p.z + p.y * shift);
-    }
+    x = ClampCoordinate(x + y * shift);
+    z = ClampCoordinate(z + y * shift);
   }
+}
+
+void ProjectScene(SurfaceMesh& mesh, int projection) {
+  for (MeshPoint& p : mesh.Points()) ProjectPoint(p.x, p.y, p.z, projection);
 }
 
 void ScaleScene(SurfaceMesh& mesh, double sizeFactor) {

@@ -29,6 +29,21 @@ double ClampCoordinate(double v);
 // or time index (not the u, v or t value).
 double ColorSourceValue(int coloring, int i, int j, double x, double y, double z, int timeIndex);
 
+// The rotation of a drawing, Rx(angleX) * Ry(angleY) * Rz(angleZ).
+class Rotation {
+ public:
+  explicit Rotation(const SceneSettings& settings);
+  // Rotates a point in place, each coordinate clamped; a point whose
+  // rotation fails keeps its unrotated coordinates.
+  void Apply(double& x, double& y, double& z) const;
+
+ private:
+  double sa_, ca_, sb_, cb_, sc_, cc_;
+};
+
+// Projects one rotated point in place, as ProjectScene does; y stays.
+void ProjectPoint(double& x, double y, double& z, int projection);
+
 // Records the bounds and colouring values, then rotates every point by
 // Rx(angleX) * Ry(angleY) * Rz(angleZ).
 SceneBounds RotateScene(SurfaceMesh& mesh, const SceneSettings& settings, int coloring);
