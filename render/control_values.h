@@ -24,6 +24,11 @@ struct ViewValues {
   bool gridOff = false;        // CB5 "Gitternetz ausschalten"
   bool darkUnderside = false;  // CB2 "dunkle Unterseite"
   bool gridOnly = false;       // CB6 "nur Gitter"
+  // The menu "Ansicht", beyond the design: all off draws as the design does.
+  bool exactOcclusion = false;  // "Exakte Verdeckung"
+  bool lighting = false;        // "Beleuchtung"
+  bool smoothEdges = false;     // "Kanten glätten"
+  bool axes = false;            // "Achsen"
 };
 
 struct ControlValues {

@@ -1,6 +1,7 @@
 #include "render/facet_painter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "render/band_workers.h"
 #include "render/facet_fill.h"
@@ -10,16 +11,19 @@ namespace morvanta::render {
 
 namespace {
 
-// Widens the cover of the band's rows by the facet's columns.
-void CoverRows(const PaintedFacet& facet, RowBand band, int width, RowCover& cover) {
-  int left = width - 1, right = 0;
-  for (const PixelPoint& p : facet.corners) {
-    left = std::min(left, p.x);
-    right = std::max(right, p.x);
+// Widens the cover of the band's rows, from the highest of the points to the
+// lowest, by the points' columns.
+void CoverRows(const PixelPoint* points, int count, RowBand band, int width, RowCover& cover) {
+  int left = width - 1, right = 0, top = points[0].y, bottom = points[0].y;
+  for (int k = 0; k < count; ++k) {
+    left = std::min(left, points[k].x);
+    right = std::max(right, points[k].x);
+    top = std::min(top, points[k].y);
+    bottom = std::max(bottom, points[k].y);
   }
   left = std::max(left, 0);
   right = std::min(right, width - 1);
-  for (int y = std::max(band.first, facet.top); y <= std::min(band.last, facet.bottom); ++y) {
+  for (int y = std::max(band.first, top); y <= std::min(band.last, bottom); ++y) {
     RowSpan& row = cover[static_cast<std::size_t>(y)];
     if (row.left > row.right) {
       row = {left, right};
@@ -81,10 +85,18 @@ class TakenPixels {
 };
 
 void PaintBand(const PixelView& picture, RowBand band, const std::vector<PaintedFacet>& facets,
-               const BandIndex& index, std::uint32_t background, const PictureState& state) {
+               const std::vector<SceneLine>& lines, const BandIndex& index, std::uint32_t background,
+               const PictureState& state) {
   TakenPixels taken(band, picture.width);
+  const int facetCount = static_cast<int>(facets.size());
   for (const int* i = index.end(band); i != index.begin(band);) {
-    const PaintedFacet& facet = facets[static_cast<std::size_t>(*--i)];
+    if (*--i >= facetCount) {
+      const SceneLine& line = lines[static_cast<std::size_t>(*i - facetCount)];
+      WalkLine(picture.width, band, LineStart(line), LineEnd(line),
+               [&](int x, int y, double) { taken.PaintOne(picture, x, y, line.pixel); });
+      continue;
+    }
+    const PaintedFacet& facet = facets[static_cast<std::size_t>(*i)];
     for (int k = 0; k < 4; ++k)
       if (facet.edges >> k & 1)
         WalkLine(picture.width, band, facet.corners[k], facet.corners[(k + 1) & 3],
@@ -101,8 +113,16 @@ void PaintBand(const PixelView& picture, RowBand band, const std::vector<Painted
   }
   if (state.cover) {
     for (int y = band.first; y <= band.last; ++y) (*state.cover)[static_cast<std::size_t>(y)] = {};
-    for (const int* i = index.begin(band); i != index.end(band); ++i)
-      CoverRows(facets[static_cast<std::size_t>(*i)], band, picture.width, *state.cover);
+    for (const int* i = index.begin(band); i != index.end(band); ++i) {
+      if (*i < facetCount) {
+        const PaintedFacet& facet = facets[static_cast<std::size_t>(*i)];
+        CoverRows(facet.corners, 4, band, picture.width, *state.cover);
+      } else {
+        const SceneLine& line = lines[static_cast<std::size_t>(*i - facetCount)];
+        const PixelPoint ends[2] = {LineStart(line), LineEnd(line)};
+        CoverRows(ends, 2, band, picture.width, *state.cover);
+      }
+    }
   }
 }
 
@@ -135,15 +155,19 @@ void ApplyFacetStyle(const SurfaceMesh& mesh, int row, int column, const ColorRa
   if (options.gridOnly) style.brushSolid = false;
 }
 
-void PaintFacets(const PixelView& picture, const std::vector<PaintedFacet>& facets, std::uint32_t background,
-                 const PictureState& state, BandWorkers* workers) {
+void PaintFacets(const PixelView& picture, const std::vector<PaintedFacet>& facets,
+                 const std::vector<SceneLine>& lines, std::uint32_t background, const PictureState& state,
+                 BandWorkers* workers) {
   if (state.cover) state.cover->resize(static_cast<std::size_t>(picture.height));
   const int bandRows = BandRows(picture.height, workers ? workers->Threads() : 1);
+  const int facetCount = static_cast<int>(facets.size());
   BandIndex index;
-  index.Build(picture.height, bandRows, static_cast<int>(facets.size()), [&](int i) {
-    return RowBand{facets[static_cast<std::size_t>(i)].top, facets[static_cast<std::size_t>(i)].bottom};
+  index.Build(picture.height, bandRows, facetCount + static_cast<int>(lines.size()), [&](int i) {
+    if (i < facetCount) return RowBand{facets[static_cast<std::size_t>(i)].top, facets[static_cast<std::size_t>(i)].bottom};
+    const SceneLine& line = lines[static_cast<std::size_t>(i - facetCount)];
+    return RowBand{std::min(LineStart(line).y, LineEnd(line).y), std::max(LineStart(line).y, LineEnd(line).y)};
   });
-  const auto paint = [&](RowBand band, int) { PaintBand(picture, band, facets, index, background, state); };
+  const auto paint = [&](RowBand band, int) { PaintBand(picture, band, facets, lines, index, background, state); };
   if (workers) return workers->Run(picture.height, bandRows, paint);
   for (int first = 0; first < picture.height; first += bandRows)
     paint({first, std::min(first + bandRows, picture.height) - 1}, 0);
@@ -154,19 +178,38 @@ QRect PaintScene(QImage& bitmap, SurfaceMesh& mesh, const DepthList& depthList, 
                  QPoint centre, const PaintContext& context) {
   std::vector<PaintedFacet> own;
   std::vector<PaintedFacet>& facets = context.facets ? *context.facets : own;
+  const std::vector<SceneLine> none;
+  const std::vector<SceneLine>& lines = context.lines ? *context.lines : none;
   const PixelRect covered = ListFacets(mesh, depthList, ramp, source, options, background, {centre.x(), centre.y()},
                                        bitmap.width(), bitmap.height(), context.light, facets);
-  PaintFacets(ViewOf(bitmap), facets, PixelOf(background), context.state, context.workers);
-  return CoveredPart(covered, bitmap);
+  PaintFacets(ViewOf(bitmap), facets, lines, PixelOf(background), context.state, context.workers);
+  return CoveredPart(covered, lines, bitmap);
 }
+
+namespace {
+// Rounded to the nearest pixel, and kept within reach of the line raster.
+PixelPoint Rounded(const DevicePoint& p) {
+  const auto pixel = [](double v) { return static_cast<int>(std::lround(std::clamp(v, -2e9, 2e9))); };
+  return {pixel(p.x), pixel(p.y)};
+}
+}  // namespace
+
+PixelPoint LineStart(const SceneLine& line) { return Rounded(line.a); }
+PixelPoint LineEnd(const SceneLine& line) { return Rounded(line.b); }
 
 PixelView ViewOf(QImage& bitmap) {
   return {reinterpret_cast<std::uint32_t*>(bitmap.bits()), bitmap.width(), bitmap.height(),
           bitmap.bytesPerLine() / 4};
 }
 
-QRect CoveredPart(const PixelRect& covered, const QImage& bitmap) {
-  return QRect(QPoint(covered.left, covered.top), QPoint(covered.right, covered.bottom)).intersected(bitmap.rect());
+QRect CoveredPart(const PixelRect& covered, const std::vector<SceneLine>& lines, const QImage& bitmap) {
+  QRect part = QRect(QPoint(covered.left, covered.top), QPoint(covered.right, covered.bottom)).intersected(bitmap.rect());
+  for (const SceneLine& line : lines) {
+    const PixelPoint a = LineStart(line), b = LineEnd(line);
+    part |= QRect(QPoint(std::min(a.x, b.x), std::min(a.y, b.y)), QPoint(std::max(a.x, b.x), std::max(a.y, b.y)))
+                .intersected(bitmap.rect());
+  }
+  return part;
 }
 
 }  // namespace morvanta::render

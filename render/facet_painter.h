@@ -11,6 +11,7 @@
 
 #include "render/color_ramp.h"
 #include "render/depth_list.h"
+#include "render/depth_painter.h"
 #include "render/facet_list.h"
 #include "render/pixel_view.h"
 #include "render/surface_mesh.h"
@@ -37,28 +38,18 @@ double Cross2D(double a, double b, double c, double d);
 void ApplyFacetStyle(const SurfaceMesh& mesh, int row, int column, const ColorRamp& ramp,
                      const ColorSource& source, const FacetOptions& options, CanvasStyle& style);
 
-// For each row of a picture, the columns a drawing may have painted over
-// its background (none when left > right).
-struct RowSpan {
-  int left = 0, right = -1;
-};
-using RowCover = std::vector<RowSpan>;
-
-// Where a painter finds the picture and leaves word of what it painted.
-struct PictureState {
-  // The rows and columns that may hold anything but this drawing's
-  // background; every pixel when null.
-  const RowCover* stale = nullptr;
-  // Receives, row by row, the columns this drawing painted.
-  RowCover* cover = nullptr;
-};
-
 // Fills the stale part of the picture with the background pixel, then
 // paints the facets in their order: each fill, then its outline over it, so
-// a later facet covers the outlines of those before it. Bands of rows go to
-// the workers when there are any; the pixels are the same either way.
-void PaintFacets(const PixelView& picture, const std::vector<PaintedFacet>& facets, std::uint32_t background,
-                 const PictureState& state, BandWorkers* workers);
+// a later facet covers the outlines of those before it; then the lines over
+// them all. Bands of rows go to the workers when there are any; the pixels
+// are the same either way.
+void PaintFacets(const PixelView& picture, const std::vector<PaintedFacet>& facets,
+                 const std::vector<SceneLine>& lines, std::uint32_t background, const PictureState& state,
+                 BandWorkers* workers);
+
+// A line's ends on the picture's pixels.
+PixelPoint LineStart(const SceneLine& line);
+PixelPoint LineEnd(const SceneLine& line);
 
 // What a drawing is painted with beyond the window's own options.
 struct PaintContext {
@@ -66,6 +57,7 @@ struct PaintContext {
   const HeadLight* light = nullptr;  // "Beleuchtung"
   PictureState state;
   std::vector<PaintedFacet>* facets = nullptr;  // room for the list, kept from one drawing to the next
+  const std::vector<SceneLine>* lines = nullptr;  // painted over the facets ("Achsen")
 };
 
 // The stage as a whole: lists the facets (ListFacets) and paints them into
@@ -78,7 +70,7 @@ QRect PaintScene(QImage& bitmap, SurfaceMesh& mesh, const DepthList& depthList, 
 // The bitmap's pixels, for the painters; it must be 32 bits per pixel.
 PixelView ViewOf(QImage& bitmap);
 
-// The part of the bitmap a rectangle of pixels covers.
-QRect CoveredPart(const PixelRect& covered, const QImage& bitmap);
+// The part of the bitmap that a rectangle of pixels and the lines cover.
+QRect CoveredPart(const PixelRect& covered, const std::vector<SceneLine>& lines, const QImage& bitmap);
 
 }  // namespace morvanta::render

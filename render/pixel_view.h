@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace morvanta::render {
 
@@ -26,6 +27,22 @@ struct PixelPoint {
 struct RowBand {
   int first = 0, last = -1;
   bool Contains(int y) const { return y >= first && y <= last; }
+};
+
+// For each row of a picture, the columns a drawing may have painted over
+// its background (none when left > right).
+struct RowSpan {
+  int left = 0, right = -1;
+};
+using RowCover = std::vector<RowSpan>;
+
+// Where a painter finds the picture and leaves word of what it painted.
+struct PictureState {
+  // The rows and columns that may hold anything but this drawing's
+  // background; every pixel when null.
+  const RowCover* stale = nullptr;
+  // Receives, row by row, the columns this drawing painted.
+  RowCover* cover = nullptr;
 };
 
 // The pixel of a packed colour (red in the low byte): opaque, red high.

@@ -5,10 +5,14 @@
 #include <charconv>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "render/color_ramp.h"
 #include "render/facet_painter.h"
+#include "render/axes.h"
+#include "render/lighting.h"
 #include "render/sampling.h"
+#include "render/smoothing.h"
 
 namespace morvanta::render {
 
@@ -82,6 +86,12 @@ QRect Renderer::RenderScene(const ViewValues& view) {
   BusyGuard busy(renderBusy);
   SampleSurface(settings, formulas_, current_, mesh_);
   bounds_ = RotateScene(mesh_, settings, view.coloring);
+  // The light and the depth painter look at the surface before projection.
+  if (view.lighting || view.exactOcclusion || view.smoothEdges) {
+    rotated_.resize(mesh_.Points().size());
+    std::transform(mesh_.Points().begin(), mesh_.Points().end(), rotated_.begin(),
+                   [](const MeshPoint& p) { return Vec3{p.x, p.y, p.z}; });
+  }
   ProjectScene(mesh_, view.projection);
   BuildDepthList(mesh_, depthList_);
   ScaleScene(mesh_, settings.sizeFactor);
@@ -110,15 +120,37 @@ QRect Renderer::PaintAndShow(const ViewValues& view) {
   options.darkUnderside = view.darkUnderside;
   options.gridOff = view.gridOff;
   options.gridOnly = view.gridOnly;
+  std::optional<HeadLight> light;
+  if (view.lighting) light.emplace(rotated_, mesh_.Columns(), view.projection);
+  lines_.clear();
+  if (view.axes) lines_ = AxisLines(bounds_, settings, view.projection, {centre.x(), centre.y()});
   PaintContext context;
   context.workers = &workers_;
   context.facets = &facets_;
+  context.light = light ? &*light : nullptr;
+  context.lines = &lines_;
   // Beyond the facets of its last drawing the bitmap holds that drawing's
   // background: where that is this one's, it stays as it is.
   if (bitmapDrawn_ && bitmapBackground_ == settings.backgroundColor) context.state.stale = &bitmapCover_;
   context.state.cover = &paintedCover_;
-  const QRect painted = PaintScene(OffscreenBitmap, mesh_, depthList_, SetupColorRamp(view.colorScheme),
-                                   source, options, settings.backgroundColor, centre, context);
+  QRect painted;
+  if (view.exactOcclusion || view.smoothEdges) {
+    const PixelRect covered =
+        ListFacets(mesh_, depthList_, SetupColorRamp(view.colorScheme), source, options, settings.backgroundColor,
+                   {centre.x(), centre.y()}, OffscreenBitmap.width(), OffscreenBitmap.height(), context.light, facets_);
+    const DepthScene scene{&mesh_, &rotated_, view.projection, settings.sizeFactor, {centre.x(), centre.y()}};
+    depthPainter_.Paint(ViewOf(OffscreenBitmap), facets_, lines_, scene,
+                        {view.exactOcclusion, view.smoothEdges ? kSmoothSamples : 1},
+                        PixelOf(settings.backgroundColor), context.state, &workers_);
+    // Smoothed edges blend into the pixels around them.
+    const int blend = view.smoothEdges ? 1 : 0;
+    painted = CoveredPart(covered, lines_, OffscreenBitmap)
+                  .adjusted(-blend, -blend, blend, blend)
+                  .intersected(OffscreenBitmap.rect());
+  } else {
+    painted = PaintScene(OffscreenBitmap, mesh_, depthList_, SetupColorRamp(view.colorScheme), source, options,
+                         settings.backgroundColor, centre, context);
+  }
   // Outside the facets of this drawing and of the one shown, both are the
   // same background: only there does the picture change.
   const bool facetsOnly = picture.size() == OffscreenBitmap.size() && shownBackground_ == settings.backgroundColor;

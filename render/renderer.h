@@ -14,6 +14,7 @@
 #include "render/band_workers.h"
 #include "render/control_values.h"
 #include "render/depth_list.h"
+#include "render/depth_painter.h"
 #include "render/facet_painter.h"
 #include "render/geometry.h"
 #include "render/scene_settings.h"
@@ -101,6 +102,9 @@ class Renderer {
   std::uint32_t bitmapBackground_ = kWhite;
   bool bitmapDrawn_ = false;  // the bitmap holds a drawing, not what a new one holds
   std::vector<PaintedFacet> facets_;
+  std::vector<Vec3> rotated_;      // the mesh after rotation, for light and depth
+  std::vector<SceneLine> lines_;   // the axes
+  DepthPainter depthPainter_;
   BandWorkers workers_;  // paint bands of the picture on every core
 };
 

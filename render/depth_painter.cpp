@@ -1,0 +1,296 @@
+#include "render/depth_painter.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+#include "render/band_workers.h"
+#include "render/geometry.h"
+#include "render/line_raster.h"
+#include "render/polygon_clip.h"
+#include "render/smoothing.h"
+
+namespace morvanta::render {
+
+namespace {
+
+// Rows per band: a worker's depths, owners and samples for a band stay small.
+constexpr int kBandRows = 32;
+
+// The central projection cuts facets and lines off this close to the eye.
+constexpr double kNearest = -EyeDistance + 0.5;
+
+// Beyond this margin around the picture, in samples, lines and facets are
+// cut before they are rounded and rasterised.
+constexpr double kMargin = 8;
+
+double Floor(double v) { return std::floor(v); }
+
+// The part of a segment from a to b where inside holds, as parameters
+// [t0, t1] along it; empty when t0 > t1. `at` gives the value a linear
+// condition has at a point, which must be >= 0 inside.
+template <typename At>
+void CutSegment(double& t0, double& t1, At at) {
+  const double a = at(0.0), b = at(1.0);
+  if (a < 0 && b < 0) {
+    t0 = 1;
+    t1 = 0;
+  } else if (a < 0) {
+    t0 = std::max(t0, a / (a - b));
+  } else if (b < 0) {
+    t1 = std::min(t1, a / (a - b));
+  }
+}
+
+}  // namespace
+
+double DepthKey(double y, int projection) {
+  return projection == kCentral ? -1 / (EyeDistance + y) : y;
+}
+
+void DepthPainter::AddPiece(const Vertex* v, int count, int facet) {
+  if (count < 3) return;
+  Piece piece{};
+  std::copy(v, v + count, piece.v);
+  piece.count = count;
+  piece.facet = facet;
+  // The plane through the first three corners that span one; a piece seen
+  // edge-on has none and covers no pixel.
+  for (int k = 1; k + 1 < count; ++k) {
+    const Vertex &p = v[0], &q = v[k], &r = v[k + 1];
+    const double det = (q.x - p.x) * (r.y - p.y) - (r.x - p.x) * (q.y - p.y);
+    if (det == 0) continue;
+    piece.a = ((q.key - p.key) * (r.y - p.y) - (r.key - p.key) * (q.y - p.y)) / det;
+    piece.b = ((q.x - p.x) * (r.key - p.key) - (r.x - p.x) * (q.key - p.key)) / det;
+    piece.c = p.key - piece.a * p.x - piece.b * p.y;
+    pieces_.push_back(piece);
+    return;
+  }
+}
+
+void DepthPainter::AddStroke(const Vertex& a, const Vertex& b, int facet, int edge, std::uint32_t pixel) {
+  strokes_.push_back({a, b, facet, edge, pixel});
+}
+
+void DepthPainter::AddFacet(const PaintedFacet& facet, int index, const DepthScene& scene, int samples) {
+  const SurfaceMesh& mesh = *scene.mesh;
+  Vertex corners[4];
+  Vec3 rotated[4];
+  bool allInFront = true;
+  for (int k = 0; k < 4; ++k) {
+    const int i = facet.row + kCorners[k][0], j = facet.column + kCorners[k][1];
+    const MeshPoint& p = mesh.At(i, j);
+    corners[k] = samples == 1 ? Vertex{double(facet.corners[k].x), double(facet.corners[k].y), 0}
+                              : Vertex{scene.centre.x + p.x, scene.centre.y - p.z, 0};
+    corners[k].key = DepthKey(p.y, scene.projection);
+    if (scene.projection == kCentral) {
+      rotated[k] = (*scene.rotated)[static_cast<std::size_t>(i) * mesh.Columns() + j];
+      allInFront = allInFront && rotated[k].y > kNearest;
+    }
+  }
+  // A point in front of the eye, where it lands.
+  const auto project = [&](const Vec3& p) {
+    double x = p.x, z = p.z;
+    ProjectPoint(x, p.y, z, kCentral);
+    return Vertex{scene.centre.x + ClampCoordinate(x * scene.scale), scene.centre.y - ClampCoordinate(z * scene.scale),
+                  DepthKey(p.y, kCentral)};
+  };
+  const auto between = [](const Vec3& p, const Vec3& q) {
+    const double t = (kNearest - p.y) / (q.y - p.y);
+    return Vec3{p.x + t * (q.x - p.x), kNearest, p.z + t * (q.z - p.z)};
+  };
+  for (const auto& triangle : {std::array{0, 1, 2}, std::array{0, 2, 3}}) {
+    if (allInFront) {
+      const Vertex v[3] = {corners[triangle[0]], corners[triangle[1]], corners[triangle[2]]};
+      AddPiece(v, 3, index);
+      continue;
+    }
+    // The part in front of the eye: one corner cut off leaves four.
+    Vertex v[4];
+    int count = 0;
+    for (int k = 0; k < 3; ++k) {
+      const Vec3& p = rotated[triangle[k]];
+      const Vec3& q = rotated[triangle[(k + 1) % 3]];
+      if (p.y > kNearest) v[count++] = corners[triangle[k]];
+      if ((p.y > kNearest) != (q.y > kNearest)) v[count++] = project(between(p, q));
+    }
+    AddPiece(v, count, index);
+  }
+  for (int k = 0; k < 4; ++k) {
+    if (!(facet.edges >> k & 1)) continue;
+    const int l = (k + 1) & 3;
+    if (allInFront) {
+      AddStroke(corners[k], corners[l], index, k, facet.pen);
+      continue;
+    }
+    const Vec3 &p = rotated[k], &q = rotated[l];
+    if (p.y <= kNearest && q.y <= kNearest) continue;
+    AddStroke(p.y > kNearest ? corners[k] : project(between(q, p)), q.y > kNearest ? corners[l] : project(between(p, q)),
+              index, k, facet.pen);
+  }
+}
+
+void DepthPainter::Prepare(const std::vector<PaintedFacet>& facets, const std::vector<SceneLine>& lines,
+                           const DepthScene& scene, int samples) {
+  pieces_.clear();
+  strokes_.clear();
+  items_.clear();
+  const auto item = [&](int firstPiece, int firstStroke) {
+    Item it{firstPiece, static_cast<int>(pieces_.size()) - firstPiece, firstStroke,
+            static_cast<int>(strokes_.size()) - firstStroke, 0, -1, 0, -1};
+    double top = INFINITY, bottom = -INFINITY, left = INFINITY, right = -INFINITY;
+    const auto extend = [&](const Vertex& v) {
+      top = std::min(top, v.y);
+      bottom = std::max(bottom, v.y);
+      left = std::min(left, v.x);
+      right = std::max(right, v.x);
+    };
+    for (int p = it.firstPiece; p < it.firstPiece + it.pieces; ++p)
+      for (int k = 0; k < pieces_[static_cast<std::size_t>(p)].count; ++k) extend(pieces_[static_cast<std::size_t>(p)].v[k]);
+    for (int s = it.firstStroke; s < it.firstStroke + it.strokes; ++s) {
+      extend(strokes_[static_cast<std::size_t>(s)].a);
+      extend(strokes_[static_cast<std::size_t>(s)].b);
+    }
+    // Rows and columns as far as a pixel's samples reach, kept within int.
+    const auto whole = [](double v) { return static_cast<int>(std::clamp(v, -1e9, 1e9)); };
+    if (top <= bottom) {
+      it.top = whole(Floor(top) - 1);
+      it.bottom = whole(std::ceil(bottom) + 1);
+      it.left = whole(Floor(left) - 1);
+      it.right = whole(std::ceil(right) + 1);
+    }
+    items_.push_back(it);
+  };
+  for (std::size_t f = 0; f < facets.size(); ++f) {
+    const int firstPiece = static_cast<int>(pieces_.size()), firstStroke = static_cast<int>(strokes_.size());
+    AddFacet(facets[f], static_cast<int>(f), scene, samples);
+    item(firstPiece, firstStroke);
+  }
+  for (const SceneLine& line : lines) {
+    const int firstStroke = static_cast<int>(strokes_.size());
+    AddStroke({line.a.x, line.a.y, line.depthA}, {line.b.x, line.b.y, line.depthB}, -1, 0, line.pixel);
+    item(static_cast<int>(pieces_.size()), firstStroke);
+  }
+}
+
+void DepthPainter::PaintBand(const PixelView& picture, RowBand band, const std::vector<PaintedFacet>& facets,
+                             const DepthOptions& options, std::uint32_t background, const PictureState& state,
+                             Scratch& scratch) const {
+  const int k = options.samples;
+  const int width = picture.width * k, height = picture.height * k;
+  const RowBand rows{band.first * k, (band.last + 1) * k - 1};
+  const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(rows.last - rows.first + 1);
+  scratch.depth.assign(count, std::numeric_limits<float>::infinity());
+  scratch.owner.assign(count, -1);
+  if (k > 1) {
+    scratch.color.assign(count, background);
+  } else {
+    for (int y = band.first; y <= band.last; ++y) {
+      const RowSpan stale = state.stale ? (*state.stale)[static_cast<std::size_t>(y)] : RowSpan{0, picture.width - 1};
+      if (stale.left <= stale.right) std::fill(picture.Row(y) + stale.left, picture.Row(y) + stale.right + 1, background);
+    }
+  }
+  const auto at = [&](int x, int y) {
+    return static_cast<std::size_t>(y - rows.first) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
+  };
+  const auto color = [&](int x, int y) -> std::uint32_t& {
+    return k > 1 ? scratch.color[at(x, y)] : picture.Row(y)[x];
+  };
+  // Whether a line's sample at depth key `key` shows at i: on its own
+  // facets always, elsewhere unless something is nearer, give or take the
+  // depth a pixel's step makes on what is there.
+  const auto shows = [&](const Stroke& stroke, double key, std::size_t i) {
+    const int owner = scratch.owner[i];
+    if (owner < 0) return true;
+    const Piece& piece = pieces_[static_cast<std::size_t>(owner)];
+    if (stroke.facet >= 0) {
+      if (piece.facet == stroke.facet) return true;
+      const PaintedFacet &mine = facets[static_cast<std::size_t>(stroke.facet)],
+                         &there = facets[static_cast<std::size_t>(piece.facet)];
+      if (there.row == mine.row + kNeighbours[stroke.edge][0] && there.column == mine.column + kNeighbours[stroke.edge][1])
+        return true;
+    }
+    const double step = (std::fabs(piece.a) + std::fabs(piece.b)) / k;
+    return key <= scratch.depth[i] + step + 1e-6 * std::fabs(key);
+  };
+  const ClipRectangle clip{-kMargin, -kMargin, width + kMargin, height + kMargin};
+  for (const int* item = index_.begin(band); item != index_.end(band); ++item) {
+    const Item& it = items_[static_cast<std::size_t>(*item)];
+    for (int p = it.firstPiece; p < it.firstPiece + it.pieces; ++p) {
+      const Piece& piece = pieces_[static_cast<std::size_t>(p)];
+      const PaintedFacet& facet = facets[static_cast<std::size_t>(piece.facet)];
+      DevicePoint points[4], clipped[PolygonSpans::kMaxPoints];
+      for (int v = 0; v < piece.count; ++v) points[v] = {(piece.v[v].x + 0.5) * k, (piece.v[v].y + 0.5) * k};
+      const int corners = ClipPolygon(points, piece.count, clip, clipped);
+      // The plane over samples: sample s lies at pixel position (s + 0.5) / k - 0.5.
+      const double a = piece.a / k, b = piece.b / k, c = piece.c + (piece.a + piece.b) * (0.5 / k - 0.5);
+      PolygonSpans::Polygon(clipped, corners, width, height).Scan(rows, [&](int y, int from, int to) {
+        const double row = b * y + c;
+        float* const depth = &scratch.depth[at(0, y)];
+        int* const owner = &scratch.owner[at(0, y)];
+        for (int x = from; x < to; ++x) {
+          const float key = static_cast<float>(a * x + row);
+          if (options.exact && !(key < depth[x])) continue;
+          depth[x] = key;
+          owner[x] = p;
+          if (facet.filled) color(x, y) = facet.brush;
+        }
+      });
+    }
+    for (int s = it.firstStroke; s < it.firstStroke + it.strokes; ++s) {
+      const Stroke& stroke = strokes_[static_cast<std::size_t>(s)];
+      const double ax = SamplePosition(stroke.a.x, k), ay = SamplePosition(stroke.a.y, k);
+      const double bx = SamplePosition(stroke.b.x, k), by = SamplePosition(stroke.b.y, k);
+      // Cut to the picture and its margin before rounding.
+      double t0 = 0, t1 = 1;
+      CutSegment(t0, t1, [&](double t) { return ax + t * (bx - ax) - clip.left; });
+      CutSegment(t0, t1, [&](double t) { return clip.right - (ax + t * (bx - ax)); });
+      CutSegment(t0, t1, [&](double t) { return ay + t * (by - ay) - clip.top; });
+      CutSegment(t0, t1, [&](double t) { return clip.bottom - (ay + t * (by - ay)); });
+      if (t0 > t1) continue;
+      const auto point = [&](double t, double from, double to) { return t == 0 ? from : t == 1 ? to : from + t * (to - from); };
+      const double keyA = point(t0, stroke.a.key, stroke.b.key), keyB = point(t1, stroke.a.key, stroke.b.key);
+      ThickLine(point(t0, ax, bx), point(t0, ay, by), point(t1, ax, bx), point(t1, ay, by), k,
+                [&](double x0, double y0, double x1, double y1) {
+                  const PixelPoint from{static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0))};
+                  const PixelPoint to{static_cast<int>(std::lround(x1)), static_cast<int>(std::lround(y1))};
+                  WalkLine(width, rows, from, to, [&](int x, int y, double t) {
+                    const double key = keyA + t * (keyB - keyA);
+                    if (options.exact && !shows(stroke, key, at(x, y))) return;
+                    color(x, y) = stroke.pixel;
+                  });
+                });
+    }
+  }
+  if (k > 1) ResolveSamples(scratch.color.data(), width, k, picture, band);
+}
+
+void DepthPainter::Paint(const PixelView& picture, const std::vector<PaintedFacet>& facets,
+                         const std::vector<SceneLine>& lines, const DepthScene& scene, const DepthOptions& options,
+                         std::uint32_t background, const PictureState& state, BandWorkers* workers) {
+  Prepare(facets, lines, scene, options.samples);
+  if (state.cover) {
+    state.cover->assign(static_cast<std::size_t>(picture.height), RowSpan{});
+    for (const Item& it : items_) {
+      const int left = std::max(it.left, 0), right = std::min(it.right, picture.width - 1);
+      if (left > right) continue;
+      for (int y = std::max(it.top, 0); y <= std::min(it.bottom, picture.height - 1); ++y) {
+        RowSpan& row = (*state.cover)[static_cast<std::size_t>(y)];
+        row = row.left > row.right ? RowSpan{left, right} : RowSpan{std::min(row.left, left), std::max(row.right, right)};
+      }
+    }
+  }
+  index_.Build(picture.height, kBandRows, static_cast<int>(items_.size()), [&](int i) {
+    return RowBand{items_[static_cast<std::size_t>(i)].top, items_[static_cast<std::size_t>(i)].bottom};
+  });
+  scratch_.resize(static_cast<std::size_t>(workers ? workers->Threads() : 1));
+  const auto paint = [&](RowBand band, int worker) {
+    PaintBand(picture, band, facets, options, background, state, scratch_[static_cast<std::size_t>(worker)]);
+  };
+  if (workers) return workers->Run(picture.height, kBandRows, paint);
+  for (int first = 0; first < picture.height; first += kBandRows)
+    paint({first, std::min(first + kBandRows, picture.height) - 1}, 0);
+}
+
+}  // namespace morvanta::render

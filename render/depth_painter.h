@@ -1,0 +1,110 @@
+// "Exakte Verdeckung" and "Kanten glätten": the facets drawn on a plain
+// pixel buffer that keeps a depth for every pixel (or for every sample of a
+// pixel), so each shows the facet nearest to the eye there, and where
+// surfaces cross the crossing curve is exact. Each facet is drawn as the two
+// triangles its diagonal from the first corner to the third makes; a
+// triangle's depth goes linearly across the picture as its depth key does
+// (DepthKey). The grid lines keep to their facets: a line's pixel shows
+// where one of the two facets of its edge shows, or where nothing is nearer
+// than the line. Without the depth test the facets go in the painter's
+// order, as the plain painter draws them, for smooth edges alone.
+//
+// Standard library only: the same picture can be drawn without the toolkit.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "render/band_workers.h"
+#include "render/facet_list.h"
+#include "render/lighting.h"
+#include "render/pixel_view.h"
+#include "render/span_raster.h"
+#include "render/surface_mesh.h"
+
+namespace morvanta::render {
+
+// The depth of a point as the painters compare it, smaller nearer: its
+// depth y in the parallel projections, -1 / (EyeDistance + y) in the
+// central one, where the reciprocal of the distance from the eye, not the
+// distance, goes linearly across the picture of a plane.
+double DepthKey(double y, int projection);
+
+// A line beside the facets: an axis, an arrow head, a stroke of a letter.
+struct SceneLine {
+  DevicePoint a, b;               // pixel positions, before rounding
+  double depthA = 0, depthB = 0;  // depth keys at the ends
+  std::uint32_t pixel = 0;
+};
+
+struct DepthOptions {
+  bool exact = true;  // the depth test; else the facets' order decides
+  int samples = 1;    // samples per pixel along each axis
+};
+
+// Where the mesh points land and how deep they lie.
+struct DepthScene {
+  const SurfaceMesh* mesh = nullptr;  // after scaling: x right and z up in pixels, y the depth
+  const std::vector<Vec3>* rotated = nullptr;  // the points before projection
+  int projection = 1;
+  double scale = 1;  // pixels per model unit
+  PixelPoint centre;
+};
+
+class DepthPainter {
+ public:
+  // Paints the facets in their order, each its fill and then its outline,
+  // and then the lines, over the background; parts of facets and lines
+  // behind the eye of the central projection are cut off. Leaves the
+  // picture's cover in `state`.
+  void Paint(const PixelView& picture, const std::vector<PaintedFacet>& facets, const std::vector<SceneLine>& lines,
+             const DepthScene& scene, const DepthOptions& options, std::uint32_t background,
+             const PictureState& state, BandWorkers* workers);
+
+ private:
+  struct Vertex {
+    double x, y;  // pixel position
+    double key;   // depth key
+  };
+  // A triangle of a facet, or what of it lies in front of the eye.
+  struct Piece {
+    Vertex v[4];
+    int count;
+    int facet;        // index into the facets
+    double a, b, c;   // key = a x + b y + c at pixel position (x, y)
+  };
+  struct Stroke {
+    Vertex a, b;
+    int facet;  // index into the facets, or -1 for a scene line
+    int edge;
+    std::uint32_t pixel;
+  };
+  // The pieces and strokes of one facet or line, and the rows they reach.
+  struct Item {
+    int firstPiece, pieces, firstStroke, strokes;
+    int top, bottom, left, right;
+  };
+  // One worker's buffers for a band.
+  struct Scratch {
+    std::vector<float> depth;
+    std::vector<int> owner;  // the piece nearest at each sample, or -1
+    std::vector<std::uint32_t> color;
+  };
+
+  void Prepare(const std::vector<PaintedFacet>& facets, const std::vector<SceneLine>& lines, const DepthScene& scene,
+               int samples);
+  void AddFacet(const PaintedFacet& facet, int index, const DepthScene& scene, int samples);
+  void AddPiece(const Vertex* v, int count, int facet);
+  void AddStroke(const Vertex& a, const Vertex& b, int facet, int edge, std::uint32_t pixel);
+  void PaintBand(const PixelView& picture, RowBand band, const std::vector<PaintedFacet>& facets,
+                 const DepthOptions& options, std::uint32_t background, const PictureState& state,
+                 Scratch& scratch) const;
+
+  std::vector<Piece> pieces_;
+  std::vector<Stroke> strokes_;
+  std::vector<Item> items_;
+  BandIndex index_;
+  std::vector<Scratch> scratch_;
+};
+
+}  // namespace morvanta::render
