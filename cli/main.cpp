@@ -38,7 +38,8 @@ const Command kCommands[] = {
                "         [--u-count N] [--v-from T] [--v-to T] [--v-count N] [--t-from T] [--t-to T]\n"
                "         [--t-count N] [--time-index N] [--angles AX,AY,AZ] [--projection 0|1|2]\n"
                "         [--coloring 0..5] [--scheme 0..8] [--grid-off] [--dark-underside] [--grid-only]\n"
-               "         [--black-background] [--scale S] [--panel WxH] [--frames N]\n"
+               "         [--black-background] [--exact] [--lighting] [--smooth] [--axes] [--scale S]\n"
+               "         [--panel WxH] [--frames N]\n"
                "         [--out FILE.png | --out-dir DIR]\n"
                "                             draws what the window shows; without output, the time per frame",
      morvanta::cli::RunRender},

@@ -27,6 +27,7 @@ const std::vector<OptionRule> kRenderOptions = {
     {"--time-index", true}, {"--angles", true},   {"--projection", true},
     {"--coloring", true}, {"--scheme", true},     {"--grid-off", false},
     {"--dark-underside", false}, {"--grid-only", false}, {"--black-background", false},
+    {"--exact", false},   {"--lighting", false},  {"--smooth", false},    {"--axes", false},
     {"--scale", true},    {"--panel", true},      {"--frames", true},
     {"--out", true},      {"--out-dir", true},
 };
@@ -71,6 +72,10 @@ void ApplyNumbers(const Arguments& args, render::ControlValues& values, render::
   view.darkUnderside = view.darkUnderside || args.Has("--dark-underside");
   view.gridOnly = view.gridOnly || args.Has("--grid-only");
   values.blackBackground = values.blackBackground || args.Has("--black-background");
+  view.exactOcclusion = view.exactOcclusion || args.Has("--exact");
+  view.lighting = view.lighting || args.Has("--lighting");
+  view.smoothEdges = view.smoothEdges || args.Has("--smooth");
+  view.axes = view.axes || args.Has("--axes");
   if (args.Has("--time-index"))
     values.timeIndexCaption = std::to_string(args.Integer("--time-index", 0, 0, 100));
   if (args.Has("--scale")) {
