@@ -6,6 +6,7 @@
 #include "render/band_workers.h"
 #include "render/facet_fill.h"
 #include "render/line_raster.h"
+#include "render/taken_pixels.h"
 
 namespace morvanta::render {
 
@@ -39,51 +40,6 @@ void CoverRows(const PixelPoint* points, int count, RowBand band, int width, Row
 // twice). Every pixel is written once, so a band need not fit in a cache.
 int BandRows(int height, int threads) { return std::max(32, (height + 4 * threads - 1) / (4 * threads)); }
 
-// The pixels of a band that a facet has taken, a bit each. The band is
-// painted from the last facet to the first and each pixel is written once,
-// by the first one to take it: the one painting in order would leave on
-// top, since every later fill and outline covers what it falls on. The
-// pixels of each facet's outline are taken before its fill's, as its
-// outline is drawn over its fill.
-class TakenPixels {
- public:
-  TakenPixels(RowBand band, int width)
-      : first_(band.first), words_((width + 63) / 64),
-        bits_(static_cast<std::size_t>(words_) * static_cast<std::size_t>(band.last - band.first + 1)) {}
-
-  // Writes the pixel to the columns from..to-1 of row y not taken yet; takes them when `take`.
-  void Paint(const PixelView& picture, int y, int from, int to, std::uint32_t pixel, bool take) {
-    std::uint32_t* const row = picture.Row(y);
-    std::uint64_t* const taken = Row(y);
-    while (from < to) {
-      const int word = from >> 6, bit = from & 63, count = std::min(64 - bit, to - from);
-      const std::uint64_t wanted = (count == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << count) - 1) << bit;
-      std::uint64_t open = wanted & ~taken[word];
-      if (open == wanted) {
-        std::fill_n(row + from, count, pixel);
-      } else {
-        for (; open; open &= open - 1) row[word * 64 + __builtin_ctzll(open)] = pixel;
-      }
-      if (take) taken[word] |= wanted;
-      from += count;
-    }
-  }
-
-  void PaintOne(const PixelView& picture, int x, int y, std::uint32_t pixel) {
-    std::uint64_t& word = Row(y)[x >> 6];
-    const std::uint64_t bit = std::uint64_t{1} << (x & 63);
-    if (word & bit) return;
-    word |= bit;
-    picture.Row(y)[x] = pixel;
-  }
-
- private:
-  std::uint64_t* Row(int y) { return bits_.data() + static_cast<std::size_t>(y - first_) * static_cast<std::size_t>(words_); }
-
-  int first_, words_;
-  std::vector<std::uint64_t> bits_;
-};
-
 void PaintBand(const PixelView& picture, RowBand band, const std::vector<PaintedFacet>& facets,
                const std::vector<SceneLine>& lines, const BandIndex& index, std::uint32_t background,
                const PictureState& state) {
@@ -93,23 +49,23 @@ void PaintBand(const PixelView& picture, RowBand band, const std::vector<Painted
     if (*--i >= facetCount) {
       const SceneLine& line = lines[static_cast<std::size_t>(*i - facetCount)];
       WalkLine(picture.width, band, LineStart(line), LineEnd(line),
-               [&](int x, int y, double) { taken.PaintOne(picture, x, y, line.pixel); });
+               [&](int x, int y, double) { taken.PaintOne(picture.Row(y), x, y, line.pixel); });
       continue;
     }
     const PaintedFacet& facet = facets[static_cast<std::size_t>(*i)];
     for (int k = 0; k < 4; ++k)
       if (facet.edges >> k & 1)
         WalkLine(picture.width, band, facet.corners[k], facet.corners[(k + 1) & 3],
-                 [&](int x, int y, double) { taken.PaintOne(picture, x, y, facet.pen); });
+                 [&](int x, int y, double) { taken.PaintOne(picture.Row(y), x, y, facet.pen); });
     if (facet.filled)
       FacetSpans(facet.corners, picture.width, picture.height).Scan(band, [&](int y, int from, int to) {
-        taken.Paint(picture, y, from, to, facet.brush, true);
+        taken.Paint(picture.Row(y), y, from, to, facet.brush, true);
       });
   }
   // What no facet took shows the background, where the picture may hold anything else.
   for (int y = band.first; y <= band.last; ++y) {
     const RowSpan stale = state.stale ? (*state.stale)[static_cast<std::size_t>(y)] : RowSpan{0, picture.width - 1};
-    if (stale.left <= stale.right) taken.Paint(picture, y, stale.left, stale.right + 1, background, false);
+    if (stale.left <= stale.right) taken.Paint(picture.Row(y), y, stale.left, stale.right + 1, background, false);
   }
   if (state.cover) {
     for (int y = band.first; y <= band.last; ++y) (*state.cover)[static_cast<std::size_t>(y)] = {};

@@ -104,10 +104,10 @@ void WalkLine(int width, RowBand band, PixelPoint a, PixelPoint b, Plot plot) {
     std::swap(y0, y1);
   }
   const std::int64_t from = xMajor ? x0 : y0, length = (xMajor ? x1 : y1) - from;
+  const double perStep = length == 0 ? 0 : 1 / static_cast<double>(length);
   auto put = [&](std::int64_t x, std::int64_t y) {
     if (x < 0 || x >= width || y < band.first || y > band.last) return;
-    const std::int64_t along = (xMajor ? x : y) - from;
-    const double t = length == 0 ? 0 : static_cast<double>(along) / static_cast<double>(length);
+    const double t = static_cast<double>((xMajor ? x : y) - from) * perStep;
     plot(static_cast<int>(x), static_cast<int>(y), reversed ? 1 - t : t);
   };
   if (xMajor) {
