@@ -10,6 +10,7 @@
 #include "render/line_raster.h"
 #include "render/polygon_clip.h"
 #include "render/smoothing.h"
+#include "render/taken_pixels.h"
 
 namespace morvanta::render {
 
@@ -56,7 +57,12 @@ void DepthPainter::AddPiece(const Vertex* v, int count, int facet) {
   piece.count = count;
   piece.facet = facet;
   // The plane through the first three corners that span one; a piece seen
-  // edge-on has none and covers no pixel.
+  // edge-on has none and covers no pixel. (A whole facet, filled in the
+  // painter's order, needs none.)
+  if (count == 4) {
+    pieces_.push_back(piece);
+    return;
+  }
   for (int k = 1; k + 1 < count; ++k) {
     const Vertex &p = v[0], &q = v[k], &r = v[k + 1];
     const double det = (q.x - p.x) * (r.y - p.y) - (r.x - p.x) * (q.y - p.y);
@@ -73,7 +79,8 @@ void DepthPainter::AddStroke(const Vertex& a, const Vertex& b, int facet, int ed
   strokes_.push_back({a, b, facet, edge, pixel});
 }
 
-void DepthPainter::AddFacet(const PaintedFacet& facet, int index, const DepthScene& scene, int samples) {
+void DepthPainter::AddFacet(const PaintedFacet& facet, int index, const DepthScene& scene,
+                           const DepthOptions& options) {
   const SurfaceMesh& mesh = *scene.mesh;
   Vertex corners[4];
   Vec3 rotated[4];
@@ -81,7 +88,7 @@ void DepthPainter::AddFacet(const PaintedFacet& facet, int index, const DepthSce
   for (int k = 0; k < 4; ++k) {
     const int i = facet.row + kCorners[k][0], j = facet.column + kCorners[k][1];
     const MeshPoint& p = mesh.At(i, j);
-    corners[k] = samples == 1 ? Vertex{double(facet.corners[k].x), double(facet.corners[k].y), 0}
+    corners[k] = !options.smooth ? Vertex{double(facet.corners[k].x), double(facet.corners[k].y), 0}
                               : Vertex{scene.centre.x + p.x, scene.centre.y - p.z, 0};
     corners[k].key = DepthKey(p.y, scene.projection);
     if (scene.projection == kCentral) {
@@ -100,7 +107,11 @@ void DepthPainter::AddFacet(const PaintedFacet& facet, int index, const DepthSce
     const double t = (kNearest - p.y) / (q.y - p.y);
     return Vec3{p.x + t * (q.x - p.x), kNearest, p.z + t * (q.z - p.z)};
   };
+  // In the painter's order a facet is filled whole, as the plain painter fills it.
+  const bool whole = allInFront && !options.exact;
+  if (whole) AddPiece(corners, 4, index);
   for (const auto& triangle : {std::array{0, 1, 2}, std::array{0, 2, 3}}) {
+    if (whole) break;
     if (allInFront) {
       const Vertex v[3] = {corners[triangle[0]], corners[triangle[1]], corners[triangle[2]]};
       AddPiece(v, 3, index);
@@ -132,7 +143,7 @@ void DepthPainter::AddFacet(const PaintedFacet& facet, int index, const DepthSce
 }
 
 void DepthPainter::Prepare(const std::vector<PaintedFacet>& facets, const std::vector<SceneLine>& lines,
-                           const DepthScene& scene, int samples) {
+                           const DepthScene& scene, const DepthOptions& options) {
   pieces_.clear();
   strokes_.clear();
   items_.clear();
@@ -164,7 +175,7 @@ void DepthPainter::Prepare(const std::vector<PaintedFacet>& facets, const std::v
   };
   for (std::size_t f = 0; f < facets.size(); ++f) {
     const int firstPiece = static_cast<int>(pieces_.size()), firstStroke = static_cast<int>(strokes_.size());
-    AddFacet(facets[f], static_cast<int>(f), scene, samples);
+    AddFacet(facets[f], static_cast<int>(f), scene, options);
     item(firstPiece, firstStroke);
   }
   for (const SceneLine& line : lines) {
@@ -177,108 +188,166 @@ void DepthPainter::Prepare(const std::vector<PaintedFacet>& facets, const std::v
 void DepthPainter::PaintBand(const PixelView& picture, RowBand band, const std::vector<PaintedFacet>& facets,
                              const DepthOptions& options, std::uint32_t background, const PictureState& state,
                              Scratch& scratch) const {
-  const int k = options.samples;
+  const int k = options.smooth ? kSmoothSamples : 1;
   const int width = picture.width * k, height = picture.height * k;
   const RowBand rows{band.first * k, (band.last + 1) * k - 1};
   const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(rows.last - rows.first + 1);
-  scratch.depth.assign(count, std::numeric_limits<float>::infinity());
-  scratch.owner.assign(count, -1);
-  if (k > 1) {
-    scratch.color.assign(count, background);
-  } else {
-    for (int y = band.first; y <= band.last; ++y) {
-      const RowSpan stale = state.stale ? (*state.stale)[static_cast<std::size_t>(y)] : RowSpan{0, picture.width - 1};
-      if (stale.left <= stale.right) std::fill(picture.Row(y) + stale.left, picture.Row(y) + stale.right + 1, background);
-    }
+  if (options.exact && scratch.depth.size() < count) {
+    scratch.depth.resize(count);
+    scratch.owner.resize(count);
   }
+  if (k > 1 && scratch.color.size() < count) scratch.color.resize(count);
   const auto at = [&](int x, int y) {
     return static_cast<std::size_t>(y - rows.first) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
   };
-  const auto color = [&](int x, int y) -> std::uint32_t& {
-    return k > 1 ? scratch.color[at(x, y)] : picture.Row(y)[x];
-  };
-  // Whether a line's sample at depth key `key` shows at i: on its own
-  // facets always, elsewhere unless something is nearer, give or take the
-  // depth a pixel's step makes on what is there.
-  const auto shows = [&](const Stroke& stroke, double key, std::size_t i) {
-    const int owner = scratch.owner[i];
-    if (owner < 0) return true;
-    const Piece& piece = pieces_[static_cast<std::size_t>(owner)];
-    if (stroke.facet >= 0) {
-      if (piece.facet == stroke.facet) return true;
-      const PaintedFacet &mine = facets[static_cast<std::size_t>(stroke.facet)],
-                         &there = facets[static_cast<std::size_t>(piece.facet)];
-      if (there.row == mine.row + kNeighbours[stroke.edge][0] && there.column == mine.column + kNeighbours[stroke.edge][1])
-        return true;
+  // The first of the row's samples, or of its pixels.
+  const auto row = [&](int y) { return k > 1 ? &scratch.color[at(0, y)] : picture.Row(y); };
+  // Only where this drawing paints is there anything to set up; elsewhere the
+  // picture goes back to the background where it may hold anything else.
+  for (int y = band.first; y <= band.last; ++y) {
+    const RowSpan mine = cover_[static_cast<std::size_t>(y)];
+    const RowSpan stale = state.stale ? (*state.stale)[static_cast<std::size_t>(y)] : RowSpan{0, picture.width - 1};
+    std::uint32_t* const pixels = picture.Row(y);
+    if (mine.left > mine.right) {
+      if (stale.left <= stale.right) std::fill(pixels + stale.left, pixels + stale.right + 1, background);
+      continue;
     }
-    const double step = (std::fabs(piece.a) + std::fabs(piece.b)) / k;
-    return key <= scratch.depth[i] + step + 1e-6 * std::fabs(key);
-  };
-  const ClipRectangle clip{-kMargin, -kMargin, width + kMargin, height + kMargin};
-  for (const int* item = index_.begin(band); item != index_.end(band); ++item) {
-    const Item& it = items_[static_cast<std::size_t>(*item)];
-    for (int p = it.firstPiece; p < it.firstPiece + it.pieces; ++p) {
-      const Piece& piece = pieces_[static_cast<std::size_t>(p)];
-      const PaintedFacet& facet = facets[static_cast<std::size_t>(piece.facet)];
-      DevicePoint points[4], clipped[PolygonSpans::kMaxPoints];
-      for (int v = 0; v < piece.count; ++v) points[v] = {(piece.v[v].x + 0.5) * k, (piece.v[v].y + 0.5) * k};
-      const int corners = ClipPolygon(points, piece.count, clip, clipped);
-      // The plane over samples: sample s lies at pixel position (s + 0.5) / k - 0.5.
-      const double a = piece.a / k, b = piece.b / k, c = piece.c + (piece.a + piece.b) * (0.5 / k - 0.5);
-      PolygonSpans::Polygon(clipped, corners, width, height).Scan(rows, [&](int y, int from, int to) {
-        const double row = b * y + c;
-        float* const depth = &scratch.depth[at(0, y)];
-        int* const owner = &scratch.owner[at(0, y)];
-        for (int x = from; x < to; ++x) {
-          const float key = static_cast<float>(a * x + row);
-          if (options.exact && !(key < depth[x])) continue;
-          depth[x] = key;
-          owner[x] = p;
-          if (facet.filled) color(x, y) = facet.brush;
-        }
-      });
-    }
-    for (int s = it.firstStroke; s < it.firstStroke + it.strokes; ++s) {
-      const Stroke& stroke = strokes_[static_cast<std::size_t>(s)];
-      const double ax = SamplePosition(stroke.a.x, k), ay = SamplePosition(stroke.a.y, k);
-      const double bx = SamplePosition(stroke.b.x, k), by = SamplePosition(stroke.b.y, k);
-      // Cut to the picture and its margin before rounding.
-      double t0 = 0, t1 = 1;
-      CutSegment(t0, t1, [&](double t) { return ax + t * (bx - ax) - clip.left; });
-      CutSegment(t0, t1, [&](double t) { return clip.right - (ax + t * (bx - ax)); });
-      CutSegment(t0, t1, [&](double t) { return ay + t * (by - ay) - clip.top; });
-      CutSegment(t0, t1, [&](double t) { return clip.bottom - (ay + t * (by - ay)); });
-      if (t0 > t1) continue;
-      const auto point = [&](double t, double from, double to) { return t == 0 ? from : t == 1 ? to : from + t * (to - from); };
-      const double keyA = point(t0, stroke.a.key, stroke.b.key), keyB = point(t1, stroke.a.key, stroke.b.key);
-      ThickLine(point(t0, ax, bx), point(t0, ay, by), point(t1, ax, bx), point(t1, ay, by), k,
-                [&](double x0, double y0, double x1, double y1) {
-                  const PixelPoint from{static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0))};
-                  const PixelPoint to{static_cast<int>(std::lround(x1)), static_cast<int>(std::lround(y1))};
-                  WalkLine(width, rows, from, to, [&](int x, int y, double t) {
-                    const double key = keyA + t * (keyB - keyA);
-                    if (options.exact && !shows(stroke, key, at(x, y))) return;
-                    color(x, y) = stroke.pixel;
-                  });
-                });
+    if (stale.left < mine.left) std::fill(pixels + stale.left, pixels + std::min(stale.right + 1, mine.left), background);
+    if (stale.right > mine.right)
+      std::fill(pixels + std::max(stale.left, mine.right + 1), pixels + stale.right + 1, background);
+    if (!options.exact) continue;
+    for (int sy = y * k; sy < (y + 1) * k; ++sy) {
+      std::fill(row(sy) + mine.left * k, row(sy) + (mine.right + 1) * k, background);
+      std::fill(&scratch.depth[at(mine.left * k, sy)], &scratch.depth[at(mine.left * k, sy)] + (mine.right + 1 - mine.left) * k,
+                std::numeric_limits<float>::infinity());
+      std::fill(&scratch.owner[at(mine.left * k, sy)], &scratch.owner[at(mine.left * k, sy)] + (mine.right + 1 - mine.left) * k,
+                -1);
     }
   }
-  if (k > 1) ResolveSamples(scratch.color.data(), width, k, picture, band);
+  const ClipRectangle clip{-kMargin, -kMargin, width + kMargin, height + kMargin};
+  // The spans of a piece's samples, with its depth key over them:
+  // fill(y, from, to, a, c) where the key at x is a x + c.
+  const auto spans = [&](const Piece& piece, auto fill) {
+    DevicePoint points[4], clipped[PolygonSpans::kMaxPoints];
+    for (int v = 0; v < piece.count; ++v) points[v] = {(piece.v[v].x + 0.5) * k, (piece.v[v].y + 0.5) * k};
+    const int corners = ClipPolygon(points, piece.count, clip, clipped);
+    // Sample s lies at pixel position (s + 0.5) / k - 0.5.
+    const double a = piece.a / k, b = piece.b / k, c = piece.c + (piece.a + piece.b) * (0.5 / k - 0.5);
+    PolygonSpans::Polygon(clipped, corners, width, height).Scan(rows, [&](int y, int from, int to) {
+      fill(y, from, to, a, b * y + c);
+    });
+  };
+  // The samples of a stroke, k lines side by side, with its depth key:
+  // plot(x, y, key).
+  const auto samples = [&](const Stroke& stroke, auto plot) {
+    const double ax = SamplePosition(stroke.a.x, k), ay = SamplePosition(stroke.a.y, k);
+    const double bx = SamplePosition(stroke.b.x, k), by = SamplePosition(stroke.b.y, k);
+    // Cut to the picture and its margin before rounding.
+    double t0 = 0, t1 = 1;
+    CutSegment(t0, t1, [&](double t) { return ax + t * (bx - ax) - clip.left; });
+    CutSegment(t0, t1, [&](double t) { return clip.right - (ax + t * (bx - ax)); });
+    CutSegment(t0, t1, [&](double t) { return ay + t * (by - ay) - clip.top; });
+    CutSegment(t0, t1, [&](double t) { return clip.bottom - (ay + t * (by - ay)); });
+    if (t0 > t1) return;
+    const auto point = [&](double t, double from, double to) { return t == 0 ? from : t == 1 ? to : from + t * (to - from); };
+    const double keyA = point(t0, stroke.a.key, stroke.b.key), keyB = point(t1, stroke.a.key, stroke.b.key);
+    ThickLine(point(t0, ax, bx), point(t0, ay, by), point(t1, ax, bx), point(t1, ay, by), k,
+              [&](double x0, double y0, double x1, double y1) {
+                const PixelPoint from{static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0))};
+                const PixelPoint to{static_cast<int>(std::lround(x1)), static_cast<int>(std::lround(y1))};
+                WalkLine(width, rows, from, to, [&](int x, int y, double t) { plot(x, y, keyA + t * (keyB - keyA)); });
+              });
+  };
+  if (options.exact) {
+    // Whether a line's sample at depth key `key` shows at i: on its own
+    // facets always, elsewhere unless something is nearer, give or take the
+    // depth a pixel's step makes on what is there.
+    const auto shows = [&](const Stroke& stroke, double key, std::size_t i) {
+      const int owner = scratch.owner[i];
+      if (owner < 0) return true;
+      const Piece& piece = pieces_[static_cast<std::size_t>(owner)];
+      if (stroke.facet >= 0) {
+        if (piece.facet == stroke.facet) return true;
+        const PaintedFacet &mine = facets[static_cast<std::size_t>(stroke.facet)],
+                           &there = facets[static_cast<std::size_t>(piece.facet)];
+        if (there.row == mine.row + kNeighbours[stroke.edge][0] &&
+            there.column == mine.column + kNeighbours[stroke.edge][1])
+          return true;
+      }
+      const double step = (std::fabs(piece.a) + std::fabs(piece.b)) / k;
+      return key <= scratch.depth[i] + step + 1e-6 * std::fabs(key);
+    };
+    // The fills from the last facet to the first: the nearer ones tend to
+    // come first, and what they hide is not written. Then the lines, on the
+    // finished depths.
+    for (const int* item = index_.end(band); item != index_.begin(band);) {
+      const Item& it = items_[static_cast<std::size_t>(*--item)];
+      for (int p = it.firstPiece; p < it.firstPiece + it.pieces; ++p) {
+        const PaintedFacet& facet = facets[static_cast<std::size_t>(pieces_[static_cast<std::size_t>(p)].facet)];
+        spans(pieces_[static_cast<std::size_t>(p)], [&](int y, int from, int to, double a, double c) {
+          float* const depth = &scratch.depth[at(0, y)];
+          int* const owner = &scratch.owner[at(0, y)];
+          std::uint32_t* const color = row(y);
+          for (int x = from; x < to; ++x) {
+            const float key = static_cast<float>(a * x + c);
+            if (!(key < depth[x])) continue;
+            depth[x] = key;
+            owner[x] = p;
+            if (facet.filled) color[x] = facet.brush;
+          }
+        });
+      }
+    }
+    for (const int* item = index_.begin(band); item != index_.end(band); ++item) {
+      const Item& it = items_[static_cast<std::size_t>(*item)];
+      for (int s = it.firstStroke; s < it.firstStroke + it.strokes; ++s) {
+        const Stroke& stroke = strokes_[static_cast<std::size_t>(s)];
+        samples(stroke, [&](int x, int y, double key) {
+          if (shows(stroke, key, at(x, y))) row(y)[x] = stroke.pixel;
+        });
+      }
+    }
+  } else {
+    // In the facets' order, painted from the last (see TakenPixels).
+    TakenPixels taken(rows, width);
+    for (const int* item = index_.end(band); item != index_.begin(band);) {
+      const Item& it = items_[static_cast<std::size_t>(*--item)];
+      for (int s = it.firstStroke; s < it.firstStroke + it.strokes; ++s) {
+        const Stroke& stroke = strokes_[static_cast<std::size_t>(s)];
+        samples(stroke, [&](int x, int y, double) { taken.PaintOne(row(y), x, y, stroke.pixel); });
+      }
+      for (int p = it.firstPiece; p < it.firstPiece + it.pieces; ++p) {
+        const PaintedFacet& facet = facets[static_cast<std::size_t>(pieces_[static_cast<std::size_t>(p)].facet)];
+        if (facet.filled)
+          spans(pieces_[static_cast<std::size_t>(p)],
+                [&](int y, int from, int to, double, double) { taken.Paint(row(y), y, from, to, facet.brush, true); });
+      }
+    }
+    for (int y = band.first; y <= band.last; ++y) {
+      const RowSpan mine = cover_[static_cast<std::size_t>(y)];
+      if (mine.left > mine.right) continue;
+      for (int sy = y * k; sy < (y + 1) * k; ++sy) taken.Paint(row(sy), sy, mine.left * k, (mine.right + 1) * k, background, false);
+    }
+  }
+  if (k > 1)
+    for (int y = band.first; y <= band.last; ++y) {
+      const RowSpan mine = cover_[static_cast<std::size_t>(y)];
+      if (mine.left <= mine.right)
+        ResolveSamples(&scratch.color[at(0, y * k)], width, picture.Row(y), mine.left, mine.right + 1);
+    }
 }
 
 void DepthPainter::Paint(const PixelView& picture, const std::vector<PaintedFacet>& facets,
                          const std::vector<SceneLine>& lines, const DepthScene& scene, const DepthOptions& options,
                          std::uint32_t background, const PictureState& state, BandWorkers* workers) {
-  Prepare(facets, lines, scene, options.samples);
-  if (state.cover) {
-    state.cover->assign(static_cast<std::size_t>(picture.height), RowSpan{});
-    for (const Item& it : items_) {
-      const int left = std::max(it.left, 0), right = std::min(it.right, picture.width - 1);
-      if (left > right) continue;
-      for (int y = std::max(it.top, 0); y <= std::min(it.bottom, picture.height - 1); ++y) {
-        RowSpan& row = (*state.cover)[static_cast<std::size_t>(y)];
-        row = row.left > row.right ? RowSpan{left, right} : RowSpan{std::min(row.left, left), std::max(row.right, right)};
-      }
+  Prepare(facets, lines, scene, options);
+  cover_.assign(static_cast<std::size_t>(picture.height), RowSpan{});
+  for (const Item& it : items_) {
+    const int left = std::max(it.left, 0), right = std::min(it.right, picture.width - 1);
+    if (left > right) continue;
+    for (int y = std::max(it.top, 0); y <= std::min(it.bottom, picture.height - 1); ++y) {
+      RowSpan& row = cover_[static_cast<std::size_t>(y)];
+      row = row.left > row.right ? RowSpan{left, right} : RowSpan{std::min(row.left, left), std::max(row.right, right)};
     }
   }
   index_.Build(picture.height, kBandRows, static_cast<int>(items_.size()), [&](int i) {
@@ -288,9 +357,13 @@ void DepthPainter::Paint(const PixelView& picture, const std::vector<PaintedFace
   const auto paint = [&](RowBand band, int worker) {
     PaintBand(picture, band, facets, options, background, state, scratch_[static_cast<std::size_t>(worker)]);
   };
-  if (workers) return workers->Run(picture.height, kBandRows, paint);
-  for (int first = 0; first < picture.height; first += kBandRows)
-    paint({first, std::min(first + kBandRows, picture.height) - 1}, 0);
+  if (workers) {
+    workers->Run(picture.height, kBandRows, paint);
+  } else {
+    for (int first = 0; first < picture.height; first += kBandRows)
+      paint({first, std::min(first + kBandRows, picture.height) - 1}, 0);
+  }
+  if (state.cover) *state.cover = cover_;
 }
 
 }  // namespace morvanta::render

@@ -38,8 +38,8 @@ struct SceneLine {
 };
 
 struct DepthOptions {
-  bool exact = true;  // the depth test; else the facets' order decides
-  int samples = 1;    // samples per pixel along each axis
+  bool exact = true;    // the depth test; else the facets' order decides
+  bool smooth = false;  // kSmoothSamples samples per pixel along each axis, else one
 };
 
 // Where the mesh points land and how deep they lie.
@@ -92,8 +92,8 @@ class DepthPainter {
   };
 
   void Prepare(const std::vector<PaintedFacet>& facets, const std::vector<SceneLine>& lines, const DepthScene& scene,
-               int samples);
-  void AddFacet(const PaintedFacet& facet, int index, const DepthScene& scene, int samples);
+               const DepthOptions& options);
+  void AddFacet(const PaintedFacet& facet, int index, const DepthScene& scene, const DepthOptions& options);
   void AddPiece(const Vertex* v, int count, int facet);
   void AddStroke(const Vertex& a, const Vertex& b, int facet, int edge, std::uint32_t pixel);
   void PaintBand(const PixelView& picture, RowBand band, const std::vector<PaintedFacet>& facets,
@@ -104,6 +104,7 @@ class DepthPainter {
   std::vector<Stroke> strokes_;
   std::vector<Item> items_;
   BandIndex index_;
+  RowCover cover_;  // row by row, the columns the items reach
   std::vector<Scratch> scratch_;
 };
 

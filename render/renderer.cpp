@@ -140,7 +140,7 @@ QRect Renderer::PaintAndShow(const ViewValues& view) {
                    {centre.x(), centre.y()}, OffscreenBitmap.width(), OffscreenBitmap.height(), context.light, facets_);
     const DepthScene scene{&mesh_, &rotated_, view.projection, settings.sizeFactor, {centre.x(), centre.y()}};
     depthPainter_.Paint(ViewOf(OffscreenBitmap), facets_, lines_, scene,
-                        {view.exactOcclusion, view.smoothEdges ? kSmoothSamples : 1},
+                        {view.exactOcclusion, view.smoothEdges},
                         PixelOf(settings.backgroundColor), context.state, &workers_);
     // Smoothed edges blend into the pixels around them.
     const int blend = view.smoothEdges ? 1 : 0;

@@ -2,25 +2,30 @@
 
 namespace morvanta::render {
 
-void ResolveSamples(const std::uint32_t* samples, std::ptrdiff_t sampleStride, int perPixel, const PixelView& picture,
-                    RowBand band) {
-  const std::uint32_t count = static_cast<std::uint32_t>(perPixel * perPixel);
-  for (int y = band.first; y <= band.last; ++y) {
-    const std::uint32_t* const rows = samples + (y - band.first) * perPixel * sampleStride;
-    std::uint32_t* const out = picture.Row(y);
-    for (int x = 0; x < picture.width; ++x) {
-      std::uint32_t red = 0, green = 0, blue = 0;
-      for (int sy = 0; sy < perPixel; ++sy) {
-        const std::uint32_t* sample = rows + sy * sampleStride + x * perPixel;
-        for (int sx = 0; sx < perPixel; ++sx) {
-          red += sample[sx] >> 16 & 0xFF;
-          green += sample[sx] >> 8 & 0xFF;
-          blue += sample[sx] & 0xFF;
-        }
-      }
-      out[x] = 0xFF000000u | (red + count / 2) / count << 16 | (green + count / 2) / count << 8 |
-               (blue + count / 2) / count;
+void ResolveSamples(const std::uint32_t* samples, std::ptrdiff_t sampleStride, std::uint32_t* row, int from, int to) {
+  constexpr std::uint32_t kCount = kSmoothSamples * kSmoothSamples;
+  // Red and blue are summed side by side in one word, green in another:
+  // kCount * 255 fits in 16 bits.
+  for (int x = from; x < to; ++x) {
+    // Inside a facet all samples agree.
+    const std::uint32_t first = samples[x * kSmoothSamples];
+    bool same = true;
+    for (int sy = 0; sy < kSmoothSamples; ++sy)
+      for (int sx = 0; sx < kSmoothSamples; ++sx) same = same && samples[sy * sampleStride + x * kSmoothSamples + sx] == first;
+    if (same) {
+      row[x] = first;
+      continue;
     }
+    std::uint32_t redBlue = 0, green = 0;
+    for (int sy = 0; sy < kSmoothSamples; ++sy) {
+      const std::uint32_t* sample = samples + sy * sampleStride + x * kSmoothSamples;
+      for (int sx = 0; sx < kSmoothSamples; ++sx) {
+        redBlue += sample[sx] & 0x00FF00FF;
+        green += sample[sx] & 0x0000FF00;
+      }
+    }
+    const std::uint32_t red = ((redBlue >> 16) + kCount / 2) / kCount, blue = ((redBlue & 0xFFFF) + kCount / 2) / kCount;
+    row[x] = 0xFF000000u | red << 16 | ((green >> 8) + kCount / 2) / kCount << 8 | blue;
   }
 }
 

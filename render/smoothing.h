@@ -9,18 +9,18 @@
 
 namespace morvanta::render {
 
-// Samples per pixel along each axis when edges are smoothed: 16 shades of
-// coverage, at four times the pixels to fill.
-inline constexpr int kSmoothSamples = 4;
+// Samples per pixel along each axis when edges are smoothed: five shades
+// of coverage, at four times the pixels to fill.
+inline constexpr int kSmoothSamples = 2;
 
 // Where a point of the picture (in pixels, a pixel at its integer
 // coordinates) lies on the grid of samples, samples likewise.
 inline double SamplePosition(double pixel, int samples) { return (pixel + 0.5) * samples - 0.5; }
 
-// Writes the mean of each pixel's samples (rows of `sampleStride` samples,
-// the first sample row that of pixel row band.first) to the rows of `band`.
-void ResolveSamples(const std::uint32_t* samples, std::ptrdiff_t sampleStride, int perPixel, const PixelView& picture,
-                    RowBand band);
+// Writes the mean of each pixel's kSmoothSamples x kSmoothSamples samples
+// to the pixels from..to-1 of a row: `samples` holds the first of the
+// pixel's rows of samples, the next ones `sampleStride` samples apart.
+void ResolveSamples(const std::uint32_t* samples, std::ptrdiff_t sampleStride, std::uint32_t* row, int from, int to);
 
 // Draws a line `perPixel` samples thick as that many lines side by side
 // along its minor axis: a pixel wide once resolved, like the pen of the
