@@ -14,29 +14,30 @@ namespace morvanta::bench {
 
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
-  // Each pair is (measured, baseline), both benchmark names as reported.
-  explicit RatioReporter(std::vector<std::pair<std::string, std::string>> pairs)
-      : pairs_(std::move(pairs)) {}
+  // Each pair is (measured, baseline), both benchmark names as reported;
+  // the pairs compare real times, the cpuPairs CPU times.
+  explicit RatioReporter(std::vector<std::pair<std::string, std::string>> pairs,
+                         std::vector<std::pair<std::string, std::string>> cpuPairs = {})
+      : pairs_(std::move(pairs)), cpuPairs_(std::move(cpuPairs)) {}
 
   // With repetitions the median stands for the benchmark.
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration)
+      if (run.run_type == Run::RT_Iteration) {
         times_.emplace(run.benchmark_name(), run.GetAdjustedRealTime());
-      else if (run.aggregate_name == "median")
+        cpuTimes_.emplace(run.benchmark_name(), run.GetAdjustedCPUTime());
+      } else if (run.aggregate_name == "median") {
         times_[run.run_name.str()] = run.GetAdjustedRealTime();
+        cpuTimes_[run.run_name.str()] = run.GetAdjustedCPUTime();
+      }
     }
     ConsoleReporter::ReportRuns(runs);
   }
 
   void Finalize() override {
     ConsoleReporter::Finalize();
-    for (const auto& [measured, baseline] : pairs_) {
-      const auto m = times_.find(measured);
-      const auto b = times_.find(baseline);
-      if (m == times_.end() || b == times_.end()) continue;
-      std::printf("ratio %-40s / %-40s = %.2f\n", measured.c_str(), baseline.c_str(), m->second / b->second);
-    }
+    for (const auto& [measured, baseline] : pairs_) Print("ratio", times_, measured, baseline);
+    for (const auto& [measured, baseline] : cpuPairs_) Print("cpu ratio", cpuTimes_, measured, baseline);
   }
 
  protected:
@@ -47,8 +48,16 @@ class RatioReporter : public benchmark::ConsoleReporter {
   }
 
  private:
-  std::vector<std::pair<std::string, std::string>> pairs_;
-  std::map<std::string, double> times_;
+  static void Print(const char* what, const std::map<std::string, double>& times, const std::string& measured,
+                    const std::string& baseline) {
+    const auto m = times.find(measured);
+    const auto b = times.find(baseline);
+    if (m == times.end() || b == times.end()) return;
+    std::printf("%s %-40s / %-40s = %.2f\n", what, measured.c_str(), baseline.c_str(), m->second / b->second);
+  }
+
+  std::vector<std::pair<std::string, std::string>> pairs_, cpuPairs_;
+  std::map<std::string, double> times_, cpuTimes_;
 };
 
 // Runs every registered benchmark and prints the ratios of the given pairs.

@@ -142,6 +142,26 @@ void ScreenRedraw(benchmark::State& state, QSize panel, int threads) {
   for (auto _ : state) setup.core.RenderScene();
 }
 
+// The view options beyond the design, each against the redraw without them.
+struct Option {
+  const char* name;
+  void (*set)(render::ViewValues&);
+};
+const Option kOptions[] = {
+    {"Exact", [](render::ViewValues& v) { v.exactOcclusion = true; }},
+    {"Lighting", [](render::ViewValues& v) { v.lighting = true; }},
+    {"Smooth", [](render::ViewValues& v) { v.smoothEdges = true; }},
+    {"Axes", [](render::ViewValues& v) { v.axes = true; }},
+    {"ExactSmooth", [](render::ViewValues& v) { v.exactOcclusion = v.smoothEdges = true; }},
+    {"All", [](render::ViewValues& v) { v.exactOcclusion = v.lighting = v.smoothEdges = v.axes = true; }},
+};
+
+void OptionRedraw(benchmark::State& state, const Scene& scene, const Option& option, int threads) {
+  Setup setup(scene, render::kDesignPanel, threads);
+  option.set(setup.core.values.view);
+  for (auto _ : state) setup.core.RenderScene();
+}
+
 // A fixed count: a run until the timed stage adds up to the minimum time
 // would spend minutes on the untimed stages before it.
 constexpr int kStageIterations = 2000;
@@ -185,6 +205,30 @@ class StageReporter : public bench::RatioReporter {
 int main(int argc, char** argv) {
   Register(kTorus);
   Register(kGrid60);
+  std::vector<std::pair<std::string, std::string>> ratios = {{"Torus/Redraw", "Torus/PaintOnly"},
+                                                             {"Grid60/Redraw", "Grid60/PaintOnly"}};
+  std::vector<std::pair<std::string, std::string>> cpuRatios;
+  for (const Scene* scene : {&kTorus, &kTorus60}) {
+    const std::string base = std::string(scene->name) + "/Redraw";
+    const Option none{"", [](render::ViewValues&) {}};
+    if (scene == &kTorus60)
+      benchmark::RegisterBenchmark(base.c_str(), OptionRedraw, *scene, none, render::BandWorkers::Cores())
+          ->Unit(benchmark::kMillisecond)
+          ->UseRealTime();
+    // On one core the times are the work a drawing takes, whatever else runs.
+    benchmark::RegisterBenchmark((base + "/OneCore").c_str(), OptionRedraw, *scene, none, 1)
+        ->Unit(benchmark::kMillisecond);
+    for (const Option& option : kOptions) {
+      const std::string name = base + "/" + option.name;
+      benchmark::RegisterBenchmark(name.c_str(), OptionRedraw, *scene, option, render::BandWorkers::Cores())
+          ->Unit(benchmark::kMillisecond)
+          ->UseRealTime();
+      benchmark::RegisterBenchmark((name + "/OneCore").c_str(), OptionRedraw, *scene, option, 1)
+          ->Unit(benchmark::kMillisecond);
+      ratios.emplace_back(name + "/real_time", base + (scene == &kTorus60 ? "/real_time" : ""));
+      cpuRatios.emplace_back(name + "/OneCore", base + "/OneCore");
+    }
+  }
   for (QSize panel : kScreens) {
     benchmark::RegisterBenchmark((ScreenName(panel) + "/Redraw").c_str(), ScreenRedraw, panel,
                                  render::BandWorkers::Cores())
@@ -194,7 +238,7 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond);
   }
   benchmark::Initialize(&argc, argv);
-  StageReporter reporter({{"Torus/Redraw", "Torus/PaintOnly"}, {"Grid60/Redraw", "Grid60/PaintOnly"}});
+  StageReporter reporter(ratios, cpuRatios);
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;
