@@ -72,6 +72,7 @@ Tform3d::Tform3d(QWidget* parent) : QMainWindow(parent) {
   BuildToolButtons();
   BuildInputs();
   BuildMenu();
+  AddFitItem();
   Timer1 = new QTimer(this);
   Timer1->setObjectName("Timer1");
   Timer1->setInterval(10);

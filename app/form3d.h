@@ -46,6 +46,7 @@ class Tform3d : public QMainWindow {
   void NeW(QObject* Sender);  // a view option, an angle or the speed changed: redraw from the last read
   void CB1C();                // "schwarzer Hintergrund" was toggled
   void S1C(QObject* Sender);  // "Vergrößern" or "Verkleinern": the scale by 5 %
+  void Einpassen();           // "Einpassen": the scale at which the current frame fills the picture
   void S27C();                // "Beenden" or Esc
 
   // Animation.
@@ -69,6 +70,7 @@ class Tform3d : public QMainWindow {
   void BuildToolButtons();
   void BuildInputs();
   void BuildMenu();
+  void AddFitItem();
   void SetTabOrder();
   void BindEvents();
   void KeepDesignSize();
@@ -114,6 +116,7 @@ class Tform3d : public QMainWindow {
   QAction* M12 = nullptr;  // "Einzelschritt"
   QAction* M13 = nullptr;  // "Vergrößern"
   QAction* M14 = nullptr;  // "Verkleinern"
+  QAction* M15 = nullptr;  // "Einpassen"
 
   QTimer* Timer1 = nullptr;  // time animation
   QTimer* Timer2 = nullptr;  // continuous rotation

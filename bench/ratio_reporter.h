@@ -15,10 +15,11 @@ namespace morvanta::bench {
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   // Each pair is (measured, baseline), both benchmark names as reported;
-  // the pairs compare real times, the cpuPairs CPU times.
-  explicit RatioReporter(std::vector<std::pair<std::string, std::string>> pairs,
-                         std::vector<std::pair<std::string, std::string>> cpuPairs = {})
-      : pairs_(std::move(pairs)), cpuPairs_(std::move(cpuPairs)) {}
+  // these compare real times.
+  explicit RatioReporter(std::vector<std::pair<std::string, std::string>> pairs) : pairs_(std::move(pairs)) {}
+
+  // Pairs that compare CPU times.
+  void CompareCpuTimes(std::vector<std::pair<std::string, std::string>> pairs) { cpuPairs_ = std::move(pairs); }
 
   // With repetitions the median stands for the benchmark.
   void ReportRuns(const std::vector<Run>& runs) override {

@@ -238,7 +238,8 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond);
   }
   benchmark::Initialize(&argc, argv);
-  StageReporter reporter(ratios, cpuRatios);
+  StageReporter reporter(ratios);
+  reporter.CompareCpuTimes(cpuRatios);
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;

@@ -59,7 +59,8 @@ ParsedRecord ParseRecord(std::span<const std::string> lines);
 std::vector<std::string> FormatRecord(const ExampleRecord& record);
 
 // A number line: optional sign, digits, an optional fraction after "." or
-// ",", an optional exponent. Nothing for anything else.
+// ",", an optional exponent, within the range of a double. Nothing for
+// anything else.
 std::optional<double> ReadNumberLine(std::string_view line);
 
 }  // namespace morvanta::catalogue
