@@ -1,0 +1,205 @@
+// The depth-buffer painter on scenes whose picture is known by construction,
+// under each projection: meshes made by hand, taken through the stages a
+// redraw takes (projection, depth list, scale, facet list) and then given
+// colours of their own, so that every pixel tells which facet it shows.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <vector>
+
+#include "render/depth_list.h"
+#include "render/depth_painter.h"
+#include "render/facet_list.h"
+#include "render/geometry.h"
+
+namespace morvanta::render {
+namespace {
+
+constexpr int kWidth = 201, kHeight = 121;
+constexpr PixelPoint kCentre{100, 60};
+constexpr std::uint32_t kBlack = 0xFF000000u, kRed = 0xFFFF0000u, kGreen = 0xFF00FF00u, kBlue = 0xFF0000FFu,
+                        kYellow = 0xFFFFFF00u;
+
+const int kProjections[] = {kOrthogonal, kCentral, kCavalier};
+const char* const kProjectionNames[] = {"orthogonal", "central", "cavalier"};
+
+// A mesh of model points, already turned as the eye sees them (y the depth),
+// and the brush, pen and edges of each of its facets.
+struct HandScene {
+  int rows, columns;
+  std::function<Vec3(int i, int j)> point;
+  std::function<void(PaintedFacet&)> style;
+  double scale;
+};
+
+struct Picture {
+  std::vector<std::uint32_t> pixels = std::vector<std::uint32_t>(kWidth * kHeight);
+  std::uint32_t At(int dx, int dy) const { return pixels[(kCentre.y + dy) * kWidth + kCentre.x + dx]; }
+};
+
+Picture Draw(const HandScene& hand, int projection, DepthOptions options, BandWorkers* workers = nullptr) {
+  SurfaceMesh mesh;
+  mesh.Resize(hand.rows, hand.columns);
+  std::vector<Vec3> rotated;
+  for (int i = 0; i < hand.rows; ++i)
+    for (int j = 0; j < hand.columns; ++j) {
+      const Vec3 p = hand.point(i, j);
+      mesh.At(i, j) = {p.x, p.y, p.z, false, 0};
+      rotated.push_back(p);
+    }
+  ProjectScene(mesh, projection);
+  DepthList list;
+  BuildDepthList(mesh, list);
+  ScaleScene(mesh, hand.scale);
+  std::vector<PaintedFacet> facets;
+  ListFacets(mesh, list, SetupColorRamp(0), ColorSource{}, FacetOptions{}, 0, kCentre, kWidth, kHeight, nullptr,
+             facets);
+  for (PaintedFacet& facet : facets) hand.style(facet);
+  Picture picture;
+  DepthPainter painter;
+  painter.Paint({picture.pixels.data(), kWidth, kHeight, kWidth}, facets, {},
+                {&mesh, &rotated, projection, hand.scale, kCentre}, options, kBlack, {}, workers);
+  return picture;
+}
+
+// Where a model point lands, in pixels from the centre.
+double ScreenX(Vec3 p, int projection, double scale) {
+  ProjectPoint(p.x, p.y, p.z, projection);
+  return p.x * scale;
+}
+
+// Two planes through the line x = y = 5: A (y = x, red) nearer on its left,
+// B (y = 10 - x, blue) nearer on its right. Their facets are long and cut
+// at different places, so no order of whole facets draws the crossing, and
+// in the central projection a depth taken linearly across the picture puts
+// it 16 pixels off.
+HandScene CrossingPlanes() {
+  return {3, 4,
+          [](int i, int j) {
+            // Columns 0 and 1 hold A, 2 and 3 B; the facets between join them along the top.
+            const double kA[] = {-20, -15, 20}, kB[] = {-20, 10, 20}, kZ[] = {-20, 20, 20, -20};
+            const double x = j < 2 ? kA[i] : kB[i];
+            return Vec3{x, j < 2 ? x : 10 - x, kZ[j]};
+          },
+          [](PaintedFacet& f) {
+            f.brush = f.column == 0 ? kRed : f.column == 2 ? kBlue : kGreen;
+            f.edges = 0;
+          },
+          4};
+}
+
+TEST(DepthPainter, TwoPlanesMeetAtTheirLine) {
+  for (int projection : kProjections)
+    for (bool smooth : {false, true}) {
+      SCOPED_TRACE(testing::Message() << kProjectionNames[projection] << (smooth ? ", smooth" : ""));
+      const Picture picture = Draw(CrossingPlanes(), projection, {true, smooth});
+      // The row through the centre: both planes cover it from -45 to 45 pixels.
+      const double line = ScreenX({5, 5, 0}, projection, 4);
+      for (int dx = -45; dx <= 45; ++dx) {
+        if (std::fabs(dx - line) < 1.5) continue;
+        SCOPED_TRACE(dx);
+        EXPECT_EQ(picture.At(dx, 0), dx < line ? kRed : kBlue);
+      }
+    }
+}
+
+// A facet of its own (yellow, its outline green) that the eye sees edge-on,
+// in front of or behind a plane facing the eye (blue, no outline); its
+// corners all land on the centre column.
+HandScene EdgeOn(int projection, bool inFront) {
+  return {3, 4,
+          [=](int i, int j) {
+            if (j < 2) {
+              const double kX[] = {-20, -7, 20};
+              return Vec3{kX[i], 10, j == 0 ? -20.0 : 20.0};
+            }
+            const double y = (inFront ? -10 : 20) + 5 * i;
+            const double x = projection == kCavalier ? -y * std::sqrt(2.0) / 4 : 0;
+            return Vec3{x, y, j == 2 ? 15.0 : -15.0};
+          },
+          [](PaintedFacet& f) {
+            f.brush = f.column == 0 ? kBlue : f.column == 2 ? kYellow : kRed;
+            f.pen = kGreen;
+            if (f.column != 2) f.edges = 0;
+          },
+          3};
+}
+
+TEST(DepthPainter, AFacetSeenEdgeOnIsALine) {
+  for (int projection : kProjections)
+    for (bool inFront : {true, false})
+      for (bool smooth : {false, true}) {
+        SCOPED_TRACE(testing::Message() << kProjectionNames[projection] << (inFront ? ", in front" : ", behind")
+                                        << (smooth ? ", smooth" : ""));
+        const Picture picture = Draw(EdgeOn(projection, inFront), projection, {true, smooth});
+        for (int dy = -20; dy <= 20; dy += 5)
+          for (int dx = -40; dx <= 40; ++dx) {
+            SCOPED_TRACE(testing::Message() << dx << "," << dy);
+            const std::uint32_t pixel = picture.At(dx, dy);
+            if (std::abs(dx) >= 2 || (!inFront && !smooth)) {
+              EXPECT_EQ(pixel, kBlue);
+            } else if (dx == 0 && inFront) {
+              // Smoothed, the line may fall between two columns and blend into both.
+              if (!smooth) {
+                EXPECT_EQ(pixel, kGreen);
+              }
+              EXPECT_NE(pixel, kBlue);
+            }
+          }
+      }
+}
+
+// A sphere of radius 10 (red) inside one of radius 20 (blue, black grid),
+// both in one mesh: the columns run over the inner from pole to pole and
+// back over the outer, joined at the north poles by facets seen edge-on
+// (green).
+HandScene Spheres() {
+  constexpr int kLongitudes = 12, kLatitudes = 8;
+  return {kLongitudes + 1, 2 * kLatitudes + 2,
+          [](int i, int j) {
+            const bool inner = j <= kLatitudes;
+            const double radius = inner ? 10 : 20;
+            const double latitude =
+                std::numbers::pi * (inner ? -0.5 + double(j) / kLatitudes : 0.5 - double(j - kLatitudes - 1) / kLatitudes);
+            const double longitude = 2 * std::numbers::pi * i / kLongitudes;
+            return Vec3{radius * std::cos(latitude) * std::cos(longitude),
+                        radius * std::cos(latitude) * std::sin(longitude), radius * std::sin(latitude)};
+          },
+          [](PaintedFacet& f) {
+            f.brush = f.pen = f.column < kLatitudes ? kRed : f.column == kLatitudes ? kGreen : kBlue;
+            if (f.column > kLatitudes) f.pen = kBlack;
+          },
+          2.5};
+}
+
+TEST(DepthPainter, ASphereInsideALargerOneIsHidden) {
+  // On black, with black grid lines, any red or green at all is the inside showing.
+  for (int projection : kProjections)
+    for (bool smooth : {false, true}) {
+      SCOPED_TRACE(testing::Message() << kProjectionNames[projection] << (smooth ? ", smooth" : ""));
+      const Picture picture = Draw(Spheres(), projection, {true, smooth});
+      int inside = 0, outer = 0;
+      for (std::uint32_t pixel : picture.pixels) {
+        inside += (pixel & 0xFFFF00) != 0;
+        outer += pixel == kBlue;
+      }
+      EXPECT_EQ(inside, 0);
+      EXPECT_GT(outer, 3000);
+    }
+}
+
+TEST(DepthPainter, BandsOnSeveralThreadsPaintThePictureOfOne) {
+  BandWorkers workers(3);
+  const HandScene kScenes[] = {CrossingPlanes(), EdgeOn(kCentral, true), Spheres()};
+  for (const HandScene& scene : kScenes)
+    for (int projection : kProjections)
+      for (DepthOptions options : {DepthOptions{true, false}, DepthOptions{true, true}, DepthOptions{false, true}}) {
+        SCOPED_TRACE(testing::Message() << kProjectionNames[projection] << options.exact << options.smooth);
+        EXPECT_EQ(Draw(scene, projection, options, &workers).pixels, Draw(scene, projection, options).pixels);
+      }
+}
+
+}  // namespace
+}  // namespace morvanta::render
