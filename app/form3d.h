@@ -9,6 +9,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <array>
 
 #include "render/control_values.h"
 #include "render/renderer.h"
@@ -71,6 +72,9 @@ class Tform3d : public QMainWindow {
   void BuildInputs();
   void BuildMenu();
   void AddFitItem();
+  void AddViewMenu();
+  // The check items of "Ansicht" into the view options.
+  void ReadViewMenu(render::ViewValues& view) const;
   void SetTabOrder();
   void BindEvents();
   void KeepDesignSize();
@@ -117,6 +121,7 @@ class Tform3d : public QMainWindow {
   QAction* M13 = nullptr;  // "Vergrößern"
   QAction* M14 = nullptr;  // "Verkleinern"
   QAction* M15 = nullptr;  // "Einpassen"
+  std::array<QAction*, 4> viewItems_{};  // "Ansicht": the check items, in its order
 
   QTimer* Timer1 = nullptr;  // time animation
   QTimer* Timer2 = nullptr;  // continuous rotation

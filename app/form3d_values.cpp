@@ -32,6 +32,7 @@ render::ViewValues Tform3d::ViewNow() const {
   view.gridOff = CB5->isChecked();
   view.darkUnderside = CB2->isChecked();
   view.gridOnly = CB6->isChecked();
+  ReadViewMenu(view);
   return view;
 }
 
