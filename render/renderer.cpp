@@ -46,14 +46,27 @@ class BusyGuard {
 // Range n (1 u, 2 v, 3 t): count from spin edit n, ends from range boxes n and n + 3.
 void Renderer::ReadRange(ParamRange& range, const ControlValues& values, int n) {
   range.count = Count(values.spins[n - 1]);
-  range.from = terms_.FieldValue(values.ranges[n - 1]);
-  range.to = terms_.FieldValue(values.ranges[n + 2]);
+  range.from = ReadNumericField(n - 1, values.ranges[n - 1]);
+  range.to = ReadNumericField(n + 2, values.ranges[n + 2]);
   range.current = range.from;
   range.step = (range.to - range.from) / range.count;
 }
 
+// The field's value as the term interpreter reads it, its TermError noted.
+double Renderer::ReadNumericField(int field, const std::string& text) {
+  try {
+    const double value = terms_.FieldValue(text);
+    numericFields_.termErrors[static_cast<std::size_t>(field)] = terms_.TermError;
+    return value;
+  } catch (const term::TermFault&) {
+    numericFields_.faultedField = field;
+    throw;
+  }
+}
+
 ReadResult Renderer::ReadSceneSettings(const ControlValues& values) {
   ReadResult result;
+  numericFields_ = {};
   settings.valid = false;
   settings.usesTime = false;
   settings.backgroundColor = values.blackBackground ? 0 : kWhite;
@@ -62,9 +75,9 @@ ReadResult Renderer::ReadSceneSettings(const ControlValues& values) {
   ReadRange(settings.vRange, values, 2);
   settings.timeIndex = static_cast<std::uint16_t>(CaptionIndex(values.timeIndexCaption));
   ReadRange(settings.tRange, values, 3);
-  settings.p = NonZero(terms_.FieldValue(values.edits[3]));
-  settings.q = NonZero(terms_.FieldValue(values.edits[4]));
-  settings.r = NonZero(terms_.FieldValue(values.edits[5]));
+  settings.p = NonZero(ReadNumericField(kFirstConstantField, values.edits[3]));
+  settings.q = NonZero(ReadNumericField(kFirstConstantField + 1, values.edits[4]));
+  settings.r = NonZero(ReadNumericField(kFirstConstantField + 2, values.edits[5]));
   ReadAngles(values);
   settings.valid = result.error.empty();
   if (settings.valid && settings.usesTime) result.timer1Interval = static_cast<int>(std::nearbyint(values.speed));

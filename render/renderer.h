@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QRect>
 #include <QSize>
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -26,6 +28,21 @@ namespace morvanta::render {
 struct ReadResult {
   std::string error;                  // "" or the compiler's error text
   std::optional<int> timer1Interval;  // Timer1 runs afterwards, with this period in ms
+};
+
+// The numeric fields, whose texts the term interpreter reads: the range boxes
+// v1..v6 in the order of ControlValues::ranges, then the constant fields e4,
+// e5, e6 (p, q, r).
+inline constexpr int kNumericFields = 9;
+inline constexpr int kFirstConstantField = 6;
+
+// How the last read found the numeric fields.
+struct NumericFieldReport {
+  // The TermError each field's text left; 0 also for a field the read did
+  // not reach.
+  std::array<std::uint8_t, kNumericFields> termErrors{};
+  // The field whose text raised a term::TermFault, or -1.
+  int faultedField = -1;
 };
 
 // One step of the time animation.
@@ -76,13 +93,16 @@ class Renderer {
 
   const SurfaceMesh& Mesh() const { return mesh_; }
   const formula::FormulaCompiler& Formulas() const { return formulas_; }
+  const NumericFieldReport& NumericFields() const { return numericFields_; }
 
  private:
   void ReadRange(ParamRange& range, const ControlValues& values, int n);
+  double ReadNumericField(int field, const std::string& text);
   QRect PaintAndShow(const ViewValues& view);
 
   formula::FormulaCompiler formulas_;
   term::TermInterpreter terms_;
+  NumericFieldReport numericFields_;
   formula::FormulaVariables current_;  // holds currentX and currentY between points and drawings
   SurfaceMesh mesh_;
   SceneBounds bounds_;

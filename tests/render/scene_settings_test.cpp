@@ -1,4 +1,6 @@
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "tests/render/render_fixture.h"
@@ -126,6 +128,32 @@ TEST_F(SceneSettingsRead, ATermFaultStopsTheReadAtItsField) {
   EXPECT_EQ(renderer.settings.r, 0.000001);
   EXPECT_EQ(renderer.settings.angleX, 0);
   EXPECT_FALSE(scene.timer1Active);
+}
+
+// Each numeric field's TermError stays known after the read, in the order of
+// the ranges and then p, q, r; after a fault, the field that raised it, and 0
+// for the fields the read never reached.
+TEST_F(SceneSettingsRead, ReportsTheTermErrorOfEachNumericField) {
+  SetFormulas("u", "v", "0");
+  values.ranges = {"-pi", "1/0", "", "pi", "int(2)", "10^11"};
+  values.edits[3] = "2*pi";
+  values.edits[4] = "foo(1)";
+  values.edits[5] = "0";
+  ASSERT_EQ(scene.ReadSceneSettings(), "");
+  using Errors = std::array<std::uint8_t, kNumericFields>;
+  EXPECT_EQ(renderer.NumericFields().termErrors, (Errors{0, 2, 1, 0, 3, 4, 0, 1, 0}));
+  EXPECT_EQ(renderer.NumericFields().faultedField, -1);
+
+  values.edits[4] = "expp(2)";
+  values.edits[5] = "abc";
+  EXPECT_THROW(scene.ReadSceneSettings(), term::TermFault);
+  EXPECT_EQ(renderer.NumericFields().termErrors, (Errors{0, 2, 1, 0, 3, 4, 0, 0, 0}));
+  EXPECT_EQ(renderer.NumericFields().faultedField, kFirstConstantField + 1);
+
+  values.edits[4] = "3";
+  scene.ReadSceneSettings();
+  EXPECT_EQ(renderer.NumericFields().faultedField, -1);
+  EXPECT_EQ(renderer.NumericFields().termErrors[kFirstConstantField + 2], 1);
 }
 
 }  // namespace
