@@ -38,9 +38,9 @@ inline constexpr int kFirstConstantField = 6;
 
 // How the last read found the numeric fields.
 struct NumericFieldReport {
-  // The TermError each field's text left; 0 also for a field the read did
+  // The TermError each field's text left; nothing for a field the read did
   // not reach.
-  std::array<std::uint8_t, kNumericFields> termErrors{};
+  std::array<std::optional<std::uint8_t>, kNumericFields> termErrors{};
   // The field whose text raised a term::TermFault, or -1.
   int faultedField = -1;
 };

@@ -1,6 +1,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <numbers>
 
 #include "tests/render/render_fixture.h"
@@ -131,8 +132,8 @@ TEST_F(SceneSettingsRead, ATermFaultStopsTheReadAtItsField) {
 }
 
 // Each numeric field's TermError stays known after the read, in the order of
-// the ranges and then p, q, r; after a fault, the field that raised it, and 0
-// for the fields the read never reached.
+// the ranges and then p, q, r; after a fault, the field that raised it, and
+// nothing for the fields the read never reached.
 TEST_F(SceneSettingsRead, ReportsTheTermErrorOfEachNumericField) {
   SetFormulas("u", "v", "0");
   values.ranges = {"-pi", "1/0", "", "pi", "int(2)", "10^11"};
@@ -140,20 +141,21 @@ TEST_F(SceneSettingsRead, ReportsTheTermErrorOfEachNumericField) {
   values.edits[4] = "foo(1)";
   values.edits[5] = "0";
   ASSERT_EQ(scene.ReadSceneSettings(), "");
-  using Errors = std::array<std::uint8_t, kNumericFields>;
+  using Errors = std::array<std::optional<std::uint8_t>, kNumericFields>;
   EXPECT_EQ(renderer.NumericFields().termErrors, (Errors{0, 2, 1, 0, 3, 4, 0, 1, 0}));
   EXPECT_EQ(renderer.NumericFields().faultedField, -1);
 
-  values.edits[4] = "expp(2)";
-  values.edits[5] = "abc";
+  // Read in the order u from, u to, v from, v to, t from, t to, p, q, r.
+  values.ranges[4] = "expp(2)";
   EXPECT_THROW(scene.ReadSceneSettings(), term::TermFault);
-  EXPECT_EQ(renderer.NumericFields().termErrors, (Errors{0, 2, 1, 0, 3, 4, 0, 0, 0}));
-  EXPECT_EQ(renderer.NumericFields().faultedField, kFirstConstantField + 1);
+  EXPECT_EQ(renderer.NumericFields().termErrors,
+            (Errors{0, 2, std::nullopt, 0, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt}));
+  EXPECT_EQ(renderer.NumericFields().faultedField, 4);
 
-  values.edits[4] = "3";
+  values.ranges[4] = "3";
   scene.ReadSceneSettings();
   EXPECT_EQ(renderer.NumericFields().faultedField, -1);
-  EXPECT_EQ(renderer.NumericFields().termErrors[kFirstConstantField + 2], 1);
+  EXPECT_EQ(renderer.NumericFields().termErrors[kFirstConstantField + 1], 1);
 }
 
 }  // namespace
