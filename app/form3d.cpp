@@ -83,6 +83,7 @@ Tform3d::Tform3d(QWidget* parent) : QMainWindow(parent) {
   Timer2->setInterval(10);
   SetTabOrder();
   BindEvents();
+  BuildFeedback();
   e1->setFocus();
 
   designSize_ = kClientSize + QSize(0, menuBar()->sizeHint().height());

@@ -1,5 +1,6 @@
 #include "app/panel.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 namespace morvanta::app {
@@ -27,6 +28,8 @@ void Panel::SetCaption(const QString& text, const QFont& font, QColor color, Qt:
   captionAlignment_ = alignment | Qt::AlignVCenter;
   update();
 }
+
+int Panel::CaptionWidth() const { return QFontMetrics(captionFont_).horizontalAdvance(caption_); }
 
 void Panel::paintEvent(QPaintEvent* event) {
   QFrame::paintEvent(event);

@@ -27,26 +27,6 @@ bool AllOneColor(const QImage& image, QRgb color) {
   return true;
 }
 
-// Closes the next message box the moment it opens, and remembers it.
-struct MessageBoxWatcher {
-  QMessageBox::Icon icon = QMessageBox::NoIcon;
-  QString text;
-  bool seen = false;
-  QTimer poll;
-
-  MessageBoxWatcher() {
-    QObject::connect(&poll, &QTimer::timeout, [this] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!box) return;
-      seen = true;
-      icon = box->icon();
-      text = box->text();
-      box->accept();
-    });
-    poll.start(5);
-  }
-};
-
 }  // namespace
 
 class Form3dTest : public QObject {
