@@ -17,6 +17,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <array>
+#include <utility>
 
 #include "app/glyphs.h"
 #include "app/image_control.h"
@@ -84,6 +85,8 @@ Tform3d::Tform3d(QWidget* parent) : QMainWindow(parent) {
   SetTabOrder();
   BindEvents();
   BuildFeedback();
+  BindManipulation();
+  NameToolButtons();
   e1->setFocus();
 
   designSize_ = kClientSize + QSize(0, menuBar()->sizeHint().height());
@@ -156,7 +159,6 @@ void Tform3d::BuildToolButtons() {
   S2 = SpeedButton(P9, "S2", ShrinkGlyph(), {37, 2, 23, 24});
   S10 = SpeedButton(P9, "S10", FilmGlyph(Qt::magenta), {68, 2, 23, 24});
   S4 = SpeedButton(P9, "S4", StepGlyph(), {91, 2, 23, 24});
-  S4->setToolTip("Einzelschritt");
   const QPixmap rotation = FilmGlyph(Qt::cyan);
   S9 = SpeedButton(P3, "S9", rotation, {964, 106, 23, 22});
   S8 = SpeedButton(P3, "S8", rotation, {964, 130, 23, 22});
@@ -179,8 +181,19 @@ void Tform3d::BuildMenu() {
   M23->addSeparator()->setObjectName("N4");
   M13 = M23->addAction("Vergrößern");
   M13->setObjectName("M13");
+  M13->setShortcut(Qt::CTRL | Qt::Key_Plus);
   M14 = M23->addAction("Verkleinern");
   M14->setObjectName("M14");
+  M14->setShortcut(Qt::CTRL | Qt::Key_Minus);
+}
+
+// Each speed button's tool tip names what it does, with the shortcut of the
+// menu command that does the same.
+void Tform3d::NameToolButtons() {
+  for (auto [button, command] : {std::pair{S1, M13}, {S2, M14}, {S10, M10}, {S4, M12}})
+    button->setToolTip(QString("%1 (%2)").arg(command->text(), command->shortcut().toString(QKeySequence::NativeText)));
+  for (auto [button, axis] : {std::pair{S9, 'X'}, {S8, 'Y'}, {S7, 'Z'}})
+    button->setToolTip(QString::fromUtf8("Drehung um die %1-Achse").arg(axis));
 }
 
 void Tform3d::SetTabOrder() {

@@ -64,6 +64,9 @@ class Tform3d : public QMainWindow {
   // Example catalogue.
   void CB3C(int index);  // an example was chosen in "Beispiele"
 
+  // The wheel turned on the picture: the scale by 10 % a notch.
+  void ZoomPicture(int notches);
+
  protected:
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -77,8 +80,11 @@ class Tform3d : public QMainWindow {
   void BindEvents();
   void KeepDesignSize();
   void FillExampleNames();
-  // Around the design: the feedback line and the field marks.
+  // Around the design: the feedback line and the field marks; the mouse on
+  // the picture and the wheel on the lists; names of the speed buttons.
   void BuildFeedback();
+  void BindManipulation();
+  void NameToolButtons();
   // The marks of the read just made, and the fault that stopped it, if one did.
   void ShowFieldMarks(std::optional<term::FaultKind> fault);
   // The time step of the picture in the feedback line, or nothing while the

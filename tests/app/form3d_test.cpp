@@ -74,7 +74,7 @@ class Form3dTest : public QObject {
     };
     const Case cases[] = {{window->r1, 75, 60},  {window->r2, 0, 1},       {window->r3, 101, 100},
                           {window->r4, 400, 360}, {window->r6, -5, 0},      {window->rx2, 5000, 1000},
-                          {window->rx2, 0, 1},    {window->r5, 12.4, 12}};
+                          {window->rx2, 0, 1},    {window->r1, 12.4, 12}, {window->r5, 12.4, 12.4}};
     for (const Case& c : cases) {
       c.spin->setValue(c.set);
       QCOMPARE(c.spin->value(), c.kept);
