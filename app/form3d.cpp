@@ -20,6 +20,7 @@
 #include <utility>
 
 #include "app/glyphs.h"
+#include "app/help_menu.h"
 #include "app/image_control.h"
 #include "app/panel.h"
 #include "app/spin_edit.h"
@@ -87,6 +88,8 @@ Tform3d::Tform3d(QWidget* parent) : QMainWindow(parent) {
   BuildFeedback();
   BindManipulation();
   NameToolButtons();
+  // Last in the menu bar.
+  BuildHelpMenu(*menuBar(), this);
   e1->setFocus();
 
   designSize_ = kClientSize + QSize(0, menuBar()->sizeHint().height());

@@ -1,7 +1,10 @@
 // Controls that do not surprise: the wheel only where the focus is, angles
-// with fractions, and speed buttons that say what they do.
+// with fractions, speed buttons that say what they do, and the Hilfe menu.
+#include <QMenuBar>
+#include <QTextBrowser>
 #include <QWheelEvent>
 
+#include "app/formula_reference.h"
 #include "app/german_texts.h"
 #include "render/renderer.h"
 #include "window_fixture.h"
@@ -109,6 +112,31 @@ class ControlsTest : public QObject {
         {"S7", "Drehung um die Z-Achse"},
     };
     for (const auto& [name, tip] : kTips) QCOMPARE(Find<QWidget>(*window->form, name)->toolTip(), QString::fromUtf8(tip));
+  }
+
+  void theHelpMenuComesLastAndSearches() {
+    const QList<QAction*> menus = window->form->menuBar()->actions();
+    QCOMPARE(menus.last()->text(), QString("Hilfe"));
+    auto* formulas = Find<QAction>(*window->form, "Formeln");
+    QCOMPARE(formulas->text(), QString::fromUtf8("Formeln…"));
+    QCOMPARE(Find<QAction>(*window->form, "UeberMorvanta")->text(), QString::fromUtf8("Über Morvanta"));
+
+    formulas->trigger();
+    auto* reference = Find<FormulaReference>(*window->form, "FormulaReference");
+    QVERIFY(reference->isVisible());
+    auto* page = Find<QTextBrowser>(*reference, "page");
+    QVERIFY(page->toPlainText().contains("EULERPHI"));
+    Find<QLineEdit>(*reference, "search")->setText("wurzel");
+    const QString found = page->toPlainText();
+    QVERIFY(found.contains("WURZEL3"));
+    QVERIFY(found.contains("sqrt"));
+    QVERIFY(!found.contains("ARCCOS"));
+    QVERIFY(!found.contains("Formeln x, y, z: Werte"));
+    Find<QLineEdit>(*reference, "search")->setText("zzz");
+    QCOMPARE(page->toPlainText(), QString::fromUtf8("Kein Eintrag enthält „zzz“."));
+    // A second call shows the same window.
+    formulas->trigger();
+    QCOMPARE(window->form->findChildren<FormulaReference*>().size(), 1);
   }
 
  private:
