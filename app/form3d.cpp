@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QResizeEvent>
 #include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
@@ -92,8 +91,11 @@ Tform3d::Tform3d(QWidget* parent) : QMainWindow(parent) {
   BuildHelpMenu(*menuBar(), this);
   e1->setFocus();
 
-  designSize_ = kClientSize + QSize(0, menuBar()->sizeHint().height());
-  resize(designSize_);
+  const QSize designSize = kClientSize + QSize(0, menuBar()->sizeHint().height());
+  resize(designSize);
+  // The window may grow by dragging its border, the drawing area with it, as
+  // when maximised; smaller, the inputs would be cut off.
+  setMinimumSize(designSize.boundedTo(screen()->availableGeometry().size()));
   move(screen()->availableGeometry().center() - rect().center());
 }
 
@@ -253,24 +255,6 @@ void Tform3d::showEvent(QShowEvent* event) {
   // Only the program's show: the window system's (after the window was
   // covered or on another desktop) must not reset the settings.
   if (!event->spontaneous()) FormShow();
-}
-
-// The border cannot be dragged: in the normal state the window returns to its
-// design size. Maximised it fills the screen, and the drawing panel with it.
-void Tform3d::resizeEvent(QResizeEvent* event) {
-  QMainWindow::resizeEvent(event);
-  if (windowState() == Qt::WindowNoState && event->size() != designSize_)
-    QTimer::singleShot(0, this, &Tform3d::KeepDesignSize);
-}
-
-// Asked for after the window system's events have settled, so a resize that
-// belongs to maximising is seen with the maximised state. On a screen smaller
-// than the design the window system's size stands: fighting it would never end.
-void Tform3d::KeepDesignSize() {
-  const QSize room = screen()->availableGeometry().size();
-  if (windowState() == Qt::WindowNoState && size() != designSize_ && designSize_.width() <= room.width() &&
-      designSize_.height() <= room.height())
-    resize(designSize_);
 }
 
 }  // namespace morvanta::app

@@ -69,7 +69,6 @@ class Tform3d : public QMainWindow {
 
  protected:
   void showEvent(QShowEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void BuildPanels();
@@ -78,7 +77,6 @@ class Tform3d : public QMainWindow {
   void BuildMenu();
   void SetTabOrder();
   void BindEvents();
-  void KeepDesignSize();
   void FillExampleNames();
   // Around the design: the feedback line and the field marks; the mouse on
   // the picture and the wheel on the lists; names of the speed buttons.
@@ -140,7 +138,6 @@ class Tform3d : public QMainWindow {
   // and while an example fills the controls.
   bool updatingControls = true;
   int rotationAxis = 0;  // which angle Timer2 advances: 0 none, 1 X, 2 Y, 3 Z
-  QSize designSize_;
   // Set by a keystroke or paste in a field until the read it causes: a term
   // fault then marks the field instead of opening a message box.
   bool typing_ = false;

@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QResizeEvent>
 
 namespace morvanta::app {
 
@@ -42,7 +43,8 @@ void Panel::paintEvent(QPaintEvent* event) {
 
 void Panel::resizeEvent(QResizeEvent* event) {
   QFrame::resizeEvent(event);
-  emit Resized();
+  // A resize to the size it has changes nothing, so nothing need follow it.
+  if (event->size() != event->oldSize()) emit Resized();
 }
 
 }  // namespace morvanta::app

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QResizeEvent>
 #include <QTimer>
 #include <QToolButton>
 #include <numbers>
@@ -271,9 +272,29 @@ class Form3dTest : public QObject {
     QCOMPARE(Picture(*window).size(), QSize(1017, 526));
   }
 
-  void theBorderCannotBeDragged() {
+  // The border can be dragged: the drawing follows as when maximised, and a
+  // resize that leaves the drawing panel as it is reads nothing.
+  void draggingTheBorderResizesTheDrawing() {
+    SetFormulas(*window, "u", "v", "u*v");
     const QSize design = window->form->size();
     window->form->resize(design + QSize(100, 50));
+    QTRY_COMPARE(window->P1->size(), QSize(1118, 577));
+    QTest::qWait(50);
+    QCOMPARE(window->form->size(), design + QSize(100, 50));
+    QCOMPARE(window->MalP->size(), QSize(1117, 576));
+    QCOMPARE(Picture(*window).size(), QSize(1117, 576));
+    QVERIFY(HasDrawing(Picture(*window)));
+
+    {
+      const QSignalBlocker quiet(window->e1);
+      window->e1->setText("sin");
+    }
+    QResizeEvent same(window->P1->size(), window->P1->size());
+    QApplication::sendEvent(window->P1, &same);
+    QVERIFY(window->form->Scene().settings.valid);
+
+    // Smaller than the design, the inputs would be cut off.
+    window->form->resize(design - QSize(200, 100));
     QTRY_COMPARE(window->form->size(), design);
   }
 
