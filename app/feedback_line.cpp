@@ -15,6 +15,10 @@ constexpr int kGap = 12;
 
 const QColor kMessageColor(0xB0, 0x00, 0x00);
 
+// An animation draws hundreds of steps a second, of which a person reads
+// none; a repaint of the line for each cost a sixth of the frames.
+constexpr int kTimeStepPeriodMs = 40;
+
 }  // namespace
 
 FeedbackLine::FeedbackLine(Panel* bar, int left) : QWidget(bar), bar_(bar), left_(left) {
@@ -24,6 +28,9 @@ FeedbackLine::FeedbackLine(Panel* bar, int left) : QWidget(bar), bar_(bar), left
   setAttribute(Qt::WA_OpaquePaintEvent);
   bar->installEventFilter(this);
   FollowBar();
+  timeStepDue_.setSingleShot(true);
+  timeStepDue_.setInterval(kTimeStepPeriodMs);
+  connect(&timeStepDue_, &QTimer::timeout, this, qOverload<>(&QWidget::update));
 }
 
 void FeedbackLine::SetMessage(const QString& text) {
@@ -35,7 +42,7 @@ void FeedbackLine::SetMessage(const QString& text) {
 void FeedbackLine::SetTimeStep(const QString& text) {
   if (text == timeStep_) return;
   timeStep_ = text;
-  update();
+  if (!timeStepDue_.isActive()) timeStepDue_.start();
 }
 
 void FeedbackLine::paintEvent(QPaintEvent*) {

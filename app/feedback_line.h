@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 namespace morvanta::app {
@@ -20,7 +21,7 @@ class FeedbackLine : public QWidget {
   // A failure's sentence, at the left, in red; shortened with "…" when the
   // room runs out.
   void SetMessage(const QString& text);
-  // The time step, at the right, in full.
+  // The time step, at the right, in full; shown at most every 40 ms.
   void SetTimeStep(const QString& text);
   const QString& Message() const { return message_; }
   const QString& TimeStep() const { return timeStep_; }
@@ -36,6 +37,7 @@ class FeedbackLine : public QWidget {
   int left_;
   QString message_;
   QString timeStep_;
+  QTimer timeStepDue_;
 };
 
 }  // namespace morvanta::app
