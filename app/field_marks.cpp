@@ -65,7 +65,9 @@ FieldMarks::FieldMarks(const std::array<QLineEdit*, kFormulaFields>& formulas,
     : QObject(parent), formulas_(formulas), line_(line) {
   std::copy(formulas.begin(), formulas.end(), fields_.begin());
   std::copy(numericFields.begin(), numericFields.end(), fields_.begin() + kFormulaFields);
-  connect(qApp, &QApplication::focusChanged, this, &FieldMarks::ShowLine);
+  // Tied to the line, which goes before the fields when the window closes:
+  // the focus moves as they go, and the marks must not look at them then.
+  connect(qApp, &QApplication::focusChanged, line, [this] { ShowLine(); });
 }
 
 void FieldMarks::Show(const formula::CompileFailure& failure, const render::NumericFieldReport& report,
