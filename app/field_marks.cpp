@@ -21,7 +21,7 @@ const char* const kFieldNames[kMarkedFields] = {"Formel x", "Formel y", "Formel 
                                                 "u bis",    "v bis",    "t bis",    "p",     "q",     "r"};
 
 // Colours a field's text red from `from` to its end, or nothing for -1. An
-// input method event is the one way to format part of a line edit's text; it
+// input method event is the one public way to format part of a line edit's text; it
 // leaves the text, the caret, the selection and the undo steps alone.
 void ColorText(QLineEdit& edit, int from) {
   QList<QInputMethodEvent::Attribute> formats;

@@ -56,7 +56,7 @@ void Renderer::ReadRange(ParamRange& range, const ControlValues& values, int n) 
 double Renderer::ReadNumericField(int field, const std::string& text) {
   try {
     const double value = terms_.FieldValue(text);
-    numericFields_.termErrors[static_cast<std::size_t>(field)] = terms_.TermError;
+    numericFields_.termErrors[field] = terms_.TermError;
     return value;
   } catch (const term::TermFault&) {
     numericFields_.faultedField = field;
