@@ -1,12 +1,10 @@
 #include "render/depth_painter.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <limits>
 
 #include "render/band_workers.h"
-#include "render/geometry.h"
 #include "render/line_raster.h"
 #include "render/polygon_clip.h"
 #include "render/smoothing.h"
@@ -18,9 +16,6 @@ namespace {
 
 // Rows per band: a worker's depths, owners and samples for a band stay small.
 constexpr int kBandRows = 32;
-
-// The central projection cuts facets and lines off this close to the eye.
-constexpr double kNearest = -EyeDistance + 0.5;
 
 // Beyond this margin around the picture, in samples, lines and facets are
 // cut before they are rounded and rasterised.
@@ -45,10 +40,6 @@ void CutSegment(double& t0, double& t1, At at) {
 }
 
 }  // namespace
-
-double DepthKey(double y, int projection) {
-  return projection == kCentral ? -1 / (EyeDistance + y) : y;
-}
 
 void DepthPainter::AddPiece(const Vertex* v, int count, int facet) {
   if (count < 3) return;
@@ -81,64 +72,19 @@ void DepthPainter::AddStroke(const Vertex& a, const Vertex& b, int facet, int ed
 
 void DepthPainter::AddFacet(const PaintedFacet& facet, int index, const DepthScene& scene,
                            const DepthOptions& options) {
-  const SurfaceMesh& mesh = *scene.mesh;
-  Vertex corners[4];
-  Vec3 rotated[4];
-  bool allInFront = true;
-  for (int k = 0; k < 4; ++k) {
-    const int i = facet.row + kCorners[k][0], j = facet.column + kCorners[k][1];
-    const MeshPoint& p = mesh.At(i, j);
-    corners[k] = !options.smooth ? Vertex{double(facet.corners[k].x), double(facet.corners[k].y), 0}
-                              : Vertex{scene.centre.x + p.x, scene.centre.y - p.z, 0};
-    corners[k].key = DepthKey(p.y, scene.projection);
-    if (scene.projection == kCentral) {
-      rotated[k] = (*scene.rotated)[static_cast<std::size_t>(i) * mesh.Columns() + j];
-      allInFront = allInFront && rotated[k].y > kNearest;
-    }
-  }
-  // A point in front of the eye, where it lands.
-  const auto project = [&](const Vec3& p) {
-    double x = p.x, z = p.z;
-    ProjectPoint(x, p.y, z, kCentral);
-    return Vertex{scene.centre.x + ClampCoordinate(x * scene.scale), scene.centre.y - ClampCoordinate(z * scene.scale),
-                  DepthKey(p.y, kCentral)};
-  };
-  const auto between = [](const Vec3& p, const Vec3& q) {
-    const double t = (kNearest - p.y) / (q.y - p.y);
-    return Vec3{p.x + t * (q.x - p.x), kNearest, p.z + t * (q.z - p.z)};
-  };
-  // In the painter's order a facet is filled whole, as the plain painter fills it.
-  const bool whole = allInFront && !options.exact;
-  if (whole) AddPiece(corners, 4, index);
-  for (const auto& triangle : {std::array{0, 1, 2}, std::array{0, 2, 3}}) {
-    if (whole) break;
-    if (allInFront) {
-      const Vertex v[3] = {corners[triangle[0]], corners[triangle[1]], corners[triangle[2]]};
-      AddPiece(v, 3, index);
-      continue;
-    }
-    // The part in front of the eye: one corner cut off leaves four.
-    Vertex v[4];
-    int count = 0;
-    for (int k = 0; k < 3; ++k) {
-      const Vec3& p = rotated[triangle[k]];
-      const Vec3& q = rotated[triangle[(k + 1) % 3]];
-      if (p.y > kNearest) v[count++] = corners[triangle[k]];
-      if ((p.y > kNearest) != (q.y > kNearest)) v[count++] = project(between(p, q));
-    }
-    AddPiece(v, count, index);
+  const FacetParts parts(facet, scene, options.smooth);
+  if (parts.AllInFront() && !options.exact) {
+    // In the painter's order a facet is filled whole, as the plain painter fills it.
+    const Vertex whole[4] = {parts.Corner(0), parts.Corner(1), parts.Corner(2), parts.Corner(3)};
+    AddPiece(whole, 4, index);
+  } else {
+    FacetPart triangles[2];
+    const int count = parts.Triangles(triangles);
+    for (int t = 0; t < count; ++t) AddPiece(triangles[t].v, triangles[t].count, index);
   }
   for (int k = 0; k < 4; ++k) {
-    if (!(facet.edges >> k & 1)) continue;
-    const int l = (k + 1) & 3;
-    if (allInFront) {
-      AddStroke(corners[k], corners[l], index, k, facet.pen);
-      continue;
-    }
-    const Vec3 &p = rotated[k], &q = rotated[l];
-    if (p.y <= kNearest && q.y <= kNearest) continue;
-    AddStroke(p.y > kNearest ? corners[k] : project(between(q, p)), q.y > kNearest ? corners[l] : project(between(p, q)),
-              index, k, facet.pen);
+    Vertex a, b;
+    if (facet.edges >> k & 1 && parts.Side(k, a, b)) AddStroke(a, b, index, k, facet.pen);
   }
 }
 

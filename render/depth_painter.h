@@ -17,18 +17,13 @@
 
 #include "render/band_workers.h"
 #include "render/facet_list.h"
+#include "render/facet_parts.h"
 #include "render/lighting.h"
 #include "render/pixel_view.h"
 #include "render/span_raster.h"
 #include "render/surface_mesh.h"
 
 namespace morvanta::render {
-
-// The depth of a point as the painters compare it, smaller nearer: its
-// depth y in the parallel projections, -1 / (EyeDistance + y) in the
-// central one, where the reciprocal of the distance from the eye, not the
-// distance, goes linearly across the picture of a plane.
-double DepthKey(double y, int projection);
 
 // A line beside the facets: an axis, an arrow head, a stroke of a letter.
 struct SceneLine {
@@ -42,15 +37,6 @@ struct DepthOptions {
   bool smooth = false;  // kSmoothSamples samples per pixel along each axis, else one
 };
 
-// Where the mesh points land and how deep they lie.
-struct DepthScene {
-  const SurfaceMesh* mesh = nullptr;  // after scaling: x right and z up in pixels, y the depth
-  const std::vector<Vec3>* rotated = nullptr;  // the points before projection
-  int projection = 1;
-  double scale = 1;  // pixels per model unit
-  PixelPoint centre;
-};
-
 class DepthPainter {
  public:
   // Paints the facets in their order, each its fill and then its outline,
@@ -62,10 +48,7 @@ class DepthPainter {
              const PictureState& state, BandWorkers* workers);
 
  private:
-  struct Vertex {
-    double x, y;  // pixel position
-    double key;   // depth key
-  };
+  using Vertex = DepthVertex;
   // A triangle of a facet, or what of it lies in front of the eye.
   struct Piece {
     Vertex v[4];
