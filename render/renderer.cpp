@@ -230,4 +230,9 @@ TimeStep Renderer::AdvanceTime(const ViewValues& view) {
   return {settings.timeIndex, RenderScene(view)};
 }
 
+std::vector<PicturePolygon> Renderer::SplitFacets(const ViewValues& view) const {
+  const QPoint centre = DrawingCentre();
+  return SplitCrossingFacets(facets_, {&mesh_, &rotated_, view.projection, settings.sizeFactor, {centre.x(), centre.y()}});
+}
+
 }  // namespace morvanta::render

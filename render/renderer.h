@@ -23,6 +23,7 @@
 #include "render/geometry.h"
 #include "render/scene_settings.h"
 #include "render/surface_mesh.h"
+#include "render/vector_split.h"
 #include "term/interpreter.h"
 
 namespace morvanta::render {
@@ -111,6 +112,11 @@ class Renderer {
   // the side: the settings, the mesh and the x and y carried from point to
   // point stay as they are.
   std::optional<double> FitScale(const ViewValues& view, std::span<const int> timeIndices) const;
+
+  // The facets of the last drawing, which must have been made with
+  // "Exakte Verdeckung" in the same view, split where they cross, in the
+  // order to paint them: for an exact vector picture.
+  std::vector<PicturePolygon> SplitFacets(const ViewValues& view) const;
 
   SceneSettings settings;
   bool renderBusy = false;
