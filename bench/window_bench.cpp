@@ -1,12 +1,14 @@
 // The window's time animation against the same redraws without a window, the
 // cost of a keystroke in a formula field of a 60 x 60 surface, and a drag on
-// the picture of that surface.
+// the picture of that surface; the animation and the drag again with every
+// option of "Ansicht" on.
 //
 // A window frame counts only when the image control has painted it, so the
 // window's time includes the tick, the redraw, the paint and the copy to the
 // screen. Runs on the display it finds (DISPLAY for X), else offscreen.
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -65,14 +67,24 @@ void AwaitPaint(const PaintCounter& counter) {
   while (counter.paints < target) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
-void WindowAnimation(benchmark::State& state) {
+// "Ansicht" with all four items checked, or as it starts.
+void SetViewItems(const app::Tform3d& window, bool allOn) {
+  for (const char* name : {"ExactOcclusionItem", "LightingItem", "SmoothEdgesItem", "AxesItem"})
+    Find<QAction>(window, name)->setChecked(allOn);
+}
+
+void Animate(benchmark::State& state, bool allOptions) {
   auto window = ShownWindow();
+  SetViewItems(*window, allOptions);
   PaintCounter counter(Find<QWidget>(*window, "MalP"));
   Choose(Find<QComboBox>(*window, "CB3"), kWave);
   for (auto _ : state) AwaitPaint(counter);
   state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()),
                                                            benchmark::Counter::kIsRate);
 }
+
+void WindowAnimation(benchmark::State& state) { Animate(state, false); }
+void WindowAnimationAllOptions(benchmark::State& state) { Animate(state, true); }
 
 // The same settings as the example, stepped as morvanta-cli render --frames
 // steps them.
@@ -134,8 +146,9 @@ void HeadlessReadAndDraw60(benchmark::State& state) {
 // The torus at 60 x 60 dragged to the right at full speed: each move of the
 // pointer turns it by half a degree about Z. A frame counts when the image
 // control has painted it.
-void DragTurn60(benchmark::State& state) {
+void Drag60(benchmark::State& state, bool allOptions) {
   auto window = ShownWindow();
+  SetViewItems(*window, allOptions);
   QWidget* picture = Find<QWidget>(*window, "MalP");
   PaintCounter counter(picture);
   Choose(Find<QComboBox>(*window, "CB3"), "Torus (02)");
@@ -154,6 +167,9 @@ void DragTurn60(benchmark::State& state) {
   state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()),
                                                            benchmark::Counter::kIsRate);
 }
+
+void DragTurn60(benchmark::State& state) { Drag60(state, false); }
+void DragTurn60AllOptions(benchmark::State& state) { Drag60(state, true); }
 
 // What a move of the drag costs the core alone: the angles and a drawing.
 void HeadlessTurn60(benchmark::State& state) {
@@ -181,6 +197,9 @@ BENCHMARK(HeadlessAnimation)->Unit(benchmark::kMillisecond)->MinTime(10)->UseRea
 BENCHMARK(KeystrokeRedraw60)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
 BENCHMARK(HeadlessReadAndDraw60)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
 BENCHMARK(DragTurn60)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
+// With every option of "Ansicht" on.
+BENCHMARK(WindowAnimationAllOptions)->Unit(benchmark::kMillisecond)->MinTime(10)->UseRealTime();
+BENCHMARK(DragTurn60AllOptions)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
 BENCHMARK(HeadlessTurn60)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
 
 int main(int argc, char** argv) {
@@ -192,5 +211,7 @@ int main(int argc, char** argv) {
       argc, argv,
       {{"WindowAnimation/min_time:10.000/real_time", "HeadlessAnimation/min_time:10.000/real_time"},
        {"KeystrokeRedraw60/min_time:3.000/real_time", "HeadlessReadAndDraw60/min_time:3.000/real_time"},
-       {"DragTurn60/min_time:3.000/real_time", "HeadlessTurn60/min_time:3.000/real_time"}});
+       {"DragTurn60/min_time:3.000/real_time", "HeadlessTurn60/min_time:3.000/real_time"},
+       {"WindowAnimationAllOptions/min_time:10.000/real_time", "WindowAnimation/min_time:10.000/real_time"},
+       {"DragTurn60AllOptions/min_time:3.000/real_time", "DragTurn60/min_time:3.000/real_time"}});
 }
