@@ -9,9 +9,11 @@
 #pragma once
 
 #include <QMainWindow>
+#include <optional>
 
 #include "render/control_values.h"
 #include "render/renderer.h"
+#include "term/errors.h"
 
 class QAction;
 class QCheckBox;
@@ -23,6 +25,8 @@ class QToolButton;
 
 namespace morvanta::app {
 
+class FeedbackLine;
+class FieldMarks;
 class ImageControl;
 class Panel;
 class SpinEdit;
@@ -61,9 +65,11 @@ class Tform3d : public QMainWindow {
   // Example catalogue.
   void CB3C(int index);  // an example was chosen in "Beispiele"
 
+  // The wheel turned on the picture: the scale by 10 % a notch.
+  void ZoomPicture(int notches);
+
  protected:
   void showEvent(QShowEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void BuildPanels();
@@ -73,8 +79,18 @@ class Tform3d : public QMainWindow {
   void AddFitItem();
   void SetTabOrder();
   void BindEvents();
-  void KeepDesignSize();
   void FillExampleNames();
+  // Around the design: the feedback line and the field marks; the mouse on
+  // the picture and the wheel on the lists; names of the speed buttons.
+  void BuildFeedback();
+  void BindManipulation();
+  void NameToolButtons();
+  // The marks of the read just made, and the fault that stopped it, if one did.
+  void ShowFieldMarks(std::optional<term::FaultKind> fault);
+  // The time step of the picture in the feedback line, or nothing while the
+  // animation stands.
+  void ShowTimeStep();
+  void HideTimeStep();
   void ToggleRotation(int axis);
   void StopRotation();
   // L9 shows the drawing scale with at most `decimals` decimals.
@@ -125,7 +141,11 @@ class Tform3d : public QMainWindow {
   // and while an example fills the controls.
   bool updatingControls = true;
   int rotationAxis = 0;  // which angle Timer2 advances: 0 none, 1 X, 2 Y, 3 Z
-  QSize designSize_;
+  // Set by a keystroke or paste in a field until the read it causes: a term
+  // fault then marks the field instead of opening a message box.
+  bool typing_ = false;
+  FeedbackLine* feedbackLine_ = nullptr;
+  FieldMarks* fieldMarks_ = nullptr;
 
   render::Renderer renderer_;
 };

@@ -3,11 +3,13 @@
 #pragma once
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -114,5 +116,25 @@ inline bool HasDrawing(const QImage& image) {
       if (image.pixel(x, y) != background) return true;
   return false;
 }
+
+// Closes the next message box the moment it opens, and remembers it.
+struct MessageBoxWatcher {
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QString text;
+  bool seen = false;
+  QTimer poll;
+
+  MessageBoxWatcher() {
+    QObject::connect(&poll, &QTimer::timeout, [this] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      seen = true;
+      icon = box->icon();
+      text = box->text();
+      box->accept();
+    });
+    poll.start(5);
+  }
+};
 
 }  // namespace morvanta::app
