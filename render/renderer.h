@@ -15,6 +15,7 @@
 #include "render/depth_list.h"
 #include "render/geometry.h"
 #include "render/scene_settings.h"
+#include "render/shown_scene.h"
 #include "render/surface_mesh.h"
 #include "term/interpreter.h"
 
@@ -64,6 +65,11 @@ class Renderer {
   // One step of the time animation: the next time index and a redraw.
   TimeStep AdvanceTime(const ViewValues& view);
 
+  // The last drawing again, as the surface sampled and the facets painted,
+  // for exporting it; nothing while the last read failed or before the
+  // first drawing. Changes nothing of the renderer.
+  std::optional<ShownScene> Shown() const;
+
   SceneSettings settings;
   bool renderBusy = false;
 
@@ -80,6 +86,15 @@ class Renderer {
  private:
   void ReadRange(ParamRange& range, const ControlValues& values, int n);
   QRect PaintAndShow(const ViewValues& view);
+
+  // What the last drawing was made from beyond the settings read.
+  struct Drawn {
+    bool made = false;
+    ViewValues view;
+    std::uint16_t timeIndex = 0;
+    formula::FormulaVariables start;  // currentX and currentY before its first point
+  };
+  Drawn drawn_;
 
   formula::FormulaCompiler formulas_;
   term::TermInterpreter terms_;
