@@ -80,7 +80,7 @@ Tform3d::Tform3d(QWidget* parent) : QMainWindow(parent) {
   Timer1->setTimerType(Qt::PreciseTimer);
   Timer2 = new QTimer(this);
   Timer2->setObjectName("Timer2");
-  Timer2->setInterval(10);
+  Timer2->setInterval(render::kTurnInterval);
   SetTabOrder();
   BindEvents();
   e1->setFocus();

@@ -5,8 +5,8 @@
 set -e
 cd "$(dirname "$0")/.."
 
-packages="g++ make cmake qt6-base-dev qt6-translations-l10n libgtest-dev libgmock-dev
-libbenchmark-dev fonts-arkpandora $*"
+packages="g++ make cmake qt6-base-dev qt6-svg-dev qt6-translations-l10n libgif-dev libgtest-dev
+libgmock-dev libbenchmark-dev fonts-arkpandora librsvg2-bin poppler-utils python3-pil $*"
 missing=""
 for package in $packages; do
   status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
