@@ -71,6 +71,7 @@ Tform3d::Tform3d(QWidget* parent) : QMainWindow(parent) {
   BuildPanels();
   BuildToolButtons();
   BuildInputs();
+  BuildFileMenu();
   BuildMenu();
   Timer1 = new QTimer(this);
   Timer1->setObjectName("Timer1");
@@ -83,6 +84,7 @@ Tform3d::Tform3d(QWidget* parent) : QMainWindow(parent) {
   Timer2->setInterval(render::kTurnInterval);
   SetTabOrder();
   BindEvents();
+  AcceptFileDrops();
   e1->setFocus();
 
   designSize_ = kClientSize + QSize(0, menuBar()->sizeHint().height());

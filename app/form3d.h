@@ -9,7 +9,9 @@
 #pragma once
 
 #include <QMainWindow>
+#include <optional>
 
+#include "catalogue/surface_file.h"
 #include "render/control_values.h"
 #include "render/renderer.h"
 
@@ -60,9 +62,22 @@ class Tform3d : public QMainWindow {
   // Example catalogue.
   void CB3C(int index);  // an example was chosen in "Beispiele"
 
+  // Surface files and exports, the "Datei" menu. Each says in a message
+  // box why it failed, and returns whether it succeeded.
+  bool OpenSurface(const QString& path);  // as choosing an example loads one; a bad file changes nothing
+  bool SaveSurface(const QString& path);
+  bool ExportTo(const QString& path);  // what the window shows, in the format of the file's extension
+  // The surface as a file would hold it.
+  catalogue::SurfaceFile SurfaceNow() const;
+  // Whether the surface differs from what was last opened, saved or loaded
+  // as an example (or from the start, before any of them).
+  bool SurfaceChanged() const;
+
  protected:
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  // Asks whether to save a changed surface first.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void BuildPanels();
@@ -73,6 +88,19 @@ class Tform3d : public QMainWindow {
   void BindEvents();
   void KeepDesignSize();
   void FillExampleNames();
+  void FillControls(const catalogue::ExampleRecord& record);
+  void BuildFileMenu();
+  void AcceptFileDrops();
+  // What the user picks in a file dialog of the "Datei" menu, or nothing.
+  QString AskFileName(bool saving, const QString& title, const QStringList& filters);
+  void OpenFile();         // "Öffnen…"
+  bool SaveFileAs();       // "Speichern unter…"
+  void ExportPicture();    // "Bild exportieren…"
+  void ExportAnimation();  // "Animation exportieren…"
+  void ExportMesh();       // "Netz exportieren…"
+  bool ExportFrames(const QString& path);
+  // Takes the surface now as the one kept, by an open, a save or an example load.
+  void KeepSurface();
   void ToggleRotation(int axis);
   void StopRotation();
   // L9 shows the drawing scale with at most `decimals` decimals.
@@ -114,6 +142,9 @@ class Tform3d : public QMainWindow {
   QAction* M12 = nullptr;  // "Einzelschritt"
   QAction* M13 = nullptr;  // "Vergrößern"
   QAction* M14 = nullptr;  // "Verkleinern"
+
+  QString lastFolder_;  // where the file dialogs open, for this run
+  catalogue::SurfaceFile keptSurface_;
 
   QTimer* Timer1 = nullptr;  // time animation
   QTimer* Timer2 = nullptr;  // continuous rotation
