@@ -73,6 +73,7 @@ Tform3d::Tform3d(QWidget* parent) : QMainWindow(parent) {
   BuildInputs();
   BuildFileMenu();
   BuildMenu();
+  AddFitItem();
   Timer1 = new QTimer(this);
   Timer1->setObjectName("Timer1");
   Timer1->setInterval(10);

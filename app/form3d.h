@@ -48,6 +48,7 @@ class Tform3d : public QMainWindow {
   void NeW(QObject* Sender);  // a view option, an angle or the speed changed: redraw from the last read
   void CB1C();                // "schwarzer Hintergrund" was toggled
   void S1C(QObject* Sender);  // "Vergrößern" or "Verkleinern": the scale by 5 %
+  void Einpassen();           // "Einpassen": the scale at which the current frame fills the picture
   void S27C();                // "Beenden" or Esc
 
   // Animation.
@@ -84,6 +85,7 @@ class Tform3d : public QMainWindow {
   void BuildToolButtons();
   void BuildInputs();
   void BuildMenu();
+  void AddFitItem();
   void SetTabOrder();
   void BindEvents();
   void KeepDesignSize();
@@ -142,6 +144,7 @@ class Tform3d : public QMainWindow {
   QAction* M12 = nullptr;  // "Einzelschritt"
   QAction* M13 = nullptr;  // "Vergrößern"
   QAction* M14 = nullptr;  // "Verkleinern"
+  QAction* M15 = nullptr;  // "Einpassen"
 
   QString lastFolder_;  // where the file dialogs open, for this run
   catalogue::SurfaceFile keptSurface_;

@@ -4,12 +4,14 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <iterator>
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "app/form3d.h"
 #include "app/panel.h"
 #include "app/spin_edit.h"
+#include "render/item_names.h"
 
 namespace morvanta::app {
 
@@ -48,20 +50,11 @@ const LabelPlacement kLabels[] = {
 };
 
 const QStringList kRangePresets = {"2*pi", "pi", "pi/2", "1", "pi/4", "0", "-pi/4", "-1", "-pi/2", "-pi", "-2*pi"};
-// The lists' items in the order of the core's item indices.
-const char* const kProjections[] = {"Orthogonalprojektion", "Zentralperspektive", "Kavalierperspektive"};
-const char* const kColorings[] = {"nach x-Werten", "nach y-Werten", "nach z-Werten",
-                                  "nach u-Werten", "nach v-Werten", "nach t-Werten"};
-const char* const kSchemes[] = {"Rot-Gelb",  "Blau-Grün", "Schwarz-Silber", "Purpur-Fuchsia", "Lime-Aqua",
-                                "Rot-Weiß",  "Gelb-Blau", "Schwarz-Gelb",   "Blau-Hellblau"};
-static_assert(std::size(kProjections) == render::kProjectionItems);
-static_assert(std::size(kColorings) == render::kColoringItems);
-static_assert(std::size(kSchemes) == render::kSchemeItems);
 
 template <std::size_t N>
-QStringList Items(const char* const (&texts)[N]) {
+QStringList Items(const std::array<std::string_view, N>& texts) {
   QStringList items;
-  for (const char* text : texts) items << QString::fromUtf8(text);
+  for (std::string_view text : texts) items << QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
   return items;
 }
 
@@ -145,9 +138,9 @@ void Tform3d::BuildInputs() {
   v6 = AddCombo(P3, "v6", {628, 74, 78, 22}, presets, 12);
   for (int n = 1; n <= 6; ++n) RangeBox(n)->setEditText(Text(start.ranges[n - 1]));
 
-  v7 = AddCombo(P3, "v7", {118, 106, 160, 22}, Items(kProjections), 8);
-  v8 = AddCombo(P3, "v8", {118, 130, 160, 22}, Items(kColorings), 12);
-  CB4 = AddCombo(P3, "CB4", {118, 154, 160, 22}, Items(kSchemes), 12);
+  v7 = AddCombo(P3, "v7", {118, 106, 160, 22}, Items(render::kProjectionNames), 8);
+  v8 = AddCombo(P3, "v8", {118, 130, 160, 22}, Items(render::kColoringNames), 12);
+  CB4 = AddCombo(P3, "CB4", {118, 154, 160, 22}, Items(render::kSchemeNames), 12);
   // No item chosen until the window is shown.
   for (QComboBox* view : {v7, v8, CB4}) view->setCurrentIndex(-1);
 

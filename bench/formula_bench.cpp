@@ -1,13 +1,45 @@
 // The compiled walk of the surface formulas against the same formulas as
-// native C++, over a 61 x 61 grid, and the cost of compiling three formulas.
+// native C++, over a 61 x 61 grid; the cost of compiling three formulas; the
+// compile of long texts of three shapes, 1,000 to 300,000 characters: time
+// per character, which stays flat when the compile is linear, and the largest
+// amount of heap memory one compile holds at a time; and the walk of such a
+// text of 30,000 characters over a grid.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <cmath>
 #include <numbers>
+#include <cstdlib>
+#include <map>
+#include <new>
+#include <string>
 
 #include "bench/ratio_reporter.h"
 #include "formula/compiler.h"
 #include "formula/evaluator.h"
+
+// Every allocation of the program is counted, so a compile's peak of heap
+// memory can be read off around it.
+namespace {
+std::size_t liveBytes = 0;
+std::size_t peakBytes = 0;
+}  // namespace
+
+void* operator new(std::size_t size) {
+  void* memory = std::malloc(size == 0 ? 1 : size);
+  if (memory == nullptr) throw std::bad_alloc();
+  liveBytes += malloc_usable_size(memory);
+  if (liveBytes > peakBytes) peakBytes = liveBytes;
+  return memory;
+}
+
+void operator delete(void* memory) noexcept {
+  if (memory == nullptr) return;
+  liveBytes -= malloc_usable_size(memory);
+  std::free(memory);
+}
+
+void operator delete(void* memory, std::size_t) noexcept { operator delete(memory); }
 
 namespace {
 
@@ -97,15 +129,150 @@ void BM_CompileThreeFormulas(benchmark::State& state) {
   }
 }
 
+// The three shapes of long text, about length characters each: a product
+// nested as deep as the text is long, a long sum, and nested function calls.
+enum class Shape { kProduct, kSum, kNested };
+
+std::string LongText(Shape shape, std::size_t length) {
+  switch (shape) {
+    case Shape::kProduct: {
+      std::string text(length, 'X');
+      text[0] = 'v';
+      return text;
+    }
+    case Shape::kSum: {
+      std::string text = "u";
+      while (text.size() + 2 <= length) text += "+u";
+      return text;
+    }
+    case Shape::kNested: {
+      const std::size_t depth = (length - 1) / 5;
+      std::string text;
+      for (std::size_t i = 0; i < depth; ++i) text += "sin(";
+      return text + "u" + std::string(depth, ')');
+    }
+  }
+  return "";
+}
+
+void BM_CompileLong(benchmark::State& state, Shape shape) {
+  const std::string text = LongText(shape, static_cast<std::size_t>(state.range(0)));
+  morvanta::formula::ParseArrayType code;
+  {
+    // One compile by a fresh compiler, as the first keystroke of a run makes it.
+    const std::size_t before = liveBytes;
+    peakBytes = liveBytes;
+    FormulaCompiler fresh;
+    fresh.CompileFormula(text, code);
+    state.counters["peak_MB"] = static_cast<double>(peakBytes - before) / (1 << 20);
+  }
+  FormulaCompiler compiler;  // kept from one compile to the next, as the window keeps it
+  for (auto _ : state) benchmark::DoNotOptimize(compiler.CompileFormula(text, code));
+  state.counters["per_char"] = benchmark::Counter(static_cast<double>(state.iterations()) * static_cast<double>(text.size()),
+                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// The walk of one long formula over the start-up grid of 21 x 21 points: what
+// a redraw of such a formula costs besides its compile.
+void BM_EvaluateLong(benchmark::State& state, Shape shape) {
+  const std::string text = LongText(shape, static_cast<std::size_t>(state.range(0)));
+  FormulaCompiler compiler;
+  morvanta::formula::ParseArrayType code;
+  compiler.CompileFormula(text, code);
+  FormulaVariables values;
+  for (auto _ : state) {
+    double sum = 0;
+    for (int i = 0; i <= 20; ++i) {
+      for (int j = 0; j <= 20; ++j) {
+        values.u = i * 0.1;
+        values.v = j * 0.1;
+        std::int32_t index = 0;
+        sum += morvanta::formula::EvaluateCode(code, index, values);
+      }
+    }
+    benchmark::DoNotOptimize(sum);
+  }
+}
+
 BENCHMARK(BM_TorusNative);
 BENCHMARK(BM_TorusCompiled);
 BENCHMARK(BM_WaveNative);
 BENCHMARK(BM_WaveCompiled);
 BENCHMARK(BM_CompileThreeFormulas);
 
+constexpr const char* kShapeNames[] = {"vXXX", "u+u", "sin(sin"};
+constexpr long kLengths[] = {1000, 3000, 10000, 30000, 100000, 300000};
+
+void RegisterLongTexts() {
+  for (Shape shape : {Shape::kProduct, Shape::kSum, Shape::kNested}) {
+    auto* bench = benchmark::RegisterBenchmark(
+        (std::string("BM_CompileLong/") + kShapeNames[static_cast<int>(shape)]).c_str(),
+        [shape](benchmark::State& state) { BM_CompileLong(state, shape); });
+    for (long length : kLengths) bench->Arg(length);
+    bench->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(
+        (std::string("BM_EvaluateLong/") + kShapeNames[static_cast<int>(shape)]).c_str(),
+        [shape](benchmark::State& state) { BM_EvaluateLong(state, shape); })
+        ->Arg(30000)
+        ->Unit(benchmark::kMillisecond);
+  }
+}
+
+// After the ratios: for each shape, the cost per character at 300,000
+// characters over that at 1,000, and the figures the long texts must meet.
+class CompileReporter : public morvanta::bench::RatioReporter {
+ public:
+  using RatioReporter::RatioReporter;
+
+  void ReportRuns(const std::vector<Run>& runs) override {
+    // With repetitions the median stands for the benchmark, as for the ratios.
+    for (const Run& run : runs) {
+      std::string name;
+      if (run.run_type == Run::RT_Iteration)
+        name = run.benchmark_name();
+      else if (run.aggregate_name == "median")
+        name = run.run_name.str();
+      else
+        continue;
+      const auto peak = run.counters.find("peak_MB");
+      const auto perChar = run.counters.find("per_char");
+      if (peak != run.counters.end()) peak_[name] = peak->second.value;
+      if (perChar != run.counters.end()) perChar_[name] = perChar->second.value * 1e9;
+    }
+    RatioReporter::ReportRuns(runs);
+  }
+
+  void Finalize() override {
+    RatioReporter::Finalize();
+    for (const char* shape : kShapeNames) {
+      const std::string name = std::string("BM_CompileLong/") + shape + "/";
+      const auto shortest = perChar_.find(name + "1000");
+      const auto longest = perChar_.find(name + "300000");
+      if (shortest != perChar_.end() && longest != perChar_.end())
+        std::printf("compile per character, 300000 / 1000 characters, %-8s = %.2f (%.1f ns / %.1f ns)\n", shape,
+                    longest->second / shortest->second, longest->second, shortest->second);
+      const auto peak = peak_.find(name + "30000");
+      if (peak != peak_.end())
+        std::printf("compile of 30000 characters, %-8s: %.2f ms (target < 20), peak %.2f MB (target < 16)\n", shape,
+                    Time(name + "30000") / 1000, peak->second);
+      if (perChar_.count(name + "300000"))
+        std::printf("compile of 300000 characters, %-8s: %.2f ms (target < 200)\n", shape,
+                    Time(name + "300000") / 1000);
+    }
+  }
+
+ private:
+  std::map<std::string, double> peak_;
+  std::map<std::string, double> perChar_;  // nanoseconds
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  return morvanta::bench::RunWithRatios(argc, argv, {{"BM_TorusCompiled", "BM_TorusNative"},
-                                                     {"BM_WaveCompiled", "BM_WaveNative"}});
+  RegisterLongTexts();
+  benchmark::Initialize(&argc, argv);
+  CompileReporter reporter({{"BM_TorusCompiled", "BM_TorusNative"}, {"BM_WaveCompiled", "BM_WaveNative"}});
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
 }

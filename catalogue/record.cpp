@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <regex>
+#include <system_error>
 #include <variant>
 
 namespace morvanta::catalogue {
@@ -115,7 +116,8 @@ std::optional<double> ReadNumberLine(std::string_view line) {
   // from_chars reads a point whatever the locale; it takes no leading "+".
   const char* begin = text.data() + (text[0] == '+');
   double value = 0;
-  std::from_chars(begin, text.data() + text.size(), value);
+  // Beyond the range of a double ("1e999") from_chars leaves value alone: no number.
+  if (std::from_chars(begin, text.data() + text.size(), value).ec != std::errc()) return std::nullopt;
   return value;
 }
 

@@ -63,7 +63,8 @@ int RecordLine(double ExampleRecord::*field);
 int RecordLine(int ExampleRecord::*field);
 
 // A number line: optional sign, digits, an optional fraction after "." or
-// ",", an optional exponent. Nothing for anything else.
+// ",", an optional exponent, within the range of a double. Nothing for
+// anything else.
 std::optional<double> ReadNumberLine(std::string_view line);
 
 }  // namespace morvanta::catalogue

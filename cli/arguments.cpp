@@ -1,24 +1,27 @@
 #include "cli/arguments.h"
 
-#include <cerrno>
 #include <cmath>
-#include <cstdlib>
+#include <optional>
+
+#include "catalogue/record.h"
 
 namespace morvanta::cli {
 
 double ParseNumber(std::string_view text, std::string_view what) {
-  const std::string copy(text);
-  char* end = nullptr;
-  errno = 0;
-  const double value = std::strtod(copy.c_str(), &end);
-  if (copy.empty() || end != copy.c_str() + copy.size() || errno == ERANGE || !std::isfinite(value))
-    throw UsageError("malformed number for " + std::string(what) + ": '" + copy + "'");
-  return value;
+  const std::optional<double> value = catalogue::ReadNumberLine(text);
+  if (!value || !std::isfinite(*value))
+    throw UsageError("malformed number for " + std::string(what) + ": '" + std::string(text) + "'");
+  return *value;
+}
+
+const std::string& Arguments::Value(std::string_view name) const {
+  static const std::string kAbsent;
+  const auto it = options.find(name);
+  return it == options.end() ? kAbsent : it->second;
 }
 
 double Arguments::Number(std::string_view name, double fallback) const {
-  const auto it = options.find(name);
-  return it == options.end() ? fallback : ParseNumber(it->second, name);
+  return Has(name) ? ParseNumber(Value(name), name) : fallback;
 }
 
 long ParseInteger(std::string_view text, std::string_view what, long low, long high) {
@@ -30,8 +33,7 @@ long ParseInteger(std::string_view text, std::string_view what, long low, long h
 }
 
 long Arguments::Integer(std::string_view name, long fallback, long low, long high) const {
-  const auto it = options.find(name);
-  return it == options.end() ? fallback : ParseInteger(it->second, name, low, high);
+  return Has(name) ? ParseInteger(Value(name), name, low, high) : fallback;
 }
 
 Arguments ParseArguments(const std::vector<std::string>& args, const std::vector<OptionRule>& rules) {
@@ -39,24 +41,38 @@ Arguments ParseArguments(const std::vector<std::string>& args, const std::vector
   bool optionsEnded = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    if (!optionsEnded && arg == "--") {
-      optionsEnded = true;
-      continue;
-    }
-    const OptionRule* option = nullptr;
-    if (!optionsEnded)
-      for (const OptionRule& rule : rules)
-        if (arg == rule.name) option = &rule;
-    if (!option) {
+    if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
       result.texts.push_back(arg);
       continue;
     }
-    if (!option->takesValue) {
-      result.options[arg] = "";
+    if (arg == "--") {
+      optionsEnded = true;
       continue;
     }
-    if (i + 1 >= args.size()) throw UsageError(arg + " needs a value");
-    result.options[arg] = args[++i];
+    const bool isLong = arg.starts_with("--");
+    const std::size_t equals = isLong ? arg.find('=') : std::string::npos;
+    const std::string_view name = std::string_view(arg).substr(0, equals);
+    if (isLong && name == "--help") throw HelpRequested{};
+    const OptionRule* option = nullptr;
+    for (const OptionRule& rule : rules)
+      if (name == (isLong ? rule.name : rule.shortName)) option = &rule;
+    if (!option) {
+      if (!isLong) {
+        result.texts.push_back(arg);
+        continue;
+      }
+      throw UsageError("unknown option " + std::string(name) + "; use -- before a text that starts with -");
+    }
+    std::string& value = result.options[std::string(option->name)];
+    if (!option->takesValue) {
+      if (equals != std::string::npos) throw UsageError(std::string(name) + " takes no value");
+      value.clear();
+    } else if (equals != std::string::npos) {
+      value = arg.substr(equals + 1);
+    } else {
+      if (i + 1 >= args.size()) throw UsageError(arg + " needs a value");
+      value = args[++i];
+    }
   }
   return result;
 }

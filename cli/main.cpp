@@ -2,75 +2,91 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "cli/arguments.h"
 #include "cli/commands.h"
 
 namespace {
 
-using morvanta::cli::CommandArgs;
+using morvanta::cli::Command;
 
-struct Command {
-  std::string_view name;
-  std::string_view usage;
-  int (*run)(const CommandArgs&);
+const Command* const kCommands[] = {
+    &morvanta::cli::kCompileCommand,  &morvanta::cli::kEvalCommand,    &morvanta::cli::kTermCommand,
+    &morvanta::cli::kSpecialCommand,  &morvanta::cli::kAiryCommand,    &morvanta::cli::kJacobiCommand,
+    &morvanta::cli::kExamplesCommand, &morvanta::cli::kExampleCommand, &morvanta::cli::kRenderCommand,
 };
 
-const Command kCommands[] = {
-    {"compile", "compile TEXT...             compiled code of each surface formula, and whether it uses t",
-     morvanta::cli::RunCompile},
-    {"eval", "eval [--u U] [--v V] [--t T] [--x X] [--y Y] [--p P] [--q Q] [--r R] TEXT...\n"
-             "                             value of each surface formula",
-     morvanta::cli::RunEval},
-    {"term", "term [--x X] [--field] TEXT...  value and TermError of each term, or 'fault' and why;\n"
-             "                             a single '-' reads the texts from stdin, one per line",
-     morvanta::cli::RunTerm},
-    {"special", "special CODE X              EvalSpecialFunction(CODE, failed, X, 0) and failed",
-     morvanta::cli::RunSpecial},
-    {"airy", "airy X                      Ai(X) and Bi(X)", morvanta::cli::RunAiry},
-    {"jacobi", "jacobi U MC                 sn, cn and dn of U for the complementary parameter MC",
-     morvanta::cli::RunJacobi},
-    {"examples", "examples                    the names of the built-in examples, in catalogue order",
-     morvanta::cli::RunExamples},
-    {"example", "example N                   the 24 lines of example record N", morvanta::cli::RunExample},
-    {"render", "render [--example N] [--x F] [--y F] [--z F] [--p T] [--q T] [--r T] [--u-from T] [--u-to T]\n"
-               "         [--u-count N] [--v-from T] [--v-to T] [--v-count N] [--t-from T] [--t-to T]\n"
-               "         [--t-count N] [--time-index N] [--angles AX,AY,AZ] [--projection 0|1|2]\n"
-               "         [--coloring 0..5] [--scheme 0..8] [--grid-off] [--dark-underside] [--grid-only]\n"
-               "         [--black-background] [--scale S] [--panel WxH] [--frames N]\n"
-               "         [--out FILE.png | --out-dir DIR]\n"
-               "                             draws what the window shows; without output, the time per frame",
-     morvanta::cli::RunRender},
-};
+void PrintUsage(std::FILE* out) {
+  std::fprintf(out,
+               "usage: morvanta-cli COMMAND [ARGS...]\n"
+               "       morvanta-cli --help | --version\n\ncommands:\n");
+  for (const Command* command : kCommands)
+    std::fprintf(out, "  %.*s\n      %.*s\n", static_cast<int>(command->synopsis.size()), command->synopsis.data(),
+                 static_cast<int>(command->summary.size()), command->summary.data());
+  std::fprintf(out,
+               "\n'morvanta-cli COMMAND --help' shows a command's output and options. An option takes\n"
+               "its value as '--name VALUE' or '--name=VALUE'; '--' ends the options, so a text may\n"
+               "begin with '-'. Exit status: 0 done, 1 the input could not be drawn or written,\n"
+               "2 a usage error.\n\n"
+               "README.md, in the sections 'The formula language', 'The numeric fields',\n"
+               "'What example N prints' and 'morvanta-cli', tells more.\n");
+}
 
-void PrintHelp() {
-  std::printf("usage: morvanta-cli COMMAND [ARGS...]\n\ncommands:\n");
-  for (const Command& command : kCommands) std::printf("  %s\n", std::string(command.usage).c_str());
-  std::printf("\n'--' ends the options, so a text may begin with '-'.\n");
+void PrintCommandHelp(const Command& command) {
+  std::printf("usage: morvanta-cli %.*s\n\n%.*s\n\n%s", static_cast<int>(command.synopsis.size()),
+              command.synopsis.data(), static_cast<int>(command.summary.size()), command.summary.data(),
+              command.help().c_str());
+}
+
+const Command* Find(std::string_view name) {
+  for (const Command* command : kCommands)
+    if (command->name == name) return command;
+  return nullptr;
+}
+
+int UnknownCommand(const std::string& name) {
+  std::fprintf(stderr, "morvanta-cli: unknown command '%s'\nTry 'morvanta-cli --help' for more information.\n",
+               name.c_str());
+  return 2;
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
   if (argc < 2) {
-    PrintHelp();
+    PrintUsage(stderr);
     return 2;
   }
   const std::string name = argv[1];
-  if (name == "--help" || name == "-h" || name == "help") {
-    PrintHelp();
+  if (name == "--help" || name == "-h") {
+    PrintUsage(stdout);
     return 0;
   }
-  for (const Command& command : kCommands) {
-    if (command.name != name) continue;
-    try {
-      return command.run(CommandArgs(argv + 2, argv + argc));
-    } catch (const morvanta::cli::UsageError& error) {
-      std::fprintf(stderr, "morvanta-cli %s: %s\n", name.c_str(), error.what());
-      return 2;
-    }
+  if (name == "--version") {
+    std::printf("morvanta-cli %s\n", MORVANTA_VERSION);
+    return 0;
   }
-  std::fprintf(stderr, "morvanta-cli: unknown command '%s' (see morvanta-cli --help)\n", name.c_str());
-  return 2;
+  // "help COMMAND" is "COMMAND --help".
+  if (name == "help") {
+    if (argc == 2) {
+      PrintUsage(stdout);
+      return 0;
+    }
+    const Command* command = Find(argv[2]);
+    if (!command) return UnknownCommand(argv[2]);
+    PrintCommandHelp(*command);
+    return 0;
+  }
+  const Command* command = Find(name);
+  if (!command) return UnknownCommand(name);
+  try {
+    return command->run(morvanta::cli::CommandArgs(argv + 2, argv + argc));
+  } catch (const morvanta::cli::HelpRequested&) {
+    PrintCommandHelp(*command);
+    return 0;
+  } catch (const morvanta::cli::UsageError& error) {
+    std::fprintf(stderr, "morvanta-cli %s: %s\nTry 'morvanta-cli %s --help' for more information.\n", name.c_str(),
+                 error.what(), name.c_str());
+    return 2;
+  }
 }

@@ -1,167 +1,140 @@
 // render: draws through the same settings read and redraw as the window,
 // from the window's start-up state with single fields overridden.
-#include <QImage>
-#include <QDir>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <system_error>
+#include <vector>
 
-#include "catalogue/catalogue.h"
 #include "cli/arguments.h"
 #include "cli/commands.h"
-#include "formula/compiler.h"
-#include "render/apply_record.h"
-#include "render/scene.h"
-#include "term/errors.h"
+#include "cli/failure_text.h"
+#include "cli/output_formats.h"
+#include "cli/render_options.h"
+#include "render/renderer.h"
 
 namespace morvanta::cli {
 
 namespace {
 
-const std::vector<OptionRule> kRenderOptions = {
-    {"--example", true},  {"--x", true},        {"--y", true},          {"--z", true},
-    {"--p", true},        {"--q", true},          {"--r", true},
-    {"--u-from", true},   {"--u-to", true},       {"--u-count", true},
-    {"--v-from", true},   {"--v-to", true},       {"--v-count", true},
-    {"--t-from", true},   {"--t-to", true},       {"--t-count", true},
-    {"--time-index", true}, {"--angles", true},   {"--projection", true},
-    {"--coloring", true}, {"--scheme", true},     {"--grid-off", false},
-    {"--dark-underside", false}, {"--grid-only", false}, {"--black-background", false},
-    {"--scale", true},    {"--panel", true},      {"--frames", true},
-    {"--out", true},      {"--out-dir", true},
-};
+void Complain(const std::string& message) { std::fprintf(stderr, "morvanta-cli render: %s\n", message.c_str()); }
 
-void ApplyTexts(const Arguments& args, render::ControlValues& values) {
-  const std::pair<const char*, std::string*> kTexts[] = {
-      {"--x", &values.edits[0]},       {"--y", &values.edits[1]},       {"--z", &values.edits[2]},
-      {"--p", &values.edits[3]},       {"--q", &values.edits[4]},       {"--r", &values.edits[5]},
-      {"--u-from", &values.ranges[0]}, {"--v-from", &values.ranges[1]}, {"--t-from", &values.ranges[2]},
-      {"--u-to", &values.ranges[3]},   {"--v-to", &values.ranges[4]},   {"--t-to", &values.ranges[5]},
+std::string Quoted(const std::string& text) { return "'" + text + "'"; }
+
+// Says which formula did not compile, and why; false when all compiled.
+bool ComplainAboutFormulas(const render::Renderer& renderer) {
+  static const char* const kFormulaNames[] = {"x", "y", "z"};
+  const formula::CompileFailure& failure = renderer.Formulas().Failure();
+  if (failure.kind == formula::FailureKind::kNone) return false;
+  Complain(std::string(kFormulaNames[failure.formula]) + " formula: " + FormulaFailureText(failure));
+  return true;
+}
+
+// Reads the settings as the window does. Where the window would quietly draw
+// nothing, or draw with a field read as 0, says on stderr what went wrong and
+// returns false: a formula that does not compile, a numeric field whose text
+// the term interpreter could not evaluate, a fault of the interpreter.
+bool ReadSettings(render::Scene& scene) {
+  const auto field = [&](render::NumericField f) {
+    return std::string(FieldOption(f)) + " " + Quoted(render::FieldText(scene.values, f));
   };
-  for (const auto& [name, field] : kTexts)
-    if (args.Has(name)) *field = args.options.find(name)->second;
-}
-
-void ApplyNumbers(const Arguments& args, render::ControlValues& values, render::SceneSettings& settings) {
-  const char* kCounts[] = {"--u-count", "--v-count", "--t-count"};
-  for (int n = 1; n <= 3; ++n) {
-    const render::SpinLimits limits = render::SpinEditLimits(n);
-    if (args.Has(kCounts[n - 1]))
-      values.SetSpin(n, static_cast<double>(args.Integer(kCounts[n - 1], 0, static_cast<long>(limits.low),
-                                                           static_cast<long>(limits.high))));
+  render::ReadResult read;
+  try {
+    read = scene.renderer.ReadSceneSettings(scene.values);
+  } catch (const render::FieldFault& fault) {
+    ComplainAboutFormulas(scene.renderer);
+    Complain(field(fault.Field()) + ": " + fault.what());
+    return false;
   }
-  if (args.Has("--angles")) {
-    const std::string& text = args.options.find("--angles")->second;
-    const std::size_t first = text.find(','), second = text.find(',', first + 1);
-    if (first == std::string::npos || second == std::string::npos)
-      throw UsageError("--angles takes AX,AY,AZ, not '" + text + "'");
-    const std::string parts[] = {text.substr(0, first), text.substr(first + 1, second - first - 1),
-                                 text.substr(second + 1)};
-    for (int k = 0; k < 3; ++k) {
-      const double degrees = ParseNumber(parts[k], "--angles");
-      if (degrees < 0 || degrees > 360) throw UsageError("--angles takes degrees from 0 to 360");
-      values.SetSpin(4 + k, degrees);
-    }
+  const bool formulasFailed = ComplainAboutFormulas(scene.renderer);
+  for (const render::FieldFailure& failure : read.fieldFailures)
+    Complain(field(failure.field) + ": " + TermErrorText(failure.termError) + " (TermError " +
+             std::to_string(failure.termError) + ")");
+  return !formulasFailed && read.fieldFailures.empty();
+}
+
+// The time indices of the frames a render draws: only the first when the
+// formulas do not use t, else each step the animation takes, once.
+std::vector<int> FrameTimeIndices(const render::SceneSettings& settings, long frames) {
+  std::vector<int> indices = {settings.timeIndex};
+  if (!settings.usesTime) return indices;
+  std::uint16_t index = settings.timeIndex;
+  for (long frame = 1; frame < frames; ++frame) {
+    index = render::NextTimeIndex(index, settings.tRange.count);
+    if (std::ranges::find(indices, index) != indices.end()) break;
+    indices.push_back(index);
   }
-  render::ViewValues& view = values.view;
-  view.projection = static_cast<int>(args.Integer("--projection", view.projection, 0, render::kProjectionItems - 1));
-  view.coloring = static_cast<int>(args.Integer("--coloring", view.coloring, 0, render::kColoringItems - 1));
-  view.colorScheme = static_cast<int>(args.Integer("--scheme", view.colorScheme, 0, render::kSchemeItems - 1));
-  view.gridOff = view.gridOff || args.Has("--grid-off");
-  view.darkUnderside = view.darkUnderside || args.Has("--dark-underside");
-  view.gridOnly = view.gridOnly || args.Has("--grid-only");
-  values.blackBackground = values.blackBackground || args.Has("--black-background");
-  if (args.Has("--time-index"))
-    values.timeIndexCaption = std::to_string(args.Integer("--time-index", 0, 0, 100));
-  if (args.Has("--scale")) {
-    const double scale = args.Number("--scale", 0);
-    if (scale <= 0) throw UsageError("--scale takes a positive number");
-    settings.sizeFactor = scale;
-  }
+  return indices;
 }
 
-QSize PanelSize(const Arguments& args) {
-  if (!args.Has("--panel")) return render::kDesignPanel;
-  const std::string& text = args.options.find("--panel")->second;
-  const std::size_t x = text.find('x');
-  const auto invalid = [&] { return UsageError("--panel takes WxH, from 8x8 to 10000x10000, not '" + text + "'"); };
-  if (x == std::string::npos) throw invalid();
-  const double width = ParseNumber(text.substr(0, x), "--panel");
-  const double height = ParseNumber(text.substr(x + 1), "--panel");
-  if (width != static_cast<int>(width) || height != static_cast<int>(height) || width < 8 || height < 8 ||
-      width > 10000 || height > 10000)
-    throw invalid();
-  return {static_cast<int>(width), static_cast<int>(height)};
+std::string FramePath(const std::string& directory, long frame) {
+  char name[32];
+  std::snprintf(name, sizeof name, "/frame-%04ld.png", frame);
+  return directory + name;
 }
-
-// The formula that failed is the first whose code stayed empty: the compile
-// stops there and leaves the later ones empty too.
-const char* FailedFormula(const formula::FormulaCompiler& formulas) {
-  if (formulas.codeX.empty()) return "x";
-  return formulas.codeY.empty() ? "y" : "z";
-}
-
-void Save(const QImage& picture, const std::string& path) {
-  if (!picture.save(QString::fromStdString(path), "PNG"))
-    throw std::runtime_error("cannot write " + path);
-}
-
-}  // namespace
 
 int RunRender(const CommandArgs& rawArgs) {
-  const Arguments args = ParseArguments(rawArgs, kRenderOptions);
+  const Arguments args = ParseArguments(rawArgs, RenderOptionRules());
   if (!args.texts.empty()) throw UsageError("unexpected argument '" + args.texts.front() + "'");
-  if (args.Has("--out") && args.Has("--out-dir")) throw UsageError("--out and --out-dir exclude each other");
-  const long frames = args.Integer("--frames", 1, 1, 100000);
-  const QSize panel = PanelSize(args);
-
-  render::Scene scene(panel);
-  if (args.Has("--example"))
-    render::ApplyRecord(catalogue::Example(static_cast<int>(args.Integer("--example", 1, 1, catalogue::kExampleCount))),
-                        scene.values, scene.renderer.settings);
-  ApplyTexts(args, scene.values);
-  ApplyNumbers(args, scene.values, scene.renderer.settings);
-
+  RenderJob job;
+  ApplyRenderOptions(args, job);
+  render::Scene& scene = job.scene;
   render::Renderer& renderer = scene.renderer;
-  try {
-    scene.ReadSceneSettings();
-  } catch (const term::TermFault& fault) {
-    std::fprintf(stderr, "morvanta-cli render: %s\n", fault.what());
-    return 1;
-  }
-  if (!renderer.settings.valid) {
-    std::fprintf(stderr, "F§§§ in %s formula\n", FailedFormula(renderer.Formulas()));
-    return 1;
-  }
-  const bool toDirectory = args.Has("--out-dir");
-  if (toDirectory && !QDir().mkpath(QString::fromStdString(args.options.find("--out-dir")->second))) {
-    std::fprintf(stderr, "morvanta-cli render: cannot create %s\n", args.options.find("--out-dir")->second.c_str());
-    return 1;
+  scene.ResizeDrawingPanel(job.panel);
+  if (!ReadSettings(scene)) return 1;
+  if (job.fit)
+    if (const auto scale = renderer.FitScale(scene.values.view, FrameTimeIndices(renderer.settings, job.frames)))
+      renderer.settings.sizeFactor = *scale;
+  if (!job.outDir.empty()) {
+    std::error_code error;
+    std::filesystem::create_directories(job.outDir, error);
+    if (error) {
+      Complain("cannot create " + job.outDir + ": " + error.message());
+      return 1;
+    }
   }
   try {
     std::chrono::duration<double, std::milli> drawing{0};
-    for (long frame = 0; frame < frames; ++frame) {
+    for (long frame = 0; frame < job.frames; ++frame) {
       const auto start = std::chrono::steady_clock::now();
       if (frame == 0)
         scene.RenderScene();
       else
         scene.AdvanceTime();
       drawing += std::chrono::steady_clock::now() - start;
-      if (toDirectory) {
-        char name[32];
-        std::snprintf(name, sizeof name, "/frame-%04ld.png", frame);
-        Save(renderer.picture, args.options.find("--out-dir")->second + name);
-      }
+      if (!job.outDir.empty()) WriteOutput(scene, FramePath(job.outDir, frame));
     }
-    if (args.Has("--out"))
-      Save(renderer.picture, args.options.find("--out")->second);
-    else if (!toDirectory)
-      std::fprintf(stderr, "%.3f ms per frame\n", drawing.count() / static_cast<double>(frames));
+    if (!job.out.empty())
+      WriteOutput(scene, job.out);
+    else if (job.outDir.empty())
+      std::fprintf(stderr, "%.3f ms per frame\n", drawing.count() / static_cast<double>(job.frames));
   } catch (const std::runtime_error& error) {
-    std::fprintf(stderr, "morvanta-cli render: %s\n", error.what());
+    Complain(error.what());
     return 1;
   }
   return 0;
 }
+
+}  // namespace
+
+const Command kRenderCommand = {
+    "render", "render [OPTION]...",
+    "draws what the window shows into a picture; without --out, the time per frame",
+    [] {
+      return "Starts from the window's start-up state, or from an example, changes the fields\n"
+             "the options name, reads them as the window does and draws. Where the window would\n"
+             "draw nothing (a formula that does not compile) or read a field as 0 (a term it\n"
+             "cannot evaluate), render says why on stderr, writes nothing and exits with 1.\n"
+             "Numbers take a decimal point or comma; list options take the number of the item,\n"
+             "its name as the window shows it, or the short form in brackets, in any case.\n\n"
+             "options:\n" +
+             RenderOptionHelp() +
+             "\nWithout --out or --out-dir, render draws and prints the time per frame on stderr.\n"
+             "Exit status: 0 written, 1 nothing could be drawn or written, 2 a usage error.\n";
+    },
+    RunRender,
+};
 
 }  // namespace morvanta::cli

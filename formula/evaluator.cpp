@@ -15,7 +15,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <vector>
+#include <memory>
+#include <numbers>
 
 namespace morvanta::formula {
 
@@ -120,7 +121,7 @@ double ApplyOperation(std::int32_t tokenCode, double a, double b, const FormulaV
     case kArctan: return std::atan(a);
     case kTan: return Clamp(std::tan(a));
     case kAbs: return std::fabs(a);
-    case kPi: return 3.141592653589793;
+    case kPi: return std::numbers::pi;
     case kR: return values.r;
     case kQ: return values.q;
     case kP: return values.p;
@@ -142,12 +143,15 @@ struct PendingOperator {
   double left;
 };
 
-// Pending operators live in a small fixed buffer; only code nested deeper
-// than that moves them to the heap.
+// Pending operators live in a small fixed buffer. Code nested deeper than
+// that moves them to the heap, in one block large enough for the rest of the
+// code (no expression has more pending operators than elements), so a deep
+// formula costs one allocation per walk, without copies or zeroing on the way.
 class PendingStack {
  public:
+  explicit PendingStack(std::size_t bound) : bound_(bound) {}
   void Push(std::int32_t code) {
-    if (size_ == capacity_) Grow();
+    if (size_ == capacity_) MoveToHeap();
     data_[size_++] = {code, false, 0};
   }
   bool Empty() const { return size_ == 0; }
@@ -155,16 +159,17 @@ class PendingStack {
   void Pop() { --size_; }
 
  private:
-  void Grow() {
-    overflow_.resize(capacity_ * 2);
-    if (data_ == local_) std::copy(local_, local_ + size_, overflow_.begin());
-    data_ = overflow_.data();
-    capacity_ *= 2;
+  void MoveToHeap() {
+    heap_.reset(new PendingOperator[bound_]);
+    std::copy(local_, local_ + size_, heap_.get());
+    data_ = heap_.get();
+    capacity_ = bound_;
   }
 
   static constexpr std::size_t kLocal = 64;
   PendingOperator local_[kLocal];
-  std::vector<PendingOperator> overflow_;
+  std::unique_ptr<PendingOperator[]> heap_;
+  std::size_t bound_;
   PendingOperator* data_ = local_;
   std::size_t size_ = 0;
   std::size_t capacity_ = kLocal;
@@ -173,7 +178,7 @@ class PendingStack {
 }  // namespace
 
 double EvaluateCode(const ParseArrayType& code, std::int32_t& index, const FormulaVariables& values) {
-  PendingStack pending;
+  PendingStack pending(code.size() - static_cast<std::size_t>(index));
   while (true) {
     const std::int32_t k = code[index];
     double value;

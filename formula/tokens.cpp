@@ -35,6 +35,15 @@ constexpr Group GroupOf(int code) {
   }
 }
 
+// What the relations make of a formula. Binding, weakest first: "+" and "-";
+// "*" and "/"; the unary minus ('-u*v' is (-u)*v, '-u^2' is -(u^2)); "^"; a
+// function and the bracket after it ('sin(u)^2' is (sin u)^2). "-" and "/"
+// group to the left, and so does an operator of the same level after them
+// ('u-v+w' is (u-v)+w, 'u/v*w' is (u/v)*w); after "+" or "*" one of the same
+// level groups to the right ('u+v-w' is u+(v-w), 'u*v/w' is u*(v/w)); "^"
+// groups to the right. Operands side by side multiply ('2u', 'u(v+1)',
+// 'sin(u)v'), except after a bracketed group ('(u+1)v' fails).
+//
 // Row: incoming group; column: group of the entry below.
 //                                                      N  D LP RP CM PL MI MU DV  F PW NG  V
 constexpr std::uint8_t kGroupRelations[kGroupCount][kGroupCount] = {

@@ -77,11 +77,4 @@ enum Relation : std::uint8_t {
 // Relation of the incoming token (row) to the entry below it (column).
 extern const std::array<std::array<std::uint8_t, kTokenCount + 1>, kTokenCount + 1> PrecedenceMatrix;
 
-// The parser's stack entry: the code of a token or of a whole subexpression,
-// and the 1-based position in the prepared text where it began.
-struct TokenType {
-  ParseArrayType code;
-  std::int32_t position = 0;
-};
-
 }  // namespace morvanta::formula

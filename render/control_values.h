@@ -7,6 +7,7 @@
 
 #include <QSize>
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "render/geometry.h"
@@ -43,6 +44,15 @@ struct ControlValues {
   // Sets rx2 within its limits.
   void SetSpeed(double value);
 };
+
+// The numeric fields, in the order a read evaluates them: the range boxes
+// v1, v4 (u), v2, v5 (v), v3, v6 (t), then the constant fields e4..e6.
+enum class NumericField : std::uint8_t { kUFrom, kUTo, kVFrom, kVTo, kTFrom, kTTo, kP, kQ, kR };
+inline constexpr int kNumericFields = 9;
+
+// The text of a numeric field.
+const std::string& FieldText(const ControlValues& values, NumericField field);
+std::string& FieldText(ControlValues& values, NumericField field);
 
 // Limits of the spin edits r1..r6 and rx2.
 struct SpinLimits {

@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "render/facet_painter.h"
+#include "render/fit.h"
 #include "render/paint_setup.h"
 #include "render/sampling.h"
 
@@ -54,11 +55,21 @@ SceneBounds TransformScene(SurfaceMesh& mesh, const SceneSettings& settings, con
 
 }  // namespace
 
-// Range n (1 u, 2 v, 3 t): count from spin edit n, ends from range boxes n and n + 3.
-void Renderer::ReadRange(ParamRange& range, const ControlValues& values, int n) {
-  range.count = Count(values.spins[n - 1]);
-  range.from = terms_.FieldValue(values.ranges[n - 1]);
-  range.to = terms_.FieldValue(values.ranges[n + 2]);
+double Renderer::ReadField(const ControlValues& values, NumericField field, ReadResult& result) {
+  try {
+    const double value = terms_.FieldValue(FieldText(values, field));
+    if (terms_.TermError != term::kNoError) result.fieldFailures.push_back({field, terms_.TermError});
+    return value;
+  } catch (const term::TermFault& fault) {
+    throw FieldFault(fault.Kind(), field);
+  }
+}
+
+void Renderer::ReadRange(ParamRange& range, const ControlValues& values, NumericField from, NumericField to,
+                         double count, ReadResult& result) {
+  range.count = Count(count);
+  range.from = ReadField(values, from, result);
+  range.to = ReadField(values, to, result);
   range.current = range.from;
   range.step = (range.to - range.from) / range.count;
 }
@@ -69,13 +80,13 @@ ReadResult Renderer::ReadSceneSettings(const ControlValues& values) {
   settings.usesTime = false;
   settings.backgroundColor = values.blackBackground ? 0 : kWhite;
   result.error = formulas_.CompileFormulas(values.edits[0], values.edits[1], values.edits[2], settings.usesTime);
-  ReadRange(settings.uRange, values, 1);
-  ReadRange(settings.vRange, values, 2);
+  ReadRange(settings.uRange, values, NumericField::kUFrom, NumericField::kUTo, values.spins[0], result);
+  ReadRange(settings.vRange, values, NumericField::kVFrom, NumericField::kVTo, values.spins[1], result);
   settings.timeIndex = static_cast<std::uint16_t>(CaptionIndex(values.timeIndexCaption));
-  ReadRange(settings.tRange, values, 3);
-  settings.p = NonZero(terms_.FieldValue(values.edits[3]));
-  settings.q = NonZero(terms_.FieldValue(values.edits[4]));
-  settings.r = NonZero(terms_.FieldValue(values.edits[5]));
+  ReadRange(settings.tRange, values, NumericField::kTFrom, NumericField::kTTo, values.spins[2], result);
+  settings.p = NonZero(ReadField(values, NumericField::kP, result));
+  settings.q = NonZero(ReadField(values, NumericField::kQ, result));
+  settings.r = NonZero(ReadField(values, NumericField::kR, result));
   ReadAngles(values);
   settings.valid = result.error.empty();
   if (settings.valid && settings.usesTime) result.timer1Interval = static_cast<int>(std::nearbyint(values.speed));
@@ -102,7 +113,7 @@ QRect Renderer::RenderScene(const ViewValues& view) {
 QRect Renderer::PaintAndShow(const ViewValues& view) {
   if (OffscreenBitmap.width() != imageSize.width())
     OffscreenBitmap = QImage(imageSize, QImage::Format_RGB32);
-  const QPoint centre(ImageRect.width() / 2, ImageRect.height() / 2);
+  const QPoint centre = DrawingCentre();
   const PaintSetup setup = SetupPaint(view, settings, bounds_);
   const QRect painted = PaintScene(OffscreenBitmap, mesh_, depthList_, setup.ramp, setup.source, setup.options,
                                    settings.backgroundColor, centre);
@@ -152,14 +163,29 @@ std::optional<ShownScene> Renderer::Shown() const {
   SurfaceMesh mesh = shown.model;
   DepthList depthList;
   const PaintSetup setup = SetupPaint(drawn_.view, drawn, TransformScene(mesh, drawn, drawn_.view, depthList));
-  const QPoint centre(ImageRect.width() / 2, ImageRect.height() / 2);
-  shown.drawing = ListFacets(mesh, depthList, setup, drawn.backgroundColor, centre, imageSize);
+  shown.drawing = ListFacets(mesh, depthList, setup, drawn.backgroundColor, DrawingCentre(), imageSize);
   shown.facetColors = FacetColors(mesh, shown.drawing, setup, drawn.backgroundColor);
   return shown;
 }
 
+std::optional<double> Renderer::FitScale(const ViewValues& view, std::span<const int> timeIndices) const {
+  if (!settings.valid) return std::nullopt;
+  SceneSettings frame = settings;
+  formula::FormulaVariables current = current_;
+  SurfaceMesh mesh;
+  ProjectedExtent extent;
+  for (const int timeIndex : timeIndices) {
+    frame.timeIndex = static_cast<std::uint16_t>(timeIndex);
+    SampleSurface(frame, formulas_, current, mesh);
+    RotateScene(mesh, frame, view.coloring);
+    ProjectScene(mesh, view.projection);
+    ExtendByPaintedFacets(extent, mesh);
+  }
+  return render::FitScale(extent, imageSize, DrawingCentre());
+}
+
 TimeStep Renderer::AdvanceTime(const ViewValues& view) {
-  settings.timeIndex = static_cast<std::uint16_t>((settings.timeIndex + 1) % (settings.tRange.count + 1));
+  settings.timeIndex = NextTimeIndex(settings.timeIndex, settings.tRange.count);
   return {settings.timeIndex, RenderScene(view)};
 }
 

@@ -6,8 +6,11 @@
 #include <QImage>
 #include <QRect>
 #include <QSize>
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "formula/compiler.h"
 #include "formula/evaluator.h"
@@ -21,12 +24,33 @@
 
 namespace morvanta::render {
 
+// A numeric field that read as 0 because the term interpreter reported a
+// failure (a TermErrorCode). The window shows nothing for it, as designed;
+// morvanta-cli refuses to draw.
+struct FieldFailure {
+  NumericField field;
+  std::uint8_t termError;
+
+  bool operator==(const FieldFailure&) const = default;
+};
+
+// A fault of the term interpreter while a read evaluated `field`.
+class FieldFault : public term::TermFault {
+ public:
+  FieldFault(term::FaultKind kind, NumericField field) : TermFault(kind), field_(field) {}
+  NumericField Field() const { return field_; }
+
+ private:
+  NumericField field_;
+};
+
 // What a read leaves for the window. Every read stops Timer1 before anything
 // else, so the window stops it before the call: a read that faults leaves it
 // stopped.
 struct ReadResult {
   std::string error;                  // "" or the compiler's error text
   std::optional<int> timer1Interval;  // Timer1 runs afterwards, with this period in ms
+  std::vector<FieldFailure> fieldFailures;  // in the order read; none in a read that went well
 };
 
 // One step of the time animation.
@@ -40,8 +64,9 @@ class Renderer {
   // Reads every setting from the values, compiling the formulas on the way,
   // and has the time animation run when a formula uses t; valid records
   // whether the read succeeded. A fault of the term interpreter leaves as
-  // term::TermFault with the fields before it read, those after it not, and
-  // valid false, so nothing draws from the half-read settings.
+  // FieldFault, a term::TermFault naming the field, with the fields before it
+  // read, those after it not, and valid false, so nothing draws from the
+  // half-read settings.
   ReadResult ReadSceneSettings(const ControlValues& values);
 
   // One redraw: nothing while the last read failed or while a redraw runs.
@@ -70,6 +95,13 @@ class Renderer {
   // first drawing. Changes nothing of the renderer.
   std::optional<ShownScene> Shown() const;
 
+  // The scale at which the frames with the given time indices, in the view's
+  // projection, fill the picture up to a small margin (render/fit.h); nothing
+  // while the last read failed or when there is nothing to fit. Samples on
+  // the side: the settings, the mesh and the x and y carried from point to
+  // point stay as they are.
+  std::optional<double> FitScale(const ViewValues& view, std::span<const int> timeIndices) const;
+
   SceneSettings settings;
   bool renderBusy = false;
 
@@ -84,8 +116,12 @@ class Renderer {
   const formula::FormulaCompiler& Formulas() const { return formulas_; }
 
  private:
-  void ReadRange(ParamRange& range, const ControlValues& values, int n);
+  void ReadRange(ParamRange& range, const ControlValues& values, NumericField from, NumericField to,
+                 double count, ReadResult& result);
+  double ReadField(const ControlValues& values, NumericField field, ReadResult& result);
   QRect PaintAndShow(const ViewValues& view);
+  // Half of ImageRect's width and height, truncated: where the model origin lands.
+  QPoint DrawingCentre() const { return {ImageRect.width() / 2, ImageRect.height() / 2}; }
 
   // What the last drawing was made from beyond the settings read.
   struct Drawn {

@@ -4,6 +4,7 @@
 // status byte, so a call forgets any failure recorded before it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace morvanta::specfun {
@@ -15,6 +16,10 @@ enum SpecialFunctionCode : std::uint8_t {
   sfBesselJ1 = 5,   // J1(x), BesselJ1; never refuses
   sfDigamma = 16,   // ψ(x) = Γ'(x)/Γ(x), Digamma
 };
+
+// The codes of the family, in increasing order.
+inline constexpr std::array<SpecialFunctionCode, 4> kSpecialFunctionCodes = {sfGammaLn, sfBesselJ0, sfBesselJ1,
+                                                                             sfDigamma};
 
 // Sets failed to false and termError to 0, then computes the function the
 // code names; a code outside the family gives 0 with failed false. n is not

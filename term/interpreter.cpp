@@ -247,7 +247,8 @@ double TermInterpreter::Binomial(double l, double r) {
     if (r == 0) {
       TermError = kDomainError;
     } else {
-      c = c * l / r;
+      // An overflow of the product or the quotient is a fault, not a value past TermLimit.
+      c = CheckFinite(CheckFinite(c * l) / r);
       if (c > TermLimit) TermError = kDomainError;
     }
     l -= 1;
@@ -309,8 +310,8 @@ double TermInterpreter::RaiseToPower(double l, double e, double bound) {
 }
 
 // l^e for integral 4 < e < 2^31 as e - 1 multiplications; a partial product
-// above TermLimit is a range failure. Only positive products are tested, so
-// (-10)^11 passes. Once the evaluation's factor budget is spent, or the
+// above TermLimit is a range failure, one that overflows a fault. Only
+// positive products are tested against TermLimit, so (-10)^11 passes. Once the evaluation's factor budget is spent, or the
 // product has sunk below the normal doubles (where each multiplication is many
 // times slower and no test can fail any more), the remaining factors are taken
 // as one extended-precision power; the result then differs from the stepwise
@@ -320,7 +321,7 @@ double TermInterpreter::StepwisePower(double l, double e) {
   double p = l;
   std::int64_t taken = 1;
   while (taken < n && factorsLeft_ > 0 && std::fabs(p) >= std::numeric_limits<double>::min()) {
-    p *= l;
+    p = CheckFinite(p * l);  // an overflow is a fault, not a product past TermLimit
     ++taken;
     --factorsLeft_;
     if (p > TermLimit) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <numbers>
 
 #include "specfun/polynomial.h"
 #include "term/errors.h"
@@ -16,7 +17,6 @@ constexpr std::array<double, 9> kGammaPolynomial = {1,           -0.577191652, 0
                                                     0.482199394,  -0.193527818, 0.035868343};
 
 constexpr double kSeriesTolerance = 1e-4;
-constexpr double kPi = 3.141592653589793;
 
 bool InsideOpen(double x, double high) { return x > 0 && x < high; }
 
@@ -84,7 +84,7 @@ std::optional<double> TermGamma(double x) {
 
 std::optional<double> SineIntegral(double x) {
   if (!InsideOpen(x, 50)) return std::nullopt;
-  if (x >= kAsymptoticFrom) return kPi / 2 - AuxiliaryF(x) * std::cos(x) - AuxiliaryG(x) * std::sin(x);
+  if (x >= kAsymptoticFrom) return std::numbers::pi / 2 - AuxiliaryF(x) * std::cos(x) - AuxiliaryG(x) * std::sin(x);
   return AlternatingSeries(x, x, std::log(x), 1, false);
 }
 
@@ -136,7 +136,7 @@ std::int32_t Gcd(std::int32_t a, std::int32_t b) {
 double NormalDistribution(double x) {
   const double x2 = x * x;
   const double s = 7 * std::exp(-x2 / 2) + 16 * std::exp(-(2 - std::sqrt(2.0)) * x2) +
-                   (7 + kPi * x2 / 4) * std::exp(-x2);
+                   (7 + std::numbers::pi * x2 / 4) * std::exp(-x2);
   const double h = std::sqrt(1 - s / 30) / 2;
   if (x < 0) return 0.5 - h;
   if (x == 0) return 0.5;

@@ -18,12 +18,13 @@ using namespace morvanta::app;
 
 namespace {
 
-// Record n as morvanta-cli draws it, on the same drawing panel.
-QImage DrawnByTheCli(int record) {
+// Record n as morvanta-cli draws it, on the same drawing panel, with the
+// options given.
+QImage DrawnByTheCli(int record, const QStringList& options = {}) {
   QTemporaryDir directory;
   const QString path = directory.filePath("example.png");
   QProcess cli;
-  cli.start(MORVANTA_CLI, {"render", "--example", QString::number(record), "--out", path});
+  cli.start(MORVANTA_CLI, QStringList{"render", "--example", QString::number(record), "--out", path} + options);
   if (!cli.waitForFinished() || cli.exitCode() != 0) qFatal("morvanta-cli: %s", cli.readAllStandardError().data());
   return QImage(path).convertToFormat(QImage::Format_RGB32);
 }
@@ -129,6 +130,18 @@ class ExampleLoaderTest : public QObject {
     QFETCH(int, record);
     Choose(window->CB3, QString::fromStdString(catalogue::ExampleNames()[record - 1]));
     QCOMPARE(Picture(*window), DrawnByTheCli(record));
+  }
+
+  // "Einpassen" and render --fit choose the same scale for the same frame.
+  void fittedPictureMatchesTheCli_data() {
+    QTest::addColumn<int>("record");
+    for (int record : {2, 3, 8, 43}) QTest::newRow(qPrintable(QString::number(record))) << record;
+  }
+  void fittedPictureMatchesTheCli() {
+    QFETCH(int, record);
+    Choose(window->CB3, QString::fromStdString(catalogue::ExampleNames()[record - 1]));
+    Find<QAction>(*window->form, "M15")->trigger();
+    QCOMPARE(Picture(*window), DrawnByTheCli(record, {"--fit"}));
   }
 
   void choosingTheDashDoesNothing() {

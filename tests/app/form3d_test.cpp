@@ -11,6 +11,7 @@
 #include <numbers>
 
 #include "app/combo_items.h"
+#include "app/format_number.h"
 #include "app/german_texts.h"
 #include "app/image_control.h"
 #include "app/spin_edit.h"
@@ -177,6 +178,27 @@ class Form3dTest : public QObject {
     window->M14->trigger();
     QCOMPARE(window->L9->text(), QString("47,6"));
     QCOMPARE(window->form->Scene().settings.sizeFactor, 50 / 1.05);
+  }
+
+  // "Einpassen" in "Steuerung" shows the fitted scale as the zoom commands
+  // show theirs, and redraws; without a surface it leaves everything as it is.
+  void fitShowsTheScaleAndRedraws() {
+    QAction* M15 = Find<QAction>(*window->form, "M15");
+    QVERIFY(Find<QMenu>(*window->form, "M23")->actions().contains(M15));
+    SetFormulas(*window, "u/10", "v/10", "u*v+");
+    M15->trigger();
+    QCOMPARE(window->L9->text(), QString("50"));
+    QVERIFY(!HasDrawing(Picture(*window)));
+
+    SetFormulas(*window, "u/10", "v/10", "u*v/100");
+    const QImage small = Picture(*window);
+    M15->trigger();
+    const double scale = window->form->Scene().settings.sizeFactor;
+    QVERIFY(scale > 500);
+    QCOMPARE(window->L9->text(), FormatNumber(scale, 1));
+    QVERIFY(Picture(*window) != small);
+    M15->trigger();
+    QCOMPARE(window->form->Scene().settings.sizeFactor, scale);
   }
 
   // Three hundred steps in draw a surface far larger than the picture; as

@@ -14,7 +14,7 @@ TEST(ReadNumberLine, ReadsWithPointOrComma) {
   EXPECT_EQ(ReadNumberLine("21,814834380543"), 21.814834380543);
   EXPECT_EQ(ReadNumberLine("-3"), -3);
   EXPECT_EQ(ReadNumberLine("1e2"), 100);
-  for (const char* text : {"", "pi", "1.2.3", "1,5x", " 4"}) EXPECT_FALSE(ReadNumberLine(text)) << text;
+  for (const char* text : {"", "pi", "1.2.3", "1,5x", " 4", "1e999"}) EXPECT_FALSE(ReadNumberLine(text)) << text;
 }
 
 // Ellipsoid (08) as the catalogue holds it.

@@ -123,6 +123,24 @@ TEST(CompileFormulas, BindsAndGroupsAsBracketsWould) {
   }
 }
 
+// Every binary operator followed by every binary operator, as the bracketing
+// it must compile to: the row's operator left of the column's.
+TEST(CompileFormulas, GroupsEveryPairOfBinaryOperators) {
+  const std::pair<const char*, const char*> kPairs[] = {
+      {"u+v+t", "u+(v+t)"}, {"u+v-t", "u+(v-t)"}, {"u+v*t", "u+(v*t)"}, {"u+v/t", "u+(v/t)"}, {"u+v^t", "u+(v^t)"},
+      {"u-v+t", "(u-v)+t"}, {"u-v-t", "(u-v)-t"}, {"u-v*t", "u-(v*t)"}, {"u-v/t", "u-(v/t)"}, {"u-v^t", "u-(v^t)"},
+      {"u*v+t", "(u*v)+t"}, {"u*v-t", "(u*v)-t"}, {"u*v*t", "u*(v*t)"}, {"u*v/t", "u*(v/t)"}, {"u*v^t", "u*(v^t)"},
+      {"u/v+t", "(u/v)+t"}, {"u/v-t", "(u/v)-t"}, {"u/v*t", "(u/v)*t"}, {"u/v/t", "(u/v)/t"}, {"u/v^t", "u/(v^t)"},
+      {"u^v+t", "(u^v)+t"}, {"u^v-t", "(u^v)-t"}, {"u^v*t", "(u^v)*t"}, {"u^v/t", "(u^v)/t"}, {"u^v^t", "u^(v^t)"},
+  };
+  for (const auto& [text, bracketed] : kPairs) {
+    SCOPED_TRACE(text);
+    const ParseArrayType code = CompileOne(text);
+    EXPECT_EQ(code, CompileOne(bracketed));
+    EXPECT_EQ(code.size(), 5u);
+  }
+}
+
 TEST(CompileFormulas, StopsAtTheFirstFailingFormula) {
   FormulaCompiler compiler;
   bool usesTime = false;

@@ -92,6 +92,35 @@ TEST(ApplyOperation, FailsOnlyBeyondTheExtendedRange) {
   });
 }
 
+// The clamps from both sides: the exponential's at ln ValueLimit (about
+// 20.794), sinh's and cosh's at ln(2·ValueLimit) (about 21.488), and the
+// clamp of a sum or a power, which a following operation shows.
+TEST(ApplyOperation, ClampsFromBothSides) {
+  const ValueCase kCases[] = {
+      {"exp(2079/100)", std::exp(20.79)},
+      {"exp(2080/100)", L},
+      {"exp(20)", std::exp(20.0)},
+      {"exp(21)", L},
+      {"sinh(2148/100)", std::sinh(21.48)},
+      {"sinh(2149/100)", L},
+      {"sinh(0-2148/100)", -std::sinh(21.48)},
+      {"sinh(0-2149/100)", -L},
+      {"cosh(2148/100)", std::cosh(21.48)},
+      {"cosh(2149/100)", L},
+      {"(1073741822+1)-1", 1073741822},
+      {"(1073741823+1)-1", 1073741822},
+      {"(0-1073741823-1)+1", -1073741822},
+      {"2^29", 536870912},
+      {"2^30-1", 1073741822},
+      {"(0-2)^29", -536870912},
+      {"(0-2)^31+1", -1073741822},
+  };
+  for (const ValueCase& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_DOUBLE_EQ(EvaluateOne(c.text), c.value);
+  }
+}
+
 TEST(ApplyOperation, PowerRules) {
   ExpectValues({
       {"0^3", 0},
@@ -126,29 +155,31 @@ TEST(ApplyOperation, NamedValuesReadTheVariables) {
                values);
 }
 
-// Hand-built code arrays and compiled formulas must agree.
-TEST(EvaluateCode, WalksHandBuiltCodeAsTheCompilerBuildsIt) {
+// Hand-built code arrays, walked to their end, against values worked out by hand.
+TEST(EvaluateCode, WalksHandBuiltCode) {
   FormulaVariables values;
   values.u = 2;
   values.v = 3;
   struct CodeCase {
     ParseArrayType code;
-    const char* text;
+    double value;
   };
   const CodeCase kCases[] = {
-      {{5, 27, 28}, "u+v"},
-      {{5, 6, 27, 28, 0, 1}, "u-v+1"},
-      {{7, 5, 0, 6, 7, 0, 3, 17, 27, 17, 28}, "(6+3*cos(u))*cos(v)"},
-      {{13, 0, 2, 13, 0, 3, 0, 2}, "2^3^2"},
-      {{15, 13, 27, 0, 2}, "-u^2"},
-      {{0, 1073741823}, "1073741823"},
+      {{5, 27, 28}, 5},                                                   // u+v
+      {{5, 6, 27, 28, 0, 1}, 0},                                          // (u-v)+1
+      {{6, 27, 5, 28, 0, 1}, -2},                                         // u-(v+1)
+      {{7, 5, 0, 6, 7, 0, 3, 17, 27, 17, 28}, (6 + 3 * std::cos(2.0)) * std::cos(3.0)},
+      {{13, 0, 2, 13, 0, 3, 0, 2}, 512},                                  // 2^(3^2)
+      {{13, 13, 0, 2, 0, 3, 0, 2}, 64},                                   // (2^3)^2
+      {{15, 13, 27, 0, 2}, -4},                                           // -(u^2)
+      {{8, 28, 27}, 1.5},                                                 // v/u
+      {{0, 1073741823}, 1073741823},
   };
   for (const CodeCase& c : kCases) {
-    SCOPED_TRACE(c.text);
+    SCOPED_TRACE(::testing::PrintToString(c.code));
     std::int32_t index = 0;
-    const double value = EvaluateCode(c.code, index, values);
+    EXPECT_DOUBLE_EQ(EvaluateCode(c.code, index, values), c.value);
     EXPECT_EQ(index, static_cast<std::int32_t>(c.code.size()));
-    EXPECT_EQ(value, EvaluateOne(c.text, values));
   }
   EXPECT_EQ(EvaluateOne("2^3^2"), 512);
   EXPECT_EQ(EvaluateOne("u-v+1", values), 0);

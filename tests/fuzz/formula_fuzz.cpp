@@ -1,6 +1,8 @@
 // Random text as a surface formula: compiled, then walked at a few points.
-// Whatever the text, it compiles or fails with the one error text, and the
-// walk of compiled code consumes exactly the code.
+// Whatever the text, it compiles or fails with the one error text, a failure
+// names a kind and a place within the text, and the walk of compiled code
+// consumes exactly the code.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -26,7 +28,16 @@ int FuzzOneInput(const std::uint8_t* data, std::size_t size) {
   static FormulaCompiler compiler;  // reused, as the window reuses its compiler
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   ParseArrayType code;
-  if (!compiler.CompileFormula(text, code)) return 0;
+  if (!compiler.CompileFormula(text, code)) {
+    const CompileFailure& failure = compiler.Failure();
+    // Places count UTF-8 code points and may lie just past the text.
+    const auto characters = std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; });
+    if (failure.kind == FailureKind::kNone || failure.position < 1 || failure.position > characters + 1 ||
+        DescribeFailure(failure).empty())
+      std::abort();
+    return 0;
+  }
+  if (compiler.Failure().kind != FailureKind::kNone) std::abort();
   for (const FormulaVariables& point : kPoints) {
     std::int32_t index = 0;
     EvaluateCode(code, index, point);

@@ -126,6 +126,44 @@ TEST_F(SceneSettingsRead, ATermFaultStopsTheReadAtItsField) {
   EXPECT_EQ(renderer.settings.r, 0.000001);
   EXPECT_EQ(renderer.settings.angleX, 0);
   EXPECT_FALSE(scene.timer1Active);
+  try {
+    renderer.ReadSceneSettings(values);
+    ADD_FAILURE() << "no fault";
+  } catch (const FieldFault& fault) {
+    EXPECT_EQ(fault.Field(), NumericField::kQ);
+    EXPECT_EQ(fault.Kind(), term::FaultKind::kLogarithmOfZero);
+  }
+}
+
+// Each field the interpreter could not evaluate is named with its code, in
+// the order of the read; the read goes on and draws with 0 as designed.
+TEST_F(SceneSettingsRead, FieldFailuresNameTheFieldAndTheCode) {
+  SetFormulas("u", "v", "0");
+  EXPECT_TRUE(renderer.ReadSceneSettings(values).fieldFailures.empty());
+
+  values.ranges = {"abc", "-pi", "int(1)", "pi", "sqrt(-1)", "pi"};  // u, v, t from, then u, v, t to
+  values.edits[3] = "10^11";
+  values.edits[5] = "";
+  const ReadResult read = renderer.ReadSceneSettings(values);
+  EXPECT_EQ(read.error, "");
+  EXPECT_TRUE(renderer.settings.valid);
+  const std::vector<FieldFailure> expected = {{NumericField::kUFrom, term::kSyntaxError},
+                                              {NumericField::kVTo, term::kDomainError},
+                                              {NumericField::kTFrom, term::kStepFunction},
+                                              {NumericField::kP, term::kRangeError},
+                                              {NumericField::kR, term::kSyntaxError}};
+  EXPECT_EQ(read.fieldFailures, expected);
+  EXPECT_EQ(renderer.settings.vRange.to, 0);
+}
+
+TEST(FieldText, NamesEachRangeBoxAndConstantField) {
+  ControlValues values;
+  values.ranges = {"u from", "v from", "t from", "u to", "v to", "t to"};
+  values.edits = {"x", "y", "z", "p", "q", "r"};
+  const char* const kTexts[] = {"u from", "u to", "v from", "v to", "t from", "t to", "p", "q", "r"};
+  for (int k = 0; k < kNumericFields; ++k) EXPECT_EQ(FieldText(values, static_cast<NumericField>(k)), kTexts[k]);
+  FieldText(values, NumericField::kVTo) = "2";
+  EXPECT_EQ(values.ranges[4], "2");
 }
 
 }  // namespace

@@ -177,7 +177,11 @@ TEST(CallFunction, TrigonometricAndHyperbolicRows) {
       {"ARCSEC(2)", pi / 3, 0},
       {"ARCSEC(-2)", 2 * pi / 3, 0},
       {"ARCSEC(0.5)", 0, 2},
+      {"ARCSEC(1)", 0, 0},
+      {"ARCSEC(-1)", pi, 0},
       {"ARCCSC(2)", pi / 6, 0},
+      {"ARCCSC(1)", pi / 2, 0},
+      {"ARCCSC(-1)", -pi / 2, 0},
       {"ARCCSC(0.5)", 0, 2},
       {"ARCTANW(-1)", 3 * pi / 4, 0},
       {"ARCTANW(1)", pi / 4, 0},
@@ -208,6 +212,78 @@ TEST(CallFunction, TrigonometricAndHyperbolicRows) {
       {"ARTANH(1)", 0, 2},
   };
   ExpectTerms(kCases);
+}
+
+// Each limit of a domain or a range from both sides, as the TermError it
+// leaves: a row just inside, then one just outside (or exactly on a limit
+// that is refused). Where both sides would leave the same code, the text
+// makes the difference show: a division by EXP(100) brings a value past
+// TermLimit back below it, a square root shows the sign.
+TEST(CallFunction, DomainEdgesFromBothSides) {
+  struct Edge {
+    std::string_view text;
+    int error;
+  };
+  const Edge kEdges[] = {
+      {"SQR(9999999999)", 4},          {"SQR(10000000000)", 0},  // TermLimit itself from there on
+      {"SQRT(0)", 0},                  {"SQRT(-0.0000001)", 2},
+      {"W4(0)", 0},                    {"W4(-0.0000001)", 2},
+      {"LN(0.0000001)", 0},            {"LN(0)", 2},
+      {"LG(0.0000001)", 0},            {"LG(0)", 2},
+      {"LD(0.0000001)", 0},            {"LD(0)", 2},
+      {"LOG(0.0000001;2)", 0},         {"LOG(0;2)", 2},
+      {"LOG(8;0.0000001)", 0},         {"LOG(8;0)", 2},
+      {"LOG(8;1.0000001)", 0},         {"LOG(8;1)", 2},
+      {"ARCSIN(1)", 0},                {"ARCSIN(1.0000001)", 2},
+      {"ARCSIN(-1)", 0},               {"ARCSIN(-1.0000001)", 2},
+      {"ARCCOS(1)", 0},                {"ARCCOS(1.0000001)", 2},
+      {"ARCCOS(-1)", 0},               {"ARCCOS(-1.0000001)", 2},
+      {"ARCSINW(1)", 0},               {"ARCSINW(1.0000001)", 2},
+      {"ARCSINW(-1)", 0},              {"ARCSINW(-1.0000001)", 2},
+      {"ARCSEC(1)", 0},                {"ARCSEC(0.9999999)", 2},
+      {"ARCSEC(-1)", 0},               {"ARCSEC(-0.9999999)", 2},
+      {"ARCCSC(1)", 0},                {"ARCCSC(0.9999999)", 2},
+      {"ARCCSC(-1)", 0},               {"ARCCSC(-0.9999999)", 2},
+      {"ARCOSH(1)", 0},                {"ARCOSH(0.9999999)", 2},
+      {"ARTANH(0.9999999)", 0},        {"ARTANH(1)", 2},
+      {"ARTANH(-0.9999999)", 0},       {"ARTANH(-1)", 2},
+      {"SQRT(SINH(-49.9))", 2},        {"SQRT(SINH(-50))", 0},  // TermLimit from 50 on, for either sign
+      {"COSH(49.9)/EXP(100)", 0},      {"COSH(50)", 2},
+      {"TANH(49.9)", 0},               {"TANH(50)", 1},
+      {"TANH(-49.9)", 0},              {"TANH(-50)", 1},
+      {"COTH(49.9)", 0},               {"COTH(50)", 1},
+      {"GAUSS(50)", 0},                {"GAUSS(50.0001)", 4},
+      {"GAUSS(-50)", 0},               {"GAUSS(-50.0001)", 4},
+      {"GAMMA(43)/EXP(100)", 0},       {"GAMMA(43.0001)/EXP(100)", 4},
+      {"SI(0.0000001)", 0},            {"SI(0)", 2},
+      {"SI(49.9999)", 0},              {"SI(50)", 2},
+      {"CI(0.0000001)", 0},            {"CI(0)", 2},
+      {"CI(49.9999)", 0},              {"CI(50)", 2},
+      {"EI(0.0000001)", 0},            {"EI(0)", 2},
+      {"EI(39.9999)/EXP(100)", 0},     {"EI(40)", 2},
+      {"EULERPHI(0.6)", 0},            {"EULERPHI(0.4)", 1},
+      {"EULERPHI(10000.4)", 0},        {"EULERPHI(10000.6)", 1},
+      {"FRAC(9999999999.5)", 0},       {"FRAC(10000000000)", 2},
+      {"WP(0.0000001;2)", 0},          {"WP(0;2)", 2},
+      {"WP(EXP(-12.4);0.25)", 0},      {"WP(EXP(-12.5);0.25)", 2},  // ln x / P reaches -50
+      {"EXPP(1;0.0000001)", 0},        {"EXPP(1;-0.0000001)", 2},
+      {"EXPP(49.9;\xC9)/EXP(100)", 0}, {"EXPP(50;\xC9)", 2},
+      // The operators' limits.
+      {"\xC9^15.9", 0},                {"\xC9^16.1", 2},
+      {"\xC9\\(1/14.9)", 0},          {"\xC9\\(1/15.1)", 2},
+      {"(0-\xC9)^-15", 0},             {"(0-\xC9)^-16", 2},
+      {"36~18", 0},                    {"37~18", 2},
+      {"10^10", 0},                    {"10^11", 4},
+      {"9999999999*1", 0},             {"10000000000*1", 2},
+      {"0#(0-1)", 0},                  {"(0-0.0000001)#1", 2},
+      {"10000000000", 0},              {"10000000000.000002", 4},
+  };
+  for (const Edge& e : kEdges) {
+    SCOPED_TRACE(e.text);
+    TermInterpreter interpreter;
+    interpreter.EvaluateTerm(e.text, 1);
+    EXPECT_EQ(interpreter.TermError, e.error);
+  }
 }
 
 TEST(CallFunction, SpecialFunctionRows) {

@@ -257,6 +257,13 @@ TEST(EvaluateTerm, UnguardedFloatingPointFaultsLeaveAsTermFault) {
   const std::string tooLargeForInteger = "(1/0.0000000001/0.0000000001)";  // 1e20
   std::string denormal = "0.0000000001";
   for (int i = 0; i < 30; ++i) denormal += "/10000000000";  // 1e-310, whose cotangent overflows
+  const auto tenToThe = [](int tens) {  // 10^(10·tens)
+    std::string text = "1";
+    for (int i = 0; i < tens; ++i) text += "/0.0000000001";
+    return text;
+  };
+  // 1e300 over 1e291: the first factor is 1e9, its product with the next overflows.
+  const std::string binomialOverflow = tenToThe(30) + "~(" + tenToThe(29) + "/0.1)";
   const std::pair<std::string, FaultKind> kFaults[] = {
       {overflow, FaultKind::kOverflow},
       {"EXPP(2)", FaultKind::kLogarithmOfZero},
@@ -265,6 +272,12 @@ TEST(EvaluateTerm, UnguardedFloatingPointFaultsLeaveAsTermFault) {
       {"EULERPHI(" + tooLargeForInteger + ")", FaultKind::kIntegerConversion},
       {"(-1)^" + tooLargeForInteger, FaultKind::kIntegerConversion},  // a negative base converts its exponent
       {"COT(" + denormal + ")", FaultKind::kOverflow},
+      // Partial products of a power or a binomial that overflow, before any test against TermLimit.
+      {"EXP(100)^4^4", FaultKind::kOverflow},
+      {"EXP(100)^4^5", FaultKind::kOverflow},
+      {"(0-EXP(100)^4)^5", FaultKind::kOverflow},
+      {"EXP(100)^4~(1/EXP(100)^4)", FaultKind::kOverflow},
+      {binomialOverflow, FaultKind::kOverflow},
   };
   for (const auto& [text, kind] : kFaults) {
     SCOPED_TRACE(text);

@@ -1,0 +1,30 @@
+// "Einpassen" in "Steuerung": the scale chosen so that the current frame
+// fills the drawing, shown and drawn as the zoom commands show and draw theirs.
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <array>
+
+#include "app/form3d.h"
+#include "app/image_control.h"
+
+namespace morvanta::app {
+
+void Tform3d::AddFitItem() {
+  QMenu* M23 = menuBar()->findChild<QMenu*>("M23");
+  M15 = M23->addAction("Einpassen");
+  M15->setObjectName("M15");
+  connect(M15, &QAction::triggered, this, &Tform3d::Einpassen);
+}
+
+void Tform3d::Einpassen() {
+  const std::array<int, 1> currentFrame = {renderer_.settings.timeIndex};
+  const std::optional<double> scale = renderer_.FitScale(ViewNow(), currentFrame);
+  // After a failed read there is no surface to fit, and a zoom would draw nothing.
+  if (!scale) return;
+  renderer_.settings.sizeFactor = *scale;
+  ShowSizeFactor(1);
+  MalP->update(renderer_.RenderScene(ViewNow()));
+}
+
+}  // namespace morvanta::app

@@ -1,0 +1,67 @@
+#include "cli/output_formats.h"
+
+#include <QFile>
+#include <QImageWriter>
+#include <cctype>
+#include <cstdio>
+#include <stdexcept>
+
+#include "cli/arguments.h"
+
+namespace morvanta::cli {
+
+namespace {
+
+bool WritePng(const render::Scene& scene, QIODevice& device) {
+  QImageWriter writer(&device, "png");
+  return writer.write(scene.renderer.picture);
+}
+
+const OutputFormat kOutputFormats[] = {
+    {".png", "the picture, as the window shows it", WritePng},
+};
+
+bool EndsWithIgnoringCase(std::string_view text, std::string_view ending) {
+  if (text.size() < ending.size()) return false;
+  const std::string_view tail = text.substr(text.size() - ending.size());
+  for (std::size_t k = 0; k < tail.size(); ++k)
+    if (std::tolower(static_cast<unsigned char>(tail[k])) != ending[k]) return false;
+  return true;
+}
+
+}  // namespace
+
+std::span<const OutputFormat> OutputFormats() { return kOutputFormats; }
+
+const OutputFormat& FormatOf(std::string_view path) {
+  if (path == "-") return kOutputFormats[0];
+  std::string known;
+  for (const OutputFormat& format : kOutputFormats) {
+    if (EndsWithIgnoringCase(path, format.extension)) return format;
+    known += (known.empty() ? "" : ", ") + std::string(format.extension);
+  }
+  throw UsageError("cannot tell the format of '" + std::string(path) + "' by its extension; the formats are " +
+                   known + ", or '-' for PNG on standard output");
+}
+
+void WriteOutput(const render::Scene& scene, const std::string& path) {
+  const OutputFormat& format = FormatOf(path);
+  QFile file;
+  bool opened;
+  if (path == "-") {
+    opened = file.open(stdout, QIODevice::WriteOnly);
+  } else {
+    file.setFileName(QString::fromStdString(path));
+    opened = file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+  }
+  // A full disk shows only when the buffers are flushed.
+  const bool written = opened && format.write(scene, file) && file.flush();
+  if (!written) {
+    const std::string reason = (opened && file.error() == QFileDevice::NoError)
+                                   ? "the picture could not be encoded"
+                                   : file.errorString().toStdString();
+    throw std::runtime_error("cannot write " + path + ": " + reason);
+  }
+}
+
+}  // namespace morvanta::cli

@@ -1,0 +1,284 @@
+#include "cli/render_options.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "catalogue/catalogue.h"
+#include "cli/list_names.h"
+#include "cli/output_formats.h"
+#include "render/apply_record.h"
+#include "render/item_names.h"
+
+namespace morvanta::cli {
+
+namespace {
+
+using render::NumericField;
+
+constexpr std::array<std::string_view, render::kNumericFields> kFieldOptions = {
+    "--u-from", "--u-to", "--v-from", "--v-to", "--t-from", "--t-to", "--p", "--q", "--r"};
+constexpr std::string_view kCountOptions[] = {"--u-count", "--v-count", "--t-count"};
+
+const render::ControlValues kStart;
+
+template <NumericField field>
+void SetField(const std::string& value, RenderJob& job) {
+  render::FieldText(job.scene.values, field) = value;
+}
+
+template <NumericField field>
+std::string StartField() {
+  return render::FieldText(kStart, field);
+}
+
+// A numeric field's option: its text goes to the field as it stands.
+template <NumericField field>
+constexpr RenderOption FieldEntry(std::string_view help) {
+  return {kFieldOptions[static_cast<std::size_t>(field)], "T", help, SetField<field>, StartField<field>};
+}
+
+template <int n>
+void SetFormula(const std::string& value, RenderJob& job) {
+  job.scene.values.edits[n] = value;
+}
+
+std::string StartFormula() { return "empty"; }
+
+// Spin edit n: the counts 1..3.
+template <int n>
+void SetCount(const std::string& value, RenderJob& job) {
+  const render::SpinLimits limits = render::SpinEditLimits(n);
+  job.scene.values.SetSpin(n, static_cast<double>(ParseInteger(value, kCountOptions[n - 1],
+                                                                 static_cast<long>(limits.low),
+                                                                 static_cast<long>(limits.high))));
+}
+
+template <int n>
+std::string StartCount() {
+  return std::to_string(static_cast<int>(kStart.spins[n - 1]));
+}
+
+template <int n>
+std::string CountRange() {
+  const render::SpinLimits limits = render::SpinEditLimits(n);
+  return std::to_string(static_cast<int>(limits.low)) + " to " + std::to_string(static_cast<int>(limits.high));
+}
+
+template <int n>
+constexpr RenderOption CountEntry(std::string_view help) {
+  return {kCountOptions[n - 1], "N", help, SetCount<n>, StartCount<n>, CountRange<n>};
+}
+
+void SetExample(const std::string& value, RenderJob& job) {
+  const long n = ParseInteger(value, "--example", 1, catalogue::kExampleCount);
+  render::ApplyRecord(catalogue::Example(static_cast<int>(n)), job.scene.values, job.scene.renderer.settings);
+}
+
+// Three angles "AX,AY,AZ"; with decimal commas, separated by ";".
+void SetAngles(const std::string& value, RenderJob& job) {
+  const char separator = value.find(';') != std::string::npos ? ';' : ',';
+  std::vector<std::string> parts(1);
+  for (char c : value) {
+    if (c == separator)
+      parts.emplace_back();
+    else
+      parts.back() += c;
+  }
+  if (parts.size() != 3)
+    throw UsageError("--angles takes AX,AY,AZ (or AX;AY;AZ with decimal commas), not '" + value + "'");
+  for (int k = 0; k < 3; ++k) {
+    const double degrees = ParseNumber(parts[static_cast<std::size_t>(k)], "--angles");
+    const render::SpinLimits limits = render::SpinEditLimits(4 + k);
+    if (degrees < limits.low || degrees > limits.high)
+      throw UsageError("--angles takes degrees from " + std::to_string(static_cast<int>(limits.low)) + " to " +
+                       std::to_string(static_cast<int>(limits.high)));
+    job.scene.values.SetSpin(4 + k, degrees);
+  }
+}
+
+std::string StartAngles() {
+  return std::to_string(static_cast<int>(kStart.spins[3])) + "," + std::to_string(static_cast<int>(kStart.spins[4])) +
+         "," + std::to_string(static_cast<int>(kStart.spins[5]));
+}
+
+std::string StartName(std::span<const std::string_view> names, int item) { return std::string(names[item]); }
+
+// "WxH" within [low, high] each way.
+QSize ParseSize(const std::string& value, std::string_view option, int low, int high) {
+  const std::size_t x = value.find('x');
+  const auto invalid = [&] {
+    return UsageError(std::string(option) + " takes WxH, from " + std::to_string(low) + "x" + std::to_string(low) +
+                      " to " + std::to_string(high) + "x" + std::to_string(high) + ", not '" + value + "'");
+  };
+  if (x == std::string::npos) throw invalid();
+  try {
+    return {static_cast<int>(ParseInteger(value.substr(0, x), option, low, high)),
+            static_cast<int>(ParseInteger(value.substr(x + 1), option, low, high))};
+  } catch (const UsageError&) {
+    throw invalid();
+  }
+}
+
+std::string SizeText(QSize size) { return std::to_string(size.width()) + "x" + std::to_string(size.height()); }
+
+// The image control sits 1 pixel inside the drawing panel, so a picture of
+// W x H needs a panel of (W + 1) x (H + 1).
+constexpr QSize kPanelBorder(1, 1);
+
+std::string FormatNames() {
+  std::string names;
+  for (const OutputFormat& format : OutputFormats())
+    names += (names.empty() ? "" : ", ") + std::string(format.extension) + " (" + std::string(format.description) + ")";
+  return names;
+}
+
+// Characters of a UTF-8 text: the bytes that do not continue one.
+std::size_t Columns(const std::string& text) {
+  return static_cast<std::size_t>(std::ranges::count_if(text, [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+// The text broken into lines of at most kHelpWidth characters, each indented.
+std::string Wrapped(const std::string& text, std::size_t indent) {
+  constexpr std::size_t kHelpWidth = 80;
+  std::string wrapped, line;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find(' ', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string word = text.substr(start, end - start);
+    if (!line.empty() && indent + Columns(line) + 1 + Columns(word) > kHelpWidth) {
+      wrapped += std::string(indent, ' ') + line + "\n";
+      line.clear();
+    }
+    line += (line.empty() ? "" : " ") + word;
+    start = end + 1;
+  }
+  return wrapped + std::string(indent, ' ') + line + "\n";
+}
+
+const RenderOption kRenderOptions[] = {
+    {"--example", "N", "loads example N (1 to 119) as \"Beispiele\" does; the options below change its fields",
+     SetExample},
+    {"--x", "F", "the x formula", SetFormula<0>, StartFormula},
+    {"--y", "F", "the y formula", SetFormula<1>, StartFormula},
+    {"--z", "F", "the z formula", SetFormula<2>, StartFormula},
+    FieldEntry<NumericField::kP>("the constant p, a term as the field takes it"),
+    FieldEntry<NumericField::kQ>("the constant q, a term"),
+    FieldEntry<NumericField::kR>("the constant r, a term"),
+    FieldEntry<NumericField::kUFrom>("where u starts, a term"),
+    FieldEntry<NumericField::kUTo>("where u ends, a term"),
+    CountEntry<1>("intervals of u"),
+    FieldEntry<NumericField::kVFrom>("where v starts, a term"),
+    FieldEntry<NumericField::kVTo>("where v ends, a term"),
+    CountEntry<2>("intervals of v"),
+    FieldEntry<NumericField::kTFrom>("where t starts, a term"),
+    FieldEntry<NumericField::kTTo>("where t ends, a term"),
+    CountEntry<3>("time steps"),
+    {"--time-index", "N", "the time step drawn first, 0 to 100",
+     [](const std::string& value, RenderJob& job) {
+       job.scene.values.timeIndexCaption = std::to_string(ParseInteger(value, "--time-index", 0, 100));
+     },
+     [] { return kStart.timeIndexCaption; }},
+    {"--angles", "AX,AY,AZ", "the X, Y and Z angles in degrees, 0 to 360; with decimal commas AX;AY;AZ",
+     SetAngles, StartAngles},
+    {"--projection", "P", "the projection",
+     [](const std::string& value, RenderJob& job) {
+       job.scene.values.view.projection = ItemFromText(value, kProjectionList);
+     },
+     [] { return StartName(render::kProjectionNames, kStart.view.projection); },
+     [] { return ListNames(kProjectionList); }},
+    {"--coloring", "C", "what the facet colour follows",
+     [](const std::string& value, RenderJob& job) {
+       job.scene.values.view.coloring = ItemFromText(value, kColoringList);
+     },
+     [] { return StartName(render::kColoringNames, kStart.view.coloring); },
+     [] { return ListNames(kColoringList); }},
+    {"--scheme", "S", "the colour scheme",
+     [](const std::string& value, RenderJob& job) {
+       job.scene.values.view.colorScheme = ItemFromText(value, kSchemeList);
+     },
+     [] { return StartName(render::kSchemeNames, kStart.view.colorScheme); },
+     [] { return ListNames(kSchemeList); }},
+    {"--grid-off", "", "\"Gitternetz ausschalten\": no grid lines",
+     [](const std::string&, RenderJob& job) { job.scene.values.view.gridOff = true; }},
+    {"--dark-underside", "", "\"dunkle Unterseite\": facets seen from below in dark grey",
+     [](const std::string&, RenderJob& job) { job.scene.values.view.darkUnderside = true; }},
+    {"--grid-only", "", "\"nur Gitter\": the grid without filled facets",
+     [](const std::string&, RenderJob& job) { job.scene.values.view.gridOnly = true; }},
+    {"--black-background", "", "\"schwarzer Hintergrund\"",
+     [](const std::string&, RenderJob& job) { job.scene.values.blackBackground = true; }},
+    {"--scale", "S", "pixels per model unit, above 0; an example brings its own",
+     [](const std::string& value, RenderJob& job) {
+       const double scale = ParseNumber(value, "--scale");
+       if (scale <= 0) throw UsageError("--scale takes a positive number");
+       job.scene.renderer.settings.sizeFactor = scale;
+     },
+     [] { return std::to_string(static_cast<int>(render::kStartScale)); }},
+    {"--fit", "", "the scale at which the surface fills the picture with a small margin (over all frames)",
+     [](const std::string&, RenderJob& job) { job.fit = true; }},
+    {"--panel", "WxH", "the window's drawing panel, 8x8 to 10000x10000; the picture is 1 smaller each way",
+     [](const std::string& value, RenderJob& job) { job.panel = ParseSize(value, "--panel", 8, 10000); },
+     [] { return SizeText(render::kDesignPanel); }},
+    {"--size", "WxH", "the picture exactly W x H pixels, 8x8 to 10000x10000",
+     [](const std::string& value, RenderJob& job) {
+       job.panel = ParseSize(value, "--size", 8, 10000) + kPanelBorder;
+     },
+     [] { return SizeText(render::kDesignPanel - kPanelBorder); }},
+    {"--frames", "N", "draws N frames of the time animation, 1 to 100000; --out keeps the last",
+     [](const std::string& value, RenderJob& job) { job.frames = ParseInteger(value, "--frames", 1, 100000); },
+     [] { return std::string("1"); }},
+    {"--out", "FILE", "writes to FILE in the format its extension names, or PNG to standard output for '-'",
+     [](const std::string& value, RenderJob& job) {
+       FormatOf(value);
+       job.out = value;
+     },
+     nullptr, FormatNames, "-o"},
+    {"--out-dir", "DIR", "writes every frame to DIR/frame-0000.png, frame-0001.png, ...",
+     [](const std::string& value, RenderJob& job) { job.outDir = value; }},
+};
+
+// Options that exclude each other.
+const std::pair<std::string_view, std::string_view> kExclusive[] = {
+    {"--out", "--out-dir"}, {"--panel", "--size"}, {"--scale", "--fit"}};
+
+}  // namespace
+
+std::span<const RenderOption> RenderOptions() { return kRenderOptions; }
+
+std::vector<OptionRule> RenderOptionRules() {
+  std::vector<OptionRule> rules;
+  for (const RenderOption& option : kRenderOptions)
+    rules.push_back({option.name, !option.value.empty(), option.shortName});
+  return rules;
+}
+
+void ApplyRenderOptions(const Arguments& args, RenderJob& job) {
+  for (const auto& [first, second] : kExclusive)
+    if (args.Has(first) && args.Has(second))
+      throw UsageError(std::string(first) + " and " + std::string(second) + " exclude each other");
+  for (const RenderOption& option : kRenderOptions)
+    if (args.Has(option.name)) option.apply(args.Value(option.name), job);
+  // From the start-up state alone, the formulas are empty: nothing to draw.
+  if (!args.Has("--example") && !args.Has("--x") && !args.Has("--y") && !args.Has("--z"))
+    throw UsageError("give --example N or --x, --y and --z");
+}
+
+std::string RenderOptionHelp() {
+  std::string help;
+  for (const RenderOption& option : kRenderOptions) {
+    help.append("  ");
+    if (!option.shortName.empty()) help.append(option.shortName).append(", ");
+    help.append(option.name);
+    if (!option.value.empty()) help.append(" ").append(option.value);
+    std::string text(option.help);
+    if (option.choices) text.append(": ").append(option.choices());
+    if (option.startValue) text.append(" (default ").append(option.startValue()).append(")");
+    help.append("\n").append(Wrapped(text, 6));
+  }
+  return help;
+}
+
+std::string_view FieldOption(NumericField field) { return kFieldOptions[static_cast<std::size_t>(field)]; }
+
+}  // namespace morvanta::cli

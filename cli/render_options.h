@@ -1,0 +1,55 @@
+// The options of morvanta-cli render: one table, one entry per option with
+// what it sets, its range or names, its start value for the help, and the
+// handler that applies it. A new option is one entry and its handler.
+#pragma once
+
+#include <QSize>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/arguments.h"
+#include "render/control_values.h"
+#include "render/scene.h"
+
+namespace morvanta::cli {
+
+// What the options make of a render: the scene with the fields, the scale and
+// the panel they set, and what to do with the drawing.
+struct RenderJob {
+  render::Scene scene;
+  QSize panel = render::kDesignPanel;
+  bool fit = false;
+  long frames = 1;
+  std::string out;     // a file, "-" for standard output, "" for none
+  std::string outDir;  // "" for none
+};
+
+struct RenderOption {
+  std::string_view name;   // "--u-from"
+  std::string_view value;  // what the value is called in the help, "T"; "" for a flag
+  std::string_view help;   // what it sets
+  void (*apply)(const std::string& value, RenderJob& job);
+  std::string (*startValue)() = nullptr;  // the value without the option, for the help
+  std::string (*choices)() = nullptr;     // the range or names it takes, for the help
+  std::string_view shortName = {};        // "-o"
+};
+
+std::span<const RenderOption> RenderOptions();
+
+// The rules by which ParseArguments splits render's arguments.
+std::vector<OptionRule> RenderOptionRules();
+
+// Checks which options go together, then applies those given, in table
+// order: the example first, then the fields it loaded are overridden.
+// Throws UsageError, also when neither an example nor a formula is given.
+void ApplyRenderOptions(const Arguments& args, RenderJob& job);
+
+// One line (or a few) per option, for render --help.
+std::string RenderOptionHelp();
+
+// The option that sets a numeric field: "--u-from".
+std::string_view FieldOption(render::NumericField field);
+
+}  // namespace morvanta::cli
