@@ -13,6 +13,7 @@ void Tform3d::Abspielen() {
   const render::TimeStep step = renderer_.AdvanceTime(ViewNow());
   L17->setText(QString::number(step.timeIndex));
   MalP->update(step.changed);
+  ShowTimeStep();
 }
 
 void Tform3d::S10c() {
@@ -21,12 +22,14 @@ void Tform3d::S10c() {
     Timer1->stop();
     // The picture and the caption stay; the next start continues from step 0.
     settings.timeIndex = 0;
+    HideTimeStep();
   } else if (settings.usesTime) {
     // From the last step a new run shows step 0 first.
     if (settings.timeIndex == settings.tRange.count) {
       settings.timeIndex = 0;
       L17->setText("0");
       MalP->update(renderer_.RenderScene(ViewNow()));
+      ShowTimeStep();
     }
     Timer1->start();
   }

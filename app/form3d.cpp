@@ -10,15 +10,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QResizeEvent>
 #include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <array>
+#include <utility>
 
 #include "app/glyphs.h"
+#include "app/help_menu.h"
 #include "app/image_control.h"
 #include "app/panel.h"
 #include "app/spin_edit.h"
@@ -86,10 +87,18 @@ Tform3d::Tform3d(QWidget* parent) : QMainWindow(parent) {
   SetTabOrder();
   BindEvents();
   AcceptFileDrops();
+  BuildFeedback();
+  BindManipulation();
+  NameToolButtons();
+  // Last in the menu bar.
+  BuildHelpMenu(*menuBar(), this);
   e1->setFocus();
 
-  designSize_ = kClientSize + QSize(0, menuBar()->sizeHint().height());
-  resize(designSize_);
+  const QSize designSize = kClientSize + QSize(0, menuBar()->sizeHint().height());
+  resize(designSize);
+  // The window may grow by dragging its border, the drawing area with it, as
+  // when maximised; smaller, the inputs would be cut off.
+  setMinimumSize(designSize.boundedTo(screen()->availableGeometry().size()));
   move(screen()->availableGeometry().center() - rect().center());
 }
 
@@ -158,7 +167,6 @@ void Tform3d::BuildToolButtons() {
   S2 = SpeedButton(P9, "S2", ShrinkGlyph(), {37, 2, 23, 24});
   S10 = SpeedButton(P9, "S10", FilmGlyph(Qt::magenta), {68, 2, 23, 24});
   S4 = SpeedButton(P9, "S4", StepGlyph(), {91, 2, 23, 24});
-  S4->setToolTip("Einzelschritt");
   const QPixmap rotation = FilmGlyph(Qt::cyan);
   S9 = SpeedButton(P3, "S9", rotation, {964, 106, 23, 22});
   S8 = SpeedButton(P3, "S8", rotation, {964, 130, 23, 22});
@@ -181,8 +189,19 @@ void Tform3d::BuildMenu() {
   M23->addSeparator()->setObjectName("N4");
   M13 = M23->addAction("Vergrößern");
   M13->setObjectName("M13");
+  M13->setShortcut(Qt::CTRL | Qt::Key_Plus);
   M14 = M23->addAction("Verkleinern");
   M14->setObjectName("M14");
+  M14->setShortcut(Qt::CTRL | Qt::Key_Minus);
+}
+
+// Each speed button's tool tip names what it does, with the shortcut of the
+// menu command that does the same.
+void Tform3d::NameToolButtons() {
+  for (auto [button, command] : {std::pair{S1, M13}, {S2, M14}, {S10, M10}, {S4, M12}})
+    button->setToolTip(QString("%1 (%2)").arg(command->text(), command->shortcut().toString(QKeySequence::NativeText)));
+  for (auto [button, axis] : {std::pair{S9, 'X'}, {S8, 'Y'}, {S7, 'Z'}})
+    button->setToolTip(QString::fromUtf8("Drehung um die %1-Achse").arg(axis));
 }
 
 void Tform3d::SetTabOrder() {
@@ -239,24 +258,6 @@ void Tform3d::showEvent(QShowEvent* event) {
   // Only the program's show: the window system's (after the window was
   // covered or on another desktop) must not reset the settings.
   if (!event->spontaneous()) FormShow();
-}
-
-// The border cannot be dragged: in the normal state the window returns to its
-// design size. Maximised it fills the screen, and the drawing panel with it.
-void Tform3d::resizeEvent(QResizeEvent* event) {
-  QMainWindow::resizeEvent(event);
-  if (windowState() == Qt::WindowNoState && event->size() != designSize_)
-    QTimer::singleShot(0, this, &Tform3d::KeepDesignSize);
-}
-
-// Asked for after the window system's events have settled, so a resize that
-// belongs to maximising is seen with the maximised state. On a screen smaller
-// than the design the window system's size stands: fighting it would never end.
-void Tform3d::KeepDesignSize() {
-  const QSize room = screen()->availableGeometry().size();
-  if (windowState() == Qt::WindowNoState && size() != designSize_ && designSize_.width() <= room.width() &&
-      designSize_.height() <= room.height())
-    resize(designSize_);
 }
 
 }  // namespace morvanta::app

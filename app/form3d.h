@@ -14,6 +14,7 @@
 #include "catalogue/surface_file.h"
 #include "render/control_values.h"
 #include "render/renderer.h"
+#include "term/errors.h"
 
 class QAction;
 class QCheckBox;
@@ -25,6 +26,8 @@ class QToolButton;
 
 namespace morvanta::app {
 
+class FeedbackLine;
+class FieldMarks;
 class ImageControl;
 class Panel;
 class SpinEdit;
@@ -74,9 +77,11 @@ class Tform3d : public QMainWindow {
   // as an example (or from the start, before any of them).
   bool SurfaceChanged() const;
 
+  // The wheel turned on the picture: the scale by 10 % a notch.
+  void ZoomPicture(int notches);
+
  protected:
   void showEvent(QShowEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
   // Asks whether to save a changed surface first.
   void closeEvent(QCloseEvent* event) override;
 
@@ -88,7 +93,6 @@ class Tform3d : public QMainWindow {
   void AddFitItem();
   void SetTabOrder();
   void BindEvents();
-  void KeepDesignSize();
   void FillExampleNames();
   void FillControls(const catalogue::ExampleRecord& record);
   void BuildFileMenu();
@@ -103,6 +107,17 @@ class Tform3d : public QMainWindow {
   bool ExportFrames(const QString& path);
   // Takes the surface now as the one kept, by an open, a save or an example load.
   void KeepSurface();
+  // Around the design: the feedback line and the field marks; the mouse on
+  // the picture and the wheel on the lists; names of the speed buttons.
+  void BuildFeedback();
+  void BindManipulation();
+  void NameToolButtons();
+  // The marks of the read just made, and the fault that stopped it, if one did.
+  void ShowFieldMarks(std::optional<term::FaultKind> fault);
+  // The time step of the picture in the feedback line, or nothing while the
+  // animation stands.
+  void ShowTimeStep();
+  void HideTimeStep();
   void ToggleRotation(int axis);
   void StopRotation();
   // L9 shows the drawing scale with at most `decimals` decimals.
@@ -156,7 +171,11 @@ class Tform3d : public QMainWindow {
   // and while an example fills the controls.
   bool updatingControls = true;
   int rotationAxis = 0;  // which angle Timer2 advances: 0 none, 1 X, 2 Y, 3 Z
-  QSize designSize_;
+  // Set by a keystroke or paste in a field until the read it causes: a term
+  // fault then marks the field instead of opening a message box.
+  bool typing_ = false;
+  FeedbackLine* feedbackLine_ = nullptr;
+  FieldMarks* fieldMarks_ = nullptr;
 
   render::Renderer renderer_;
 };

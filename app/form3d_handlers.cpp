@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "app/combo_items.h"
 #include "app/form3d.h"
@@ -34,20 +36,27 @@ void Tform3d::FormShow() {
 }
 
 void Tform3d::StaS() {
+  const bool typed = std::exchange(typing_, false);
   if (updatingControls) return;
   // Every read stops the time animation first, so a fault leaves it stopped.
   Timer1->stop();
+  std::optional<term::FaultKind> fault;
   try {
     const render::ControlValues values = ControlsNow();
     const render::ReadResult read = renderer_.ReadSceneSettings(values);
     if (read.timer1Interval) Timer1->start(*read.timer1Interval);
     // Draws nothing when the read failed.
     MalP->update(renderer_.RenderScene(values.view));
-  } catch (const term::TermFault& fault) {
+  } catch (const term::TermFault& caught) {
     // The read stopped half-way and left valid false, so nothing draws from
     // the half-read settings until a read succeeds.
-    QMessageBox::critical(this, windowTitle(), GermanFaultMessage(fault.Kind()));
+    fault = caught.Kind();
   }
+  ShowFieldMarks(fault);
+  ShowTimeStep();
+  // While the user types, the field's mark says it: a message box would take
+  // the next keystrokes.
+  if (fault && !typed) QMessageBox::critical(this, windowTitle(), GermanFaultMessage(*fault));
 }
 
 void Tform3d::NeuG() {

@@ -156,6 +156,8 @@ void Tform3d::BuildInputs() {
   r4 = AddSpin(P3, "r4", {880, 106, 81, 22}, render::SpinEditLimits(4), start.spins[3]);
   r5 = AddSpin(P3, "r5", {880, 130, 81, 22}, render::SpinEditLimits(5), start.spins[4]);
   r6 = AddSpin(P3, "r6", {880, 154, 81, 22}, render::SpinEditLimits(6), start.spins[5]);
+  // A record may give an angle with a fraction, and a drag on the picture turns by half degrees.
+  for (SpinEdit* angle : {r4, r5, r6}) angle->AllowFractions();
 
   CB5 = AddCheck(P3, "CB5", {432, 108, 169, 17}, "Gitternetz ausschalten");
   CB2 = AddCheck(P3, "CB2", {432, 126, 145, 17}, "dunkle Unterseite");

@@ -18,4 +18,10 @@ QString FormatNumber(double x, int decimals) {
   return QString::fromStdString(text).replace('.', ',');
 }
 
+QString FormatExact(double x) {
+  char buffer[400];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed).ptr;
+  return QString::fromLatin1(buffer, end - buffer).replace('.', ',');
+}
+
 }  // namespace morvanta::app

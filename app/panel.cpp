@@ -1,6 +1,8 @@
 #include "app/panel.h"
 
+#include <QFontMetrics>
 #include <QPainter>
+#include <QResizeEvent>
 
 namespace morvanta::app {
 
@@ -28,6 +30,8 @@ void Panel::SetCaption(const QString& text, const QFont& font, QColor color, Qt:
   update();
 }
 
+int Panel::CaptionWidth() const { return QFontMetrics(captionFont_).horizontalAdvance(caption_); }
+
 void Panel::paintEvent(QPaintEvent* event) {
   QFrame::paintEvent(event);
   if (caption_.isEmpty()) return;
@@ -39,7 +43,8 @@ void Panel::paintEvent(QPaintEvent* event) {
 
 void Panel::resizeEvent(QResizeEvent* event) {
   QFrame::resizeEvent(event);
-  emit Resized();
+  // A resize to the size it has changes nothing, so nothing need follow it.
+  if (event->size() != event->oldSize()) emit Resized();
 }
 
 }  // namespace morvanta::app

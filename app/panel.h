@@ -18,6 +18,8 @@ class Panel : public QFrame {
   // The caption has a font of its own, so the controls on the panel keep the
   // window's font.
   void SetCaption(const QString& text, const QFont& font, QColor color, Qt::Alignment alignment);
+  // How wide the caption is drawn.
+  int CaptionWidth() const;
 
  signals:
   void Resized();

@@ -2,8 +2,19 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QRegularExpression>
+
+#include "app/format_number.h"
 
 namespace morvanta::app {
+
+namespace {
+
+// The spin box rounds every value to its decimals through a decimal text;
+// with this many, every double of an angle's range comes back unchanged.
+constexpr int kExactDecimals = 40;
+
+}  // namespace
 
 SpinEdit::SpinEdit(render::SpinLimits limits, double value, QWidget* parent) : QDoubleSpinBox(parent) {
   setDecimals(0);
@@ -14,6 +25,11 @@ SpinEdit::SpinEdit(render::SpinLimits limits, double value, QWidget* parent) : Q
 
 void SpinEdit::DisableTyping() { lineEdit()->setReadOnly(true); }
 
+void SpinEdit::AllowFractions() {
+  fractions_ = true;
+  setDecimals(kExactDecimals);
+}
+
 bool SpinEdit::event(QEvent* event) {
   if (event->type() == QEvent::ShortcutOverride) {
     const auto* key = static_cast<QKeyEvent*>(event);
@@ -23,6 +39,27 @@ bool SpinEdit::event(QEvent* event) {
     }
   }
   return QDoubleSpinBox::event(event);
+}
+
+// The shortest text that reads back as the value, so taking the shown text
+// (as leaving the field does) never changes the value.
+QString SpinEdit::textFromValue(double value) const {
+  return fractions_ ? FormatExact(value) : QDoubleSpinBox::textFromValue(value);
+}
+
+double SpinEdit::valueFromText(const QString& text) const {
+  return fractions_ ? QString(text).replace(',', '.').toDouble() : QDoubleSpinBox::valueFromText(text);
+}
+
+QValidator::State SpinEdit::validate(QString& input, int& pos) const {
+  if (!fractions_) return QDoubleSpinBox::validate(input, pos);
+  input.replace('.', ',');
+  static const QRegularExpression kDecimal("^[0-9]*,?[0-9]*$");
+  if (!kDecimal.match(input).hasMatch()) return QValidator::Invalid;
+  if (input.isEmpty() || input == ",") return QValidator::Intermediate;
+  const double value = valueFromText(input);
+  if (value > maximum()) return QValidator::Invalid;
+  return value < minimum() ? QValidator::Intermediate : QValidator::Acceptable;
 }
 
 }  // namespace morvanta::app

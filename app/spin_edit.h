@@ -17,10 +17,19 @@ class SpinEdit : public QDoubleSpinBox {
 
   // Spin buttons and arrow keys only: the text cannot be typed into.
   void DisableTyping();
+  // Fractions as well as whole numbers: the value is kept exactly as set or
+  // typed, shown with a decimal comma, and a typed point is taken as a comma.
+  void AllowFractions();
 
  protected:
   // Space is the window's single-step shortcut; a number has no blank to type.
   bool event(QEvent* event) override;
+  QString textFromValue(double value) const override;
+  double valueFromText(const QString& text) const override;
+  QValidator::State validate(QString& input, int& pos) const override;
+
+ private:
+  bool fractions_ = false;
 };
 
 }  // namespace morvanta::app

@@ -1,5 +1,6 @@
-// The window's time animation against the same redraws without a window, and
-// the cost of a keystroke in a formula field of a 60 x 60 surface.
+// The window's time animation against the same redraws without a window, the
+// cost of a keystroke in a formula field of a 60 x 60 surface, and a drag on
+// the picture of that surface.
 //
 // A window frame counts only when the image control has painted it, so the
 // window's time includes the tick, the redraw, the paint and the copy to the
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
 #include <clocale>
@@ -129,12 +131,57 @@ void HeadlessReadAndDraw60(benchmark::State& state) {
   }
 }
 
+// The torus at 60 x 60 dragged to the right at full speed: each move of the
+// pointer turns it by half a degree about Z. A frame counts when the image
+// control has painted it.
+void DragTurn60(benchmark::State& state) {
+  auto window = ShownWindow();
+  QWidget* picture = Find<QWidget>(*window, "MalP");
+  PaintCounter counter(picture);
+  Choose(Find<QComboBox>(*window, "CB3"), "Torus (02)");
+  Find<app::SpinEdit>(*window, "r1")->setValue(60);
+  Find<app::SpinEdit>(*window, "r2")->setValue(60);
+  QCoreApplication::processEvents();
+  QPoint at(100, 200);
+  QTest::mousePress(picture, Qt::LeftButton, Qt::NoModifier, at);
+  for (auto _ : state) {
+    at.rx() = at.x() < 900 ? at.x() + 1 : 100;
+    QMouseEvent move(QEvent::MouseMove, at, picture->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(picture, &move);
+    AwaitPaint(counter);
+  }
+  QTest::mouseRelease(picture, Qt::LeftButton, Qt::NoModifier, at);
+  state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                                           benchmark::Counter::kIsRate);
+}
+
+// What a move of the drag costs the core alone: the angles and a drawing.
+void HeadlessTurn60(benchmark::State& state) {
+  render::Scene core;
+  core.values.edits = {"(6+3*cos(u))*cos(v)", "(6+3*cos(u))*sin(v)", kTorusZ, "0", "0", "0"};
+  core.values.ranges = {"-pi", "-pi", "0", "pi", "pi", "2*pi"};
+  core.values.spins = {60, 60, 75, 33, 12, 33};
+  core.values.view.coloring = 2;
+  core.values.view.colorScheme = 2;
+  core.renderer.settings.sizeFactor = 31.113073068234;
+  core.ReadAndDraw();
+  for (auto _ : state) {
+    core.values.spins[5] = core.values.spins[5] < 360 ? core.values.spins[5] + 0.5 : 0.5;
+    core.renderer.ReadAngles(core.values);
+    core.RenderScene();
+  }
+  state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                                           benchmark::Counter::kIsRate);
+}
+
 }  // namespace
 
 BENCHMARK(WindowAnimation)->Unit(benchmark::kMillisecond)->MinTime(10)->UseRealTime();
 BENCHMARK(HeadlessAnimation)->Unit(benchmark::kMillisecond)->MinTime(10)->UseRealTime();
 BENCHMARK(KeystrokeRedraw60)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
 BENCHMARK(HeadlessReadAndDraw60)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
+BENCHMARK(DragTurn60)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
+BENCHMARK(HeadlessTurn60)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
 
 int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("DISPLAY") && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
@@ -144,5 +191,6 @@ int main(int argc, char** argv) {
   return morvanta::bench::RunWithRatios(
       argc, argv,
       {{"WindowAnimation/min_time:10.000/real_time", "HeadlessAnimation/min_time:10.000/real_time"},
-       {"KeystrokeRedraw60/min_time:3.000/real_time", "HeadlessReadAndDraw60/min_time:3.000/real_time"}});
+       {"KeystrokeRedraw60/min_time:3.000/real_time", "HeadlessReadAndDraw60/min_time:3.000/real_time"},
+       {"DragTurn60/min_time:3.000/real_time", "HeadlessTurn60/min_time:3.000/real_time"}});
 }

@@ -239,7 +239,10 @@ void FormulaCompiler::Reduce() {
 // wrong at the operator, even where the parse goes on. An inserted "*" has the
 // place of the value after it, where its right operand starts.
 void FormulaCompiler::ReduceOperator(const TokenType& op, int arity) {
-  const bool atEnd = OperatorStack[operatorTop].code == kEnd;
+  // Only an operator right before the end marker ends the text; one further
+  // on lacks its right operand where the next operator took it ("u**2").
+  const TokenType& incoming = OperatorStack[operatorTop];
+  const bool atEnd = incoming.code == kEnd && incoming.position == op.position + 1;
   const auto onItsRight = [&op](const Operand& a) { return a.start >= op.position && a.depth == op.depth; };
   const auto onItsLeft = [&op](const Operand& a) { return a.start < op.position && a.depth == op.depth; };
   if (arity == 1) {

@@ -58,9 +58,11 @@ SceneBounds TransformScene(SurfaceMesh& mesh, const SceneSettings& settings, con
 double Renderer::ReadField(const ControlValues& values, NumericField field, ReadResult& result) {
   try {
     const double value = terms_.FieldValue(FieldText(values, field));
+    numericFields_.termErrors[static_cast<std::size_t>(field)] = terms_.TermError;
     if (terms_.TermError != term::kNoError) result.fieldFailures.push_back({field, terms_.TermError});
     return value;
   } catch (const term::TermFault& fault) {
+    numericFields_.faultedField = field;
     throw FieldFault(fault.Kind(), field);
   }
 }
@@ -76,6 +78,7 @@ void Renderer::ReadRange(ParamRange& range, const ControlValues& values, Numeric
 
 ReadResult Renderer::ReadSceneSettings(const ControlValues& values) {
   ReadResult result;
+  numericFields_ = {};
   settings.valid = false;
   settings.usesTime = false;
   settings.backgroundColor = values.blackBackground ? 0 : kWhite;

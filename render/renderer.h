@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QRect>
 #include <QSize>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -51,6 +52,15 @@ struct ReadResult {
   std::string error;                  // "" or the compiler's error text
   std::optional<int> timer1Interval;  // Timer1 runs afterwards, with this period in ms
   std::vector<FieldFailure> fieldFailures;  // in the order read; none in a read that went well
+};
+
+// How the last read found the numeric fields, kept for the window's marks.
+struct NumericFieldReport {
+  // The TermError each field's text left, indexed by NumericField; nothing
+  // for a field the read did not reach.
+  std::array<std::optional<std::uint8_t>, kNumericFields> termErrors{};
+  // The field whose text raised a term::TermFault.
+  std::optional<NumericField> faultedField;
 };
 
 // One step of the time animation.
@@ -114,6 +124,7 @@ class Renderer {
 
   const SurfaceMesh& Mesh() const { return mesh_; }
   const formula::FormulaCompiler& Formulas() const { return formulas_; }
+  const NumericFieldReport& NumericFields() const { return numericFields_; }
 
  private:
   void ReadRange(ParamRange& range, const ControlValues& values, NumericField from, NumericField to,
@@ -134,6 +145,7 @@ class Renderer {
 
   formula::FormulaCompiler formulas_;
   term::TermInterpreter terms_;
+  NumericFieldReport numericFields_;
   formula::FormulaVariables current_;  // holds currentX and currentY between points and drawings
   SurfaceMesh mesh_;
   SceneBounds bounds_;

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QResizeEvent>
 #include <QTimer>
 #include <QToolButton>
 #include <numbers>
@@ -27,26 +28,6 @@ bool AllOneColor(const QImage& image, QRgb color) {
       if ((image.pixel(x, y) & 0xFFFFFF) != (color & 0xFFFFFF)) return false;
   return true;
 }
-
-// Closes the next message box the moment it opens, and remembers it.
-struct MessageBoxWatcher {
-  QMessageBox::Icon icon = QMessageBox::NoIcon;
-  QString text;
-  bool seen = false;
-  QTimer poll;
-
-  MessageBoxWatcher() {
-    QObject::connect(&poll, &QTimer::timeout, [this] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!box) return;
-      seen = true;
-      icon = box->icon();
-      text = box->text();
-      box->accept();
-    });
-    poll.start(5);
-  }
-};
 
 }  // namespace
 
@@ -95,7 +76,7 @@ class Form3dTest : public QObject {
     };
     const Case cases[] = {{window->r1, 75, 60},  {window->r2, 0, 1},       {window->r3, 101, 100},
                           {window->r4, 400, 360}, {window->r6, -5, 0},      {window->rx2, 5000, 1000},
-                          {window->rx2, 0, 1},    {window->r5, 12.4, 12}};
+                          {window->rx2, 0, 1},    {window->r1, 12.4, 12}, {window->r5, 12.4, 12.4}};
     for (const Case& c : cases) {
       c.spin->setValue(c.set);
       QCOMPARE(c.spin->value(), c.kept);
@@ -315,9 +296,29 @@ class Form3dTest : public QObject {
     QCOMPARE(Picture(*window).size(), QSize(1017, 526));
   }
 
-  void theBorderCannotBeDragged() {
+  // The border can be dragged: the drawing follows as when maximised, and a
+  // resize that leaves the drawing panel as it is reads nothing.
+  void draggingTheBorderResizesTheDrawing() {
+    SetFormulas(*window, "u", "v", "u*v");
     const QSize design = window->form->size();
     window->form->resize(design + QSize(100, 50));
+    QTRY_COMPARE(window->P1->size(), QSize(1118, 577));
+    QTest::qWait(50);
+    QCOMPARE(window->form->size(), design + QSize(100, 50));
+    QCOMPARE(window->MalP->size(), QSize(1117, 576));
+    QCOMPARE(Picture(*window).size(), QSize(1117, 576));
+    QVERIFY(HasDrawing(Picture(*window)));
+
+    {
+      const QSignalBlocker quiet(window->e1);
+      window->e1->setText("sin");
+    }
+    QResizeEvent same(window->P1->size(), window->P1->size());
+    QApplication::sendEvent(window->P1, &same);
+    QVERIFY(window->form->Scene().settings.valid);
+
+    // Smaller than the design, the inputs would be cut off.
+    window->form->resize(design - QSize(200, 100));
     QTRY_COMPARE(window->form->size(), design);
   }
 

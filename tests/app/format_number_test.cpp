@@ -2,6 +2,7 @@
 
 #include "app/format_number.h"
 
+using morvanta::app::FormatExact;
 using morvanta::app::FormatNumber;
 
 class FormatNumberTest : public QObject {
@@ -30,6 +31,24 @@ class FormatNumberTest : public QObject {
     QFETCH(int, decimals);
     QFETCH(QString, text);
     QCOMPARE(FormatNumber(x, decimals), text);
+  }
+
+  // What the angle fields show: every digit the value needs, and not one more.
+  void exactFormReadsBackTheSameValue_data() {
+    QTest::addColumn<double>("x");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("whole") << 43.0 << "43";
+    QTest::newRow("half") << 22.5 << "22,5";
+    QTest::newRow("tenth") << 12.1 << "12,1";
+    QTest::newRow("sum off by one unit") << 0.1 + 0.2 << "0,30000000000000004";
+    QTest::newRow("small") << 1e-7 << "0,0000001";
+    QTest::newRow("zero") << 0.0 << "0";
+  }
+  void exactFormReadsBackTheSameValue() {
+    QFETCH(double, x);
+    QFETCH(QString, text);
+    QCOMPARE(FormatExact(x), text);
+    QCOMPARE(QString(text).replace(',', '.').toDouble(), x);
   }
 };
 

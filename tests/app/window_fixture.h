@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -141,5 +142,25 @@ inline void Click(QWidget* dialog, const QString& text) {
     }
   qFatal("no button %s", qPrintable(text));
 }
+
+// Closes the next message box the moment it opens, and remembers it.
+struct MessageBoxWatcher {
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QString text;
+  bool seen = false;
+  QTimer poll;
+
+  MessageBoxWatcher() {
+    QObject::connect(&poll, &QTimer::timeout, [this] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      seen = true;
+      icon = box->icon();
+      text = box->text();
+      box->accept();
+    });
+    poll.start(5);
+  }
+};
 
 }  // namespace morvanta::app

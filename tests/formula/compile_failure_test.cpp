@@ -41,6 +41,8 @@ const FailureCase kFailures[] = {
     {"u^-2", kMissingOperandAfter, 2, "Operand fehlt nach „^“ an Stelle 2"},
     {"(u+)", kMissingOperandAfter, 3, "Operand fehlt nach „+“ an Stelle 3"},
     {"(-)", kMissingOperandAfter, 2, "Operand fehlt nach „-“ an Stelle 2"},
+    {"cos(u)**2", kMissingOperandAfter, 7, "Operand fehlt nach „*“ an Stelle 7"},  // the second "*" takes u and 2
+    {"u+-v", kMissingOperandAfter, 2, "Operand fehlt nach „+“ an Stelle 2"},
     {"u+", kOperatorAtEnd, 2, "Formel endet mit „+“ an Stelle 2"},
     {"-", kOperatorAtEnd, 1, "Formel endet mit „-“ an Stelle 1"},
     {"u*v/", kOperatorAtEnd, 4, "Formel endet mit „/“ an Stelle 4"},  // "/" after "*" waits, then takes u and v

@@ -1,4 +1,7 @@
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 #include <numbers>
 
 #include "tests/render/render_fixture.h"
@@ -164,6 +167,33 @@ TEST(FieldText, NamesEachRangeBoxAndConstantField) {
   for (int k = 0; k < kNumericFields; ++k) EXPECT_EQ(FieldText(values, static_cast<NumericField>(k)), kTexts[k]);
   FieldText(values, NumericField::kVTo) = "2";
   EXPECT_EQ(values.ranges[4], "2");
+}
+
+// Each numeric field's TermError stays known after the read, in the order the
+// read evaluates them; after a fault, the field that raised it, and
+// nothing for the fields the read never reached.
+TEST_F(SceneSettingsRead, ReportsTheTermErrorOfEachNumericField) {
+  SetFormulas("u", "v", "0");
+  values.ranges = {"-pi", "1/0", "", "pi", "int(2)", "10^11"};
+  values.edits[3] = "2*pi";
+  values.edits[4] = "foo(1)";
+  values.edits[5] = "0";
+  ASSERT_EQ(scene.ReadSceneSettings(), "");
+  using Errors = std::array<std::optional<std::uint8_t>, kNumericFields>;
+  EXPECT_EQ(renderer.NumericFields().termErrors, (Errors{0, 0, 2, 3, 1, 4, 0, 1, 0}));
+  EXPECT_EQ(renderer.NumericFields().faultedField, std::nullopt);
+
+  // Read in the order u from, u to, v from, v to, t from, t to, p, q, r.
+  values.ranges[4] = "expp(2)";
+  EXPECT_THROW(scene.ReadSceneSettings(), term::TermFault);
+  EXPECT_EQ(renderer.NumericFields().termErrors,
+            (Errors{0, 0, 2, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt}));
+  EXPECT_EQ(renderer.NumericFields().faultedField, NumericField::kVTo);
+
+  values.ranges[4] = "3";
+  scene.ReadSceneSettings();
+  EXPECT_EQ(renderer.NumericFields().faultedField, std::nullopt);
+  EXPECT_EQ(renderer.NumericFields().termErrors[static_cast<std::size_t>(NumericField::kQ)], 1);
 }
 
 }  // namespace

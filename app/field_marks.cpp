@@ -1,0 +1,133 @@
+#include "app/field_marks.h"
+
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QTextCharFormat>
+#include <algorithm>
+
+#include "app/feedback_line.h"
+#include "app/german_texts.h"
+
+namespace morvanta::app {
+
+namespace {
+
+const QColor kMarkedGround(0xFF, 0xE0, 0xE0);
+const QColor kMarkedText(0xC0, 0x00, 0x00);
+
+// How the feedback line names each field.
+const char* const kFieldNames[kMarkedFields] = {"Formel x", "Formel y", "Formel z", "u von", "u bis", "v von",
+                                                "v bis",    "t von",    "t bis",    "p",     "q",     "r"};
+
+// Colours a field's text red from `from` to its end, or nothing for -1. An
+// input method event is the one public way to format part of a line edit's text; it
+// leaves the text, the caret, the selection and the undo steps alone.
+void ColorText(QLineEdit& edit, int from) {
+  QList<QInputMethodEvent::Attribute> formats;
+  if (from >= 0) {
+    QTextCharFormat red;
+    red.setForeground(kMarkedText);
+    red.setUnderlineStyle(QTextCharFormat::WaveUnderline);
+    red.setUnderlineColor(kMarkedText);
+    // Counted from the caret.
+    formats << QInputMethodEvent::Attribute(QInputMethodEvent::TextFormat, from - edit.cursorPosition(),
+                                            static_cast<int>(edit.text().size()) - from, red);
+  }
+  QInputMethodEvent event(QString(), formats);
+  QCoreApplication::sendEvent(&edit, &event);
+}
+
+}  // namespace
+
+int FailureTextIndex(const QString& text, int position) {
+  int index = 0;
+  for (int place = 1; place < position && index < text.size(); ++place)
+    index += text.at(index).isHighSurrogate() ? 2 : 1;
+  return index;
+}
+
+QString TermErrorSentence(std::uint8_t termError) {
+  switch (termError) {
+    case term::kNoError: return {};
+    case term::kSyntaxError: return QString::fromUtf8("Syntaxfehler – das Feld zählt als 0");
+    case term::kDomainError:
+      return QString::fromUtf8("Außerhalb des Definitionsbereichs, etwa Division durch 0 – das Feld zählt als 0");
+    case term::kStepFunction: return QString::fromUtf8("Sprungfunktion INT oder HEAVISIDE – das Feld zählt als 0");
+    case term::kRangeError: return QString::fromUtf8("Wert zu groß – das Feld zählt als 0");
+  }
+  return QString::fromUtf8("Fehler %1 – das Feld zählt als 0").arg(termError);
+}
+
+FieldMarks::FieldMarks(const std::array<QLineEdit*, kFormulaFields>& formulas,
+                       const std::array<QWidget*, render::kNumericFields>& numericFields, FeedbackLine* line,
+                       QObject* parent)
+    : QObject(parent), formulas_(formulas), line_(line) {
+  std::copy(formulas.begin(), formulas.end(), fields_.begin());
+  std::copy(numericFields.begin(), numericFields.end(), fields_.begin() + kFormulaFields);
+  // Tied to the line, which goes before the fields when the window closes:
+  // the focus moves as they go, and the marks must not look at them then.
+  connect(qApp, &QApplication::focusChanged, line, [this] { ShowLine(); });
+}
+
+void FieldMarks::Show(const formula::CompileFailure& failure, const render::NumericFieldReport& report,
+                      std::optional<term::FaultKind> fault) {
+  std::array<QString, kMarkedFields> sentences;
+  int failedFormula = -1;
+  // Three empty formulas are the start, not a mistake.
+  bool nothingTyped = true;
+  for (const QLineEdit* formula : formulas_) nothingTyped = nothingTyped && formula->text().isEmpty();
+  if (failure.kind != formula::FailureKind::kNone && !nothingTyped) {
+    failedFormula = failure.formula;
+    sentences.at(failedFormula) = QString::fromStdString(formula::DescribeFailure(failure));
+  }
+  // A field the read did not reach keeps its mark.
+  for (int n = 0; n < render::kNumericFields; ++n)
+    sentences[kFormulaFields + n] =
+        report.termErrors[n] ? TermErrorSentence(*report.termErrors[n]) : sentences_[kFormulaFields + n];
+  if (fault && report.faultedField)
+    sentences.at(kFormulaFields + static_cast<int>(*report.faultedField)) = GermanFaultMessage(*fault);
+
+  for (int f = 0; f < kMarkedFields; ++f) {
+    int textFrom = -1;
+    if (f == failedFormula) textFrom = FailureTextIndex(formulas_[f]->text(), failure.position);
+    Mark(f, sentences[f], textFrom);
+  }
+  ShowLine();
+}
+
+void FieldMarks::Mark(int field, const QString& sentence, int textFrom) {
+  QWidget* widget = fields_.at(field);
+  QString& shown = sentences_.at(field);
+  const bool wasMarked = !shown.isEmpty();
+  if (sentence != shown) {
+    shown = sentence;
+    widget->setToolTip(sentence);
+    QPalette ground;
+    if (!sentence.isEmpty()) {
+      ground = widget->palette();
+      ground.setColor(QPalette::Base, kMarkedGround);
+    }
+    // A default palette gives the field back the one it inherits.
+    widget->setPalette(ground);
+  }
+  // The red part follows the text, which may have changed since the last read.
+  if (field < kFormulaFields && (textFrom >= 0 || wasMarked)) ColorText(*formulas_[field], textFrom);
+}
+
+void FieldMarks::ShowLine() {
+  int shown = -1;
+  const QWidget* focus = QApplication::focusWidget();
+  for (int f = 0; f < kMarkedFields; ++f) {
+    if (sentences_[f].isEmpty()) continue;
+    if (fields_[f] == focus || fields_[f]->isAncestorOf(focus)) {
+      shown = f;
+      break;
+    }
+    if (shown < 0) shown = f;
+  }
+  line_->SetMessage(shown < 0 ? QString()
+                              : QString::fromUtf8("%1: %2").arg(kFieldNames[shown], sentences_[shown]));
+}
+
+}  // namespace morvanta::app

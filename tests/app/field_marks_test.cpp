@@ -1,0 +1,201 @@
+// Marks on the fields a read could not take as they are, their sentences in
+// the feedback line and as tool tips, and the time step in the same line.
+#include <QComboBox>
+
+#include "app/feedback_line.h"
+#include "app/field_marks.h"
+#include "app/format_number.h"
+#include "app/german_texts.h"
+#include "window_fixture.h"
+
+using namespace morvanta::app;
+
+namespace {
+
+const QColor kFieldGround = QColor(Qt::white);
+
+bool Marked(const QWidget* field) { return field->palette().color(QPalette::Base) != kFieldGround; }
+
+// Whether a field shows red: the marked part of a formula's text.
+bool ShowsRed(QWidget* field) {
+  const QImage image = field->grab().toImage();
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      if (c.red() > 150 && c.green() < 90 && c.blue() < 90) return true;
+    }
+  return false;
+}
+
+void Retype(QWidget* field, const QString& text) {
+  field->setFocus();
+  QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(field, text);
+}
+
+}  // namespace
+
+class FieldMarksTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { QVERIFY(InstallGermanTexts(*qApp)); }
+  void init() {
+    window = StartWindow();
+    line = Find<FeedbackLine>(*window->form, "FeedbackLine");
+  }
+  void cleanup() { window.reset(); }
+
+  // Three empty formulas are the start: nothing is marked.
+  void nothingIsMarkedAtTheStart() {
+    for (QWidget* field : {window->e1, window->e2, window->e3}) {
+      QVERIFY(!Marked(field));
+      QCOMPARE(field->toolTip(), QString());
+    }
+    QCOMPARE(line->Message(), QString());
+    QCOMPARE(line->TimeStep(), QString());
+  }
+
+  void aFormulaIsMarkedUntilAllThreeCompile() {
+    SetFormulas(*window, "u", "v", "u*v");
+    const QImage picture = Picture(*window);
+    window->e3->setFocus();
+    window->e3->end(false);
+    QTest::keyClick(window->e3, Qt::Key_Asterisk);
+    QVERIFY(Marked(window->e3));
+    QVERIFY(ShowsRed(window->e3));
+    QCOMPARE(window->e3->toolTip(), QString::fromUtf8("Formel endet mit „*“ an Stelle 4"));
+    QCOMPARE(line->Message(), QString::fromUtf8("Formel z: Formel endet mit „*“ an Stelle 4"));
+    QCOMPARE(Picture(*window), picture);
+    // Typed on, the text is still wrong at the same place.
+    QTest::keyClicks(window->e3, "*2");
+    QCOMPARE(window->e3->toolTip(), QString::fromUtf8("Operand fehlt nach „*“ an Stelle 4"));
+    QVERIFY(!Marked(window->e1));
+
+    // The first formula that fails carries the mark; the others are not compiled.
+    window->e1->setText("u+(*v)");
+    QVERIFY(Marked(window->e1));
+    QVERIFY(!Marked(window->e3));
+    QVERIFY(!ShowsRed(window->e3));
+    QCOMPARE(line->Message(), QString::fromUtf8("Formel x: Operand fehlt vor „*“ an Stelle 4"));
+
+    window->e1->setText("u");
+    window->e3->setText("u*v*2");
+    for (QWidget* field : {window->e1, window->e2, window->e3}) {
+      QVERIFY(!Marked(field));
+      QVERIFY(!ShowsRed(field));
+      QCOMPARE(field->toolTip(), QString());
+    }
+    QCOMPARE(line->Message(), QString());
+
+    // An emptied formula among written ones is a mistake.
+    window->e2->clear();
+    QCOMPARE(line->Message(), QString::fromUtf8("Formel y: Die Formel ist leer"));
+  }
+
+  // The red starts at the character the compiler names, counted as the user
+  // sees characters, while the field counts UTF-16 units.
+  void theMarkStartsAtTheFailingCharacter_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("index");
+    QTest::newRow("first") << "u+" << 2 << 1;
+    QTest::newRow("umlaut") << QString::fromUtf8("ä+u") << 1 << 0;
+    QTest::newRow("after a pair") << QString::fromUtf8("\U0001D462+.") << 3 << 3;
+    QTest::newRow("past the end") << "u" << 5 << 1;
+  }
+  void theMarkStartsAtTheFailingCharacter() {
+    QFETCH(QString, text);
+    QFETCH(int, position);
+    QFETCH(int, index);
+    QCOMPARE(FailureTextIndex(text, position), index);
+  }
+
+  void numericFieldsAreMarkedWithTheirTermError_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("sentence");
+    QTest::newRow("empty") << "v2" << "" << "Syntaxfehler";
+    QTest::newRow("division by 0") << "v1" << "1/0" << "Division durch 0";
+    QTest::newRow("step function") << "e5" << "int(2,5)" << "Sprungfunktion";
+    QTest::newRow("too large") << "e6" << "10^11" << "zu groß";
+  }
+  void numericFieldsAreMarkedWithTheirTermError() {
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, sentence);
+    SetFormulas(*window, "u", "v", "p*u*v");
+    auto* control = Find<QWidget>(*window->form, qPrintable(field));
+    auto* box = qobject_cast<QComboBox*>(control);
+    if (box)
+      box->setEditText(text);
+    else
+      static_cast<QLineEdit*>(control)->setText(text);
+    QVERIFY(Marked(control));
+    QVERIFY2(control->toolTip().contains(sentence), qPrintable(control->toolTip()));
+    QVERIFY(control->toolTip().endsWith(QString::fromUtf8("das Feld zählt als 0")));
+    // The reading is as before: the picture is drawn with the field as 0.
+    QVERIFY(window->form->Scene().settings.valid);
+    if (box)
+      box->setEditText("1");
+    else
+      static_cast<QLineEdit*>(control)->setText("1");
+    QVERIFY(!Marked(control));
+    QCOMPARE(control->toolTip(), QString());
+  }
+
+  // Typed into a field, a fault of the term interpreter marks the field and
+  // takes none of the keys; set by the program it still opens the box.
+  void aTypedFaultMarksTheFieldInsteadOfABox() {
+    SetFormulas(*window, "u", "v", "p*u*v");
+    MessageBoxWatcher watcher;
+    Retype(window->e4, "expp(2)");
+    QCOMPARE(window->e4->text(), QString("expp(2)"));
+    QVERIFY(!watcher.seen);
+    QVERIFY(Marked(window->e4));
+    QCOMPARE(window->e4->toolTip(), QString("Logarithmus von 0"));
+    QCOMPARE(line->Message(), QString("p: Logarithmus von 0"));
+    QVERIFY(!window->form->Scene().settings.valid);
+
+    // In a range box too; the field in focus has the line.
+    Retype(window->v1->lineEdit(), "expp(1)");
+    QVERIFY(!watcher.seen);
+    QCOMPARE(line->Message(), QString("u von: Logarithmus von 0"));
+    window->e4->setFocus();
+    QCOMPARE(line->Message(), QString("p: Logarithmus von 0"));
+
+    Retype(window->v1->lineEdit(), "-pi");
+    Retype(window->e4, "2");
+    QVERIFY(window->form->Scene().settings.valid);
+    QVERIFY(!Marked(window->e4));
+    QVERIFY(!Marked(window->v1));
+    QCOMPARE(line->Message(), QString());
+
+    window->e4->setText("expp(2)");
+    QVERIFY(watcher.seen);
+    QVERIFY(Marked(window->e4));
+  }
+
+  void theLineShowsTheTimeStepOfThePicture() {
+    SetFormulas(*window, "u", "v", "sin(u+t)");
+    QCOMPARE(line->TimeStep(), QString::fromUtf8("t = -3,142 (Schritt 0 von 30)"));
+    QTRY_VERIFY(window->L17->text() != "0");
+    QCOMPARE(line->TimeStep(),
+             QString::fromUtf8("t = %1 (Schritt %2 von 30)")
+                 .arg(FormatNumber(window->form->Scene().settings.tRange.current, 3), window->L17->text()));
+    // Stopped, the line leaves the step; a single step shows it again.
+    QTest::mouseClick(window->S10, Qt::LeftButton);
+    QCOMPARE(line->TimeStep(), QString());
+    window->M12->trigger();
+    QCOMPARE(line->TimeStep(), QString::fromUtf8("t = -2,932 (Schritt 1 von 30)"));
+    SetFormulas(*window, "u", "v", "sin(u)");
+    QCOMPARE(line->TimeStep(), QString());
+  }
+
+ private:
+  std::unique_ptr<TestWindow> window;
+  FeedbackLine* line = nullptr;
+};
+
+QTEST_MAIN(FieldMarksTest)
+#include "field_marks_test.moc"
