@@ -32,6 +32,7 @@ void Tform3d::FormShow() {
   updatingControls = false;
   // The formula fields are empty: the read fails and the area stays blank.
   StaS();
+  KeepSurface();
 }
 
 void Tform3d::StaS() {

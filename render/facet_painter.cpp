@@ -21,12 +21,6 @@ QColor ToQColor(std::uint32_t packed) {
 // filled; the edges the clip adds then lie outside the picture.
 constexpr int kClipMargin = 4;
 
-// The four corners of facet (row, column) in drawing order.
-constexpr int kCorners[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-
-// The facets that share an interior point, in the order they are tried.
-constexpr int kFacetsAroundPoint[4][2] = {{0, 0}, {0, -1}, {-1, -1}, {-1, 0}};
-
 // Fills go through QPainter; the outlines are drawn afterwards with
 // DrawLine, into the same pixels, facet by facet, so a nearer facet still
 // covers the outline of a farther one. QPainter fills the pixels whose centre
@@ -81,9 +75,6 @@ class FacetCanvas {
   bool solid_ = true, brushSet_ = false;
 };
 
-// Pixel of a screen-space coordinate: rounded to the nearest integer, ties to even.
-int Pixel(double v) { return static_cast<int>(std::nearbyint(v)); }
-
 }  // namespace
 
 double Cross2D(double a, double b, double c, double d) { return b * c - a * d; }
@@ -117,29 +108,19 @@ QRect PaintScene(QImage& bitmap, SurfaceMesh& mesh, const DepthList& depthList, 
                 const ColorSource& source, const FacetOptions& options, std::uint32_t background,
                 QPoint centre) {
   bitmap.fill(ToQColor(background));
-  CanvasStyle style{background, true, 0};
   FacetCanvas canvas(bitmap);
   int left = bitmap.width(), top = bitmap.height(), right = -1, bottom = -1;
-  for (const DepthNode& node : depthList.Nodes()) {
-    for (const auto& [dr, dc] : kFacetsAroundPoint) {
-      const int row = node.row + dr, column = node.column + dc;
-      MeshPoint& first = mesh.At(row, column);
-      if (first.painted) continue;
-      ApplyFacetStyle(mesh, row, column, ramp, source, options, style);
-      canvas.SetStyle(style);
-      QPoint corners[4];
-      for (int k = 0; k < 4; ++k) {
-        const MeshPoint& p = mesh.At(row + kCorners[k][0], column + kCorners[k][1]);
-        corners[k] = QPoint(centre.x() + Pixel(p.x), centre.y() - Pixel(p.z));
-        left = std::min(left, corners[k].x());
-        right = std::max(right, corners[k].x());
-        top = std::min(top, corners[k].y());
-        bottom = std::max(bottom, corners[k].y());
-      }
-      canvas.DrawPolygon(corners);
-      first.painted = true;
-    }
-  }
+  WalkFacets(mesh, depthList, ramp, source, options, background, centre,
+             [&](int, int, const CanvasStyle& style, const QPoint(&corners)[4]) {
+               canvas.SetStyle(style);
+               for (const QPoint& corner : corners) {
+                 left = std::min(left, corner.x());
+                 right = std::max(right, corner.x());
+                 top = std::min(top, corner.y());
+                 bottom = std::max(bottom, corner.y());
+               }
+               canvas.DrawPolygon(corners);
+             });
   return QRect(QPoint(left, top), QPoint(right, bottom)).intersected(bitmap.rect());
 }
 

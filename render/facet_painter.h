@@ -5,7 +5,9 @@
 
 #include <QImage>
 #include <QPoint>
+#include <cmath>
 #include <cstdint>
+#include <utility>
 
 #include "render/color_ramp.h"
 #include "render/depth_list.h"
@@ -37,11 +39,45 @@ double Cross2D(double a, double b, double c, double d);
 void ApplyFacetStyle(const SurfaceMesh& mesh, int row, int column, const ColorRamp& ramp,
                      const ColorSource& source, const FacetOptions& options, CanvasStyle& style);
 
-// Fills the bitmap with the background, then walks the depth list from the
-// deepest node and paints each not yet painted facet around it, so each facet
-// is painted once, when its deepest listed interior corner comes up. Corner
-// (i, j) lands on pixel (centre.x + round(x), centre.y - round(z)). Returns
-// the part of the bitmap the facets cover; the rest is background.
+// The four corners of facet (row, column) in drawing order.
+inline constexpr int kFacetCorners[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+
+// The facets that share an interior point, in the order they are tried.
+inline constexpr int kFacetsAroundPoint[4][2] = {{0, 0}, {0, -1}, {-1, -1}, {-1, 0}};
+
+// Pixel of a screen-space coordinate: rounded to the nearest integer, ties to even.
+inline int PixelOf(double v) { return static_cast<int>(std::nearbyint(v)); }
+
+// Walks the depth list from the deepest node and hands each facet around it
+// that is not yet painted to paint(row, column, style, corners), then marks
+// it painted: each facet comes once, when its deepest listed interior corner
+// comes up. Corner (i, j) lands on pixel (centre.x + round(x),
+// centre.y - round(z)). The canvas style carries over from one facet to the
+// next, as the canvas's brush does.
+template <typename Paint>
+void WalkFacets(SurfaceMesh& mesh, const DepthList& depthList, const ColorRamp& ramp, const ColorSource& source,
+                const FacetOptions& options, std::uint32_t background, QPoint centre, Paint&& paint) {
+  CanvasStyle style{background, true, 0};
+  for (const DepthNode& node : depthList.Nodes()) {
+    for (const auto& [dr, dc] : kFacetsAroundPoint) {
+      const int row = node.row + dr, column = node.column + dc;
+      MeshPoint& first = mesh.At(row, column);
+      if (first.painted) continue;
+      ApplyFacetStyle(mesh, row, column, ramp, source, options, style);
+      QPoint corners[4];
+      for (int k = 0; k < 4; ++k) {
+        const MeshPoint& p = mesh.At(row + kFacetCorners[k][0], column + kFacetCorners[k][1]);
+        corners[k] = QPoint(centre.x() + PixelOf(p.x), centre.y() - PixelOf(p.z));
+      }
+      paint(row, column, std::as_const(style), std::as_const(corners));
+      first.painted = true;
+    }
+  }
+}
+
+// Fills the bitmap with the background, then paints the facets in the order
+// of WalkFacets. Returns the part of the bitmap the facets cover; the rest is
+// background.
 QRect PaintScene(QImage& bitmap, SurfaceMesh& mesh, const DepthList& depthList, const ColorRamp& ramp,
                 const ColorSource& source, const FacetOptions& options, std::uint32_t background,
                 QPoint centre);

@@ -6,9 +6,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "render/color_ramp.h"
 #include "render/facet_painter.h"
 #include "render/fit.h"
+#include "render/paint_setup.h"
 #include "render/sampling.h"
 
 namespace morvanta::render {
@@ -41,6 +41,17 @@ class BusyGuard {
  private:
   bool& busy_;
 };
+
+// Stages 2 to 5 of a redraw, from the sampled mesh to screen space and the
+// depth order. Returns the bounds of the sampled coordinates.
+SceneBounds TransformScene(SurfaceMesh& mesh, const SceneSettings& settings, const ViewValues& view,
+                           DepthList& depthList) {
+  const SceneBounds bounds = RotateScene(mesh, settings, view.coloring);
+  ProjectScene(mesh, view.projection);
+  BuildDepthList(mesh, depthList);
+  ScaleScene(mesh, settings.sizeFactor);
+  return bounds;
+}
 
 }  // namespace
 
@@ -94,11 +105,9 @@ void Renderer::ReadAngles(const ControlValues& values) {
 QRect Renderer::RenderScene(const ViewValues& view) {
   if (!settings.valid || renderBusy) return {};
   BusyGuard busy(renderBusy);
+  drawn_ = {true, view, settings.timeIndex, current_};
   SampleSurface(settings, formulas_, current_, mesh_);
-  bounds_ = RotateScene(mesh_, settings, view.coloring);
-  ProjectScene(mesh_, view.projection);
-  BuildDepthList(mesh_, depthList_);
-  ScaleScene(mesh_, settings.sizeFactor);
+  bounds_ = TransformScene(mesh_, settings, view, depthList_);
   const QRect changed = PaintAndShow(view);
   depthList_.Clear();
   return changed;
@@ -107,23 +116,10 @@ QRect Renderer::RenderScene(const ViewValues& view) {
 QRect Renderer::PaintAndShow(const ViewValues& view) {
   if (OffscreenBitmap.width() != imageSize.width())
     OffscreenBitmap = QImage(imageSize, QImage::Format_RGB32);
-  // A range that is all 0 is widened, so the colour share never divides by 0.
-  for (auto [min, max] : {std::pair{&bounds_.minX, &bounds_.maxX}, std::pair{&bounds_.minY, &bounds_.maxY},
-                          std::pair{&bounds_.minZ, &bounds_.maxZ}})
-    if (*max == *min) *max += 0.001;
   const QPoint centre = DrawingCentre();
-  ColorSource source;
-  source.coloring = view.coloring;
-  source.bounds = bounds_;
-  source.uCount = settings.uRange.count;
-  source.vCount = settings.vRange.count;
-  source.tCount = settings.tRange.count;
-  FacetOptions options;
-  options.darkUnderside = view.darkUnderside;
-  options.gridOff = view.gridOff;
-  options.gridOnly = view.gridOnly;
-  const QRect painted = PaintScene(OffscreenBitmap, mesh_, depthList_, SetupColorRamp(view.colorScheme),
-                                   source, options, settings.backgroundColor, centre);
+  const PaintSetup setup = SetupPaint(view, settings, bounds_);
+  const QRect painted = PaintScene(OffscreenBitmap, mesh_, depthList_, setup.ramp, setup.source, setup.options,
+                                   settings.backgroundColor, centre);
   // Outside the facets of this drawing and of the one shown, both are the
   // same background: only there does the picture change.
   const bool facetsOnly = picture.size() == OffscreenBitmap.size() && shownBackground_ == settings.backgroundColor;
@@ -158,6 +154,21 @@ QRect Renderer::ResizeDrawingPanel(int panelWidth, int panelHeight) {
   picture = QImage();
   OffscreenBitmap = QImage(imageSize, QImage::Format_RGB32);
   return image;
+}
+
+std::optional<ShownScene> Renderer::Shown() const {
+  if (!settings.valid || !drawn_.made) return std::nullopt;
+  SceneSettings drawn = settings;
+  drawn.timeIndex = drawn_.timeIndex;
+  formula::FormulaVariables current = drawn_.start;
+  ShownScene shown;
+  SampleSurface(drawn, formulas_, current, shown.model);
+  SurfaceMesh mesh = shown.model;
+  DepthList depthList;
+  const PaintSetup setup = SetupPaint(drawn_.view, drawn, TransformScene(mesh, drawn, drawn_.view, depthList));
+  shown.drawing = ListFacets(mesh, depthList, setup, drawn.backgroundColor, DrawingCentre(), imageSize);
+  shown.facetColors = FacetColors(mesh, shown.drawing, setup, drawn.backgroundColor);
+  return shown;
 }
 
 std::optional<double> Renderer::FitScale(const ViewValues& view, std::span<const int> timeIndices) const {
