@@ -2,9 +2,10 @@
 # Draws Morvanta's icon, the Klein bottle of example 43, with morvanta-cli
 # into desktop/icons/: a PNG at each size of the hicolor theme, each drawn at
 # its own size (the small ones without grid lines, which would swallow the
-# surface), and an SVG that holds the 256-pixel drawing. ImageMagick clears
-# the white background. The icons are committed; run this again after a
-# change to the drawing:  sh tools/make_icons.sh [path/to/morvanta-cli]
+# surface), and the 256-pixel drawing as SVG shapes. ImageMagick clears the
+# PNGs' white background; the SVG loses its background rectangle. The icons
+# are committed; run this again after a change to the drawing:
+#   sh tools/make_icons.sh [path/to/morvanta-cli]
 set -e
 cd "$(dirname "$0")/.."
 cli=${1:-build/bin/morvanta-cli}
@@ -16,9 +17,5 @@ for size in 16 32 48 64 128 256; do
   "$cli" render --example 43 $grid --fit --size "${size}x$size" --out "$icons/$size.png"
   convert "$icons/$size.png" -transparent white -strip "PNG32:$icons/$size.png"
 done
-{
-  printf '<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 256 256">\n'
-  printf '<image width="256" height="256" href="data:image/png;base64,'
-  base64 -w0 "$icons/256.png"
-  printf '"/>\n</svg>\n'
-} > "$icons/morvanta.svg"
+"$cli" render --example 43 --fit --size 256x256 --out "$icons/morvanta.svg"
+sed -i '/^<rect x="0" y="0" width="256" height="256"\/>$/d' "$icons/morvanta.svg"
