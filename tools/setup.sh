@@ -6,7 +6,7 @@ set -e
 cd "$(dirname "$0")/.."
 
 packages="g++ make cmake qt6-base-dev qt6-translations-l10n libgtest-dev libgmock-dev
-libbenchmark-dev fonts-arkpandora $*"
+libbenchmark-dev fonts-arkpandora libxcb1-dev $*"
 missing=""
 for package in $packages; do
   status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
