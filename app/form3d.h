@@ -29,6 +29,7 @@ namespace morvanta::app {
 class FeedbackLine;
 class FieldMarks;
 class ImageControl;
+class InputQueueWatch;
 class Panel;
 class SpinEdit;
 
@@ -114,6 +115,9 @@ class Tform3d : public QMainWindow {
   void NameToolButtons();
   // The marks of the read just made, and the fault that stopped it, if one did.
   void ShowFieldMarks(std::optional<term::FaultKind> fault);
+  // A keystroke with more keys waiting behind it: one read and drawing once
+  // they are applied, not one for each.
+  void ReadAfterWaitingKeys();
   // The time step of the picture in the feedback line, or nothing while the
   // animation stands.
   void ShowTimeStep();
@@ -174,6 +178,10 @@ class Tform3d : public QMainWindow {
   // Set by a keystroke or paste in a field until the read it causes: a term
   // fault then marks the field instead of opening a message box.
   bool typing_ = false;
+  // A read put off until the waiting keys are applied, and what tells that
+  // keys wait.
+  bool readDue_ = false;
+  InputQueueWatch* inputQueue_ = nullptr;
   FeedbackLine* feedbackLine_ = nullptr;
   FieldMarks* fieldMarks_ = nullptr;
 
