@@ -77,7 +77,7 @@ void Tform3d::Timer2Timer() {
   // The angle's change event redraws. From 360 it goes on with 2: 0 never
   // comes back.
   SpinEdit* angle = SpinField(3 + rotationAxis);
-  double degrees = angle->value() + 2;
+  double degrees = angle->value() + render::kTurnStep;
   if (degrees > angle->maximum()) degrees -= 360;
   angle->setValue(degrees);
 }

@@ -32,9 +32,15 @@ void Tform3d::CB3C(int index) {
   const QString name = CB3->itemText(index);
   const auto open = name.indexOf('(');
   const int n = name.mid(open + 1, name.indexOf(')', open) - open - 1).toInt();
+  FillControls(catalogue::Example(n));
+  updatingControls = false;
+  StaS();
+  KeepSurface();
+}
+
+void Tform3d::FillControls(const catalogue::ExampleRecord& record) {
   rotationAxis = 0;
   StopRotation();
-  const catalogue::ExampleRecord record = catalogue::Example(n);
   const std::string* const edits[] = {&record.formulaX, &record.formulaY, &record.formulaZ,
                                       &record.p,        &record.q,        &record.r};
   const std::string* const ranges[] = {&record.uFrom, &record.vFrom, &record.tFrom,
@@ -53,8 +59,6 @@ void Tform3d::CB3C(int index) {
   SetItemIndex(*v8, record.coloring);
   SetItemIndex(*CB4, record.scheme);
   ShowSizeFactor(2);
-  updatingControls = false;
-  StaS();
 }
 
 }  // namespace morvanta::app

@@ -72,6 +72,7 @@ Tform3d::Tform3d(QWidget* parent) : QMainWindow(parent) {
   BuildPanels();
   BuildToolButtons();
   BuildInputs();
+  BuildFileMenu();
   BuildMenu();
   AddFitItem();
   AddViewMenu();
@@ -83,9 +84,10 @@ Tform3d::Tform3d(QWidget* parent) : QMainWindow(parent) {
   Timer1->setTimerType(Qt::PreciseTimer);
   Timer2 = new QTimer(this);
   Timer2->setObjectName("Timer2");
-  Timer2->setInterval(10);
+  Timer2->setInterval(render::kTurnInterval);
   SetTabOrder();
   BindEvents();
+  AcceptFileDrops();
   BuildFeedback();
   BindManipulation();
   NameToolButtons();

@@ -12,6 +12,7 @@
 #include <array>
 #include <optional>
 
+#include "catalogue/surface_file.h"
 #include "render/control_values.h"
 #include "render/renderer.h"
 #include "term/errors.h"
@@ -29,6 +30,7 @@ namespace morvanta::app {
 class FeedbackLine;
 class FieldMarks;
 class ImageControl;
+class InputQueueWatch;
 class Panel;
 class SpinEdit;
 
@@ -66,11 +68,24 @@ class Tform3d : public QMainWindow {
   // Example catalogue.
   void CB3C(int index);  // an example was chosen in "Beispiele"
 
+  // Surface files and exports, the "Datei" menu. Each says in a message
+  // box why it failed, and returns whether it succeeded.
+  bool OpenSurface(const QString& path);  // as choosing an example loads one; a bad file changes nothing
+  bool SaveSurface(const QString& path);
+  bool ExportTo(const QString& path);  // what the window shows, in the format of the file's extension
+  // The surface as a file would hold it.
+  catalogue::SurfaceFile SurfaceNow() const;
+  // Whether the surface differs from what was last opened, saved or loaded
+  // as an example (or from the start, before any of them).
+  bool SurfaceChanged() const;
+
   // The wheel turned on the picture: the scale by 10 % a notch.
   void ZoomPicture(int notches);
 
  protected:
   void showEvent(QShowEvent* event) override;
+  // Asks whether to save a changed surface first.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void BuildPanels();
@@ -84,6 +99,19 @@ class Tform3d : public QMainWindow {
   void SetTabOrder();
   void BindEvents();
   void FillExampleNames();
+  void FillControls(const catalogue::ExampleRecord& record);
+  void BuildFileMenu();
+  void AcceptFileDrops();
+  // What the user picks in a file dialog of the "Datei" menu, or nothing.
+  QString AskFileName(bool saving, const QString& title, const QStringList& filters);
+  void OpenFile();         // "Öffnen…"
+  bool SaveFileAs();       // "Speichern unter…"
+  void ExportPicture();    // "Bild exportieren…"
+  void ExportAnimation();  // "Animation exportieren…"
+  void ExportMesh();       // "Netz exportieren…"
+  bool ExportFrames(const QString& path);
+  // Takes the surface now as the one kept, by an open, a save or an example load.
+  void KeepSurface();
   // Around the design: the feedback line and the field marks; the mouse on
   // the picture and the wheel on the lists; names of the speed buttons.
   void BuildFeedback();
@@ -91,6 +119,9 @@ class Tform3d : public QMainWindow {
   void NameToolButtons();
   // The marks of the read just made, and the fault that stopped it, if one did.
   void ShowFieldMarks(std::optional<term::FaultKind> fault);
+  // A keystroke with more keys waiting behind it: one read and drawing once
+  // they are applied, not one for each.
+  void ReadAfterWaitingKeys();
   // The time step of the picture in the feedback line, or nothing while the
   // animation stands.
   void ShowTimeStep();
@@ -139,6 +170,9 @@ class Tform3d : public QMainWindow {
   QAction* M15 = nullptr;  // "Einpassen"
   std::array<QAction*, 4> viewItems_{};  // "Ansicht": the check items, in its order
 
+  QString lastFolder_;  // where the file dialogs open, for this run
+  catalogue::SurfaceFile keptSurface_;
+
   QTimer* Timer1 = nullptr;  // time animation
   QTimer* Timer2 = nullptr;  // continuous rotation
 
@@ -149,6 +183,10 @@ class Tform3d : public QMainWindow {
   // Set by a keystroke or paste in a field until the read it causes: a term
   // fault then marks the field instead of opening a message box.
   bool typing_ = false;
+  // A read put off until the waiting keys are applied, and what tells that
+  // keys wait.
+  bool readDue_ = false;
+  InputQueueWatch* inputQueue_ = nullptr;
   FeedbackLine* feedbackLine_ = nullptr;
   FieldMarks* fieldMarks_ = nullptr;
 

@@ -7,6 +7,7 @@
 #include "app/feedback_line.h"
 #include "app/field_marks.h"
 #include "app/form3d.h"
+#include "app/input_queue.h"
 #include "app/format_number.h"
 #include "app/panel.h"
 
@@ -24,6 +25,7 @@ void Tform3d::BuildFeedback() {
   fieldMarks_ = new FieldMarks({e1, e2, e3}, {v1, v4, v2, v5, v3, v6, e4, e5, e6}, feedbackLine_, this);
   // Only the user's edits: texts the program sets are not typed.
   const auto typed = [this] { typing_ = true; };
+  inputQueue_ = new InputQueueWatch(this);
   for (int n = 1; n <= 6; ++n) {
     connect(EditField(n), &QLineEdit::textEdited, this, typed);
     connect(RangeBox(n)->lineEdit(), &QLineEdit::textEdited, this, typed);

@@ -15,6 +15,8 @@
 #include "app/format_number.h"
 #include "app/german_texts.h"
 #include "app/image_control.h"
+#include "app/input_queue.h"
+#include "app/open_list.h"
 #include "app/panel.h"
 #include "app/spin_edit.h"
 
@@ -32,11 +34,14 @@ void Tform3d::FormShow() {
   updatingControls = false;
   // The formula fields are empty: the read fails and the area stays blank.
   StaS();
+  KeepSurface();
 }
 
 void Tform3d::StaS() {
   const bool typed = std::exchange(typing_, false);
   if (updatingControls) return;
+  if (typed && inputQueue_->KeysWaiting()) return ReadAfterWaitingKeys();
+  readDue_ = false;
   // Every read stops the time animation first, so a fault leaves it stopped.
   Timer1->stop();
   std::optional<term::FaultKind> fault;
@@ -56,6 +61,18 @@ void Tform3d::StaS() {
   // While the user types, the field's mark says it: a message box would take
   // the next keystrokes.
   if (fault && !typed) QMessageBox::critical(this, windowTitle(), GermanFaultMessage(*fault));
+}
+
+// Runs once the keys read with the present one are handled: the last of
+// them may have been a release or a key that changed nothing.
+void Tform3d::ReadAfterWaitingKeys() {
+  if (std::exchange(readDue_, true)) return;
+  QTimer::singleShot(0, this, [this] {
+    if (!readDue_) return;
+    typing_ = true;
+    inputQueue_->Settle();
+    StaS();
+  });
 }
 
 void Tform3d::NeuG() {
@@ -98,6 +115,9 @@ void Tform3d::ShowSizeFactor(int decimals) {
   L9->adjustSize();
 }
 
-void Tform3d::S27C() { close(); }
+// Esc in an open drop-down list closes only the list.
+void Tform3d::S27C() {
+  if (!CloseOpenList(*this)) close();
+}
 
 }  // namespace morvanta::app

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <array>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -163,6 +164,14 @@ void Tform3d::BuildInputs() {
   CB2 = AddCheck(P3, "CB2", {432, 126, 145, 17}, "dunkle Unterseite");
   CB1 = AddCheck(P3, "CB1", {432, 144, 169, 17}, "schwarzer Hintergrund");
   CB6 = AddCheck(P3, "CB6", {432, 162, 97, 17}, "nur Gitter");
+
+  // A pasted formula keeps its tail: a text field cuts at 32,767 characters
+  // unless told otherwise.
+  for (int n = 1; n <= 6; ++n) {
+    EditField(n)->setMaxLength(std::numeric_limits<int>::max());
+    RangeBox(n)->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
+  }
+  for (QComboBox* view : {v7, v8, CB4}) view->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
 }
 
 }  // namespace morvanta::app

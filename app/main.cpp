@@ -31,5 +31,7 @@ int main(int argc, char* argv[]) {
   morvanta::app::InstallGermanTexts(application);
   morvanta::app::Tform3d form3d;
   form3d.show();
+  // "morvanta FILE" opens a surface file.
+  if (application.arguments().size() > 1) form3d.OpenSurface(application.arguments().at(1));
   return application.exec();
 }

@@ -7,13 +7,17 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <cstdlib>
 #include <map>
 #include <new>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "bench/long_text.h"
 #include "bench/ratio_reporter.h"
 #include "formula/compiler.h"
 #include "formula/evaluator.h"
@@ -129,31 +133,9 @@ void BM_CompileThreeFormulas(benchmark::State& state) {
   }
 }
 
-// The three shapes of long text, about length characters each: a product
-// nested as deep as the text is long, a long sum, and nested function calls.
-enum class Shape { kProduct, kSum, kNested };
-
-std::string LongText(Shape shape, std::size_t length) {
-  switch (shape) {
-    case Shape::kProduct: {
-      std::string text(length, 'X');
-      text[0] = 'v';
-      return text;
-    }
-    case Shape::kSum: {
-      std::string text = "u";
-      while (text.size() + 2 <= length) text += "+u";
-      return text;
-    }
-    case Shape::kNested: {
-      const std::size_t depth = (length - 1) / 5;
-      std::string text;
-      for (std::size_t i = 0; i < depth; ++i) text += "sin(";
-      return text + "u" + std::string(depth, ')');
-    }
-  }
-  return "";
-}
+using morvanta::bench::LongText;
+using morvanta::bench::Shape;
+using morvanta::bench::kShapeNames;
 
 void BM_CompileLong(benchmark::State& state, Shape shape) {
   const std::string text = LongText(shape, static_cast<std::size_t>(state.range(0)));
@@ -194,13 +176,36 @@ void BM_EvaluateLong(benchmark::State& state, Shape shape) {
   }
 }
 
+// The same walk in blocks of points, as the sampling takes a grid whose
+// points do not read one another.
+void BM_EvaluateLongInBlocks(benchmark::State& state, Shape shape) {
+  const std::string text = LongText(shape, static_cast<std::size_t>(state.range(0)));
+  FormulaCompiler compiler;
+  morvanta::formula::ParseArrayType code;
+  compiler.CompileFormula(text, code);
+  FormulaVariables values;
+  constexpr std::size_t kPoints = 21 * 21;
+  double u[kPoints], v[kPoints], out[kPoints];
+  for (std::size_t k = 0; k < kPoints; ++k) {
+    u[k] = static_cast<double>(k / 21) * 0.1;
+    v[k] = static_cast<double>(k % 21) * 0.1;
+  }
+  for (auto _ : state) {
+    morvanta::formula::LaneWalk walk(code);
+    for (std::size_t first = 0; first < kPoints; first += walk.kLanes) {
+      const std::size_t lanes = std::min(walk.kLanes, kPoints - first);
+      walk.Evaluate(lanes, {u + first, v + first, nullptr, nullptr}, values, out + first);
+    }
+    benchmark::DoNotOptimize(out);
+  }
+}
+
 BENCHMARK(BM_TorusNative);
 BENCHMARK(BM_TorusCompiled);
 BENCHMARK(BM_WaveNative);
 BENCHMARK(BM_WaveCompiled);
 BENCHMARK(BM_CompileThreeFormulas);
 
-constexpr const char* kShapeNames[] = {"vXXX", "u+u", "sin(sin"};
 constexpr long kLengths[] = {1000, 3000, 10000, 30000, 100000, 300000};
 
 void RegisterLongTexts() {
@@ -213,6 +218,11 @@ void RegisterLongTexts() {
     benchmark::RegisterBenchmark(
         (std::string("BM_EvaluateLong/") + kShapeNames[static_cast<int>(shape)]).c_str(),
         [shape](benchmark::State& state) { BM_EvaluateLong(state, shape); })
+        ->Arg(30000)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(
+        (std::string("BM_EvaluateLongInBlocks/") + kShapeNames[static_cast<int>(shape)]).c_str(),
+        [shape](benchmark::State& state) { BM_EvaluateLongInBlocks(state, shape); })
         ->Arg(30000)
         ->Unit(benchmark::kMillisecond);
   }
@@ -271,7 +281,11 @@ class CompileReporter : public morvanta::bench::RatioReporter {
 int main(int argc, char** argv) {
   RegisterLongTexts();
   benchmark::Initialize(&argc, argv);
-  CompileReporter reporter({{"BM_TorusCompiled", "BM_TorusNative"}, {"BM_WaveCompiled", "BM_WaveNative"}});
+  std::vector<std::pair<std::string, std::string>> pairs = {{"BM_TorusCompiled", "BM_TorusNative"},
+                                                            {"BM_WaveCompiled", "BM_WaveNative"}};
+  for (const char* shape : kShapeNames)
+    pairs.push_back({std::string("BM_EvaluateLongInBlocks/") + shape + "/30000", std::string("BM_EvaluateLong/") + shape + "/30000"});
+  CompileReporter reporter(std::move(pairs));
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;

@@ -1,7 +1,8 @@
 // The window's time animation against the same redraws without a window, the
-// cost of a keystroke in a formula field of a 60 x 60 surface, and a drag on
-// the picture of that surface; the animation and the drag again with every
-// option of "Ansicht" on.
+// cost of a keystroke in a formula field of a 60 x 60 surface and in one of
+// 30,000 characters, a drag on the picture of that surface, and a long
+// formula typed through the display faster than it can be drawn; the
+// animation and the drag again with every option of "Ansicht" on.
 //
 // A window frame counts only when the image control has painted it, so the
 // window's time includes the tick, the redraw, the paint and the copy to the
@@ -12,13 +13,16 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QElapsedTimer>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QTest>
 #include <QTimer>
 #include <clocale>
 
 #include "app/form3d.h"
 #include "app/spin_edit.h"
+#include "bench/long_text.h"
 #include "bench/ratio_reporter.h"
 #include "render/scene.h"
 
@@ -143,6 +147,75 @@ void HeadlessReadAndDraw60(benchmark::State& state) {
   }
 }
 
+// One more character at the end of a formula of 30,000 characters in the z
+// field, then taken away again, over the start-up grid: x = u, y = v.
+void KeystrokeRedrawLong(benchmark::State& state, bench::Shape shape) {
+  auto window = ShownWindow();
+  PaintCounter counter(Find<QWidget>(*window, "MalP"));
+  Find<QLineEdit>(*window, "e1")->setText("u");
+  Find<QLineEdit>(*window, "e2")->setText("v");
+  QLineEdit* e3 = Find<QLineEdit>(*window, "e3");
+  e3->setText(QString::fromStdString(bench::LongText(shape, 30000)));
+  QCoreApplication::processEvents();
+  e3->setFocus();
+  e3->end(false);
+  bool append = true;
+  for (auto _ : state) {
+    QTest::keyClick(e3, append ? Qt::Key_2 : Qt::Key_Backspace);
+    AwaitPaint(counter);
+    append = !append;
+  }
+}
+
+void HeadlessReadAndDrawLong(benchmark::State& state, bench::Shape shape) {
+  render::Scene core;
+  const std::string text = bench::LongText(shape, 30000);
+  core.values.edits = {"u", "v", text, "0", "0", "0"};
+  bool append = true;
+  for (auto _ : state) {
+    core.values.edits[2] = append ? text + "2" : text;
+    core.ReadAndDraw();
+    append = !append;
+  }
+}
+
+// A sum of 5,013 characters typed into the z field at one key a millisecond
+// through the display (xdotool, so only on X): the time from the last key to
+// the paint of the final picture, and how many times the picture was painted on the way.
+void TypeLongFormula(benchmark::State& state) {
+  if (QGuiApplication::platformName() != "xcb") return state.SkipWithError("needs an X display");
+  const QString text = QString::fromStdString(bench::LongText(bench::Shape::kSum, 5013));
+  for (auto _ : state) {
+    auto window = ShownWindow();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window.get())) return state.SkipWithError("the window did not become active");
+    PaintCounter counter(Find<QWidget>(*window, "MalP"));
+    Find<QLineEdit>(*window, "e1")->setText("u");
+    Find<QLineEdit>(*window, "e2")->setText("v");
+    QLineEdit* e3 = Find<QLineEdit>(*window, "e3");
+    e3->setFocus();
+    QCoreApplication::processEvents();
+    const int paintsBefore = counter.paints;
+    QProcess typist;
+    typist.start("xdotool", {"type", "--delay", "1", text});
+    if (!typist.waitForStarted()) return state.SkipWithError("xdotool did not start");
+    while (typist.state() != QProcess::NotRunning) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QElapsedTimer sinceLastKey;
+    sinceLastKey.start();
+    // The final text read and drawn: a paint after the last read.
+    while (e3->text() != text || window->Scene().settings.valid == false || counter.paints == paintsBefore)
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    int paints = counter.paints;
+    QCoreApplication::processEvents();
+    while (counter.paints != paints) {
+      paints = counter.paints;
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    state.SetIterationTime(static_cast<double>(sinceLastKey.nsecsElapsed()) * 1e-9);
+    state.counters["paints"] = counter.paints - paintsBefore;
+  }
+}
+
 // The torus at 60 x 60 dragged to the right at full speed: each move of the
 // pointer turns it by half a degree about Z. A frame counts when the image
 // control has painted it.
@@ -202,7 +275,26 @@ BENCHMARK(WindowAnimationAllOptions)->Unit(benchmark::kMillisecond)->MinTime(10)
 BENCHMARK(DragTurn60AllOptions)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
 BENCHMARK(HeadlessTurn60)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
 
+void RegisterLongFormulas() {
+  for (bench::Shape shape : {bench::Shape::kProduct, bench::Shape::kSum, bench::Shape::kNested}) {
+    const std::string name = bench::kShapeNames[static_cast<int>(shape)];
+    benchmark::RegisterBenchmark(("KeystrokeRedrawLong/" + name).c_str(),
+                                 [shape](benchmark::State& state) { KeystrokeRedrawLong(state, shape); })
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(2)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark(("HeadlessReadAndDrawLong/" + name).c_str(),
+                                 [shape](benchmark::State& state) { HeadlessReadAndDrawLong(state, shape); })
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(2)
+        ->UseRealTime();
+  }
+}
+
+BENCHMARK(TypeLongFormula)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+
 int main(int argc, char** argv) {
+  RegisterLongFormulas();
   if (!qEnvironmentVariableIsSet("DISPLAY") && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
@@ -213,5 +305,9 @@ int main(int argc, char** argv) {
        {"KeystrokeRedraw60/min_time:3.000/real_time", "HeadlessReadAndDraw60/min_time:3.000/real_time"},
        {"DragTurn60/min_time:3.000/real_time", "HeadlessTurn60/min_time:3.000/real_time"},
        {"WindowAnimationAllOptions/min_time:10.000/real_time", "WindowAnimation/min_time:10.000/real_time"},
-       {"DragTurn60AllOptions/min_time:3.000/real_time", "DragTurn60/min_time:3.000/real_time"}});
+       {"DragTurn60AllOptions/min_time:3.000/real_time", "DragTurn60/min_time:3.000/real_time"},
+       {"KeystrokeRedrawLong/vXXX/min_time:2.000/real_time", "HeadlessReadAndDrawLong/vXXX/min_time:2.000/real_time"},
+       {"KeystrokeRedrawLong/u+u/min_time:2.000/real_time", "HeadlessReadAndDrawLong/u+u/min_time:2.000/real_time"},
+       {"KeystrokeRedrawLong/sin(sin/min_time:2.000/real_time",
+        "HeadlessReadAndDrawLong/sin(sin/min_time:2.000/real_time"}});
 }

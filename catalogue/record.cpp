@@ -1,5 +1,6 @@
 #include "catalogue/record.h"
 
+#include <algorithm>
 #include <charconv>
 #include <regex>
 #include <system_error>
@@ -93,6 +94,18 @@ std::vector<std::string> FormatRecord(const ExampleRecord& record) {
   for (const Field& field : kLayout) lines.push_back(std::visit(LineWriter{record}, field));
   return lines;
 }
+
+namespace {
+
+int LineOf(const Field& field) {
+  return static_cast<int>(std::find(std::begin(kLayout), std::end(kLayout), field) - std::begin(kLayout));
+}
+
+}  // namespace
+
+int RecordLine(double ExampleRecord::*field) { return LineOf(field); }
+
+int RecordLine(int ExampleRecord::*field) { return LineOf(field); }
 
 std::optional<double> ReadNumberLine(std::string_view line) {
   static const std::regex kNumber(R"([+-]?[0-9]+([.,][0-9]*)?([eE][+-]?[0-9]+)?)");

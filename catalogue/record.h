@@ -58,6 +58,10 @@ ParsedRecord ParseRecord(std::span<const std::string> lines);
 // ParseRecord gives back the record for every finite value.
 std::vector<std::string> FormatRecord(const ExampleRecord& record);
 
+// The line (0-based) that holds a field of the record.
+int RecordLine(double ExampleRecord::*field);
+int RecordLine(int ExampleRecord::*field);
+
 // A number line: optional sign, digits, an optional fraction after "." or
 // ",", an optional exponent, within the range of a double. Nothing for
 // anything else.

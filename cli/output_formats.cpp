@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "cli/arguments.h"
+#include "cli/export_outputs.h"
 
 namespace morvanta::cli {
 
@@ -19,6 +20,13 @@ bool WritePng(const render::Scene& scene, QIODevice& device) {
 
 const OutputFormat kOutputFormats[] = {
     {".png", "the picture, as the window shows it", WritePng},
+    {".svg", "the facets as SVG shapes in paint order, on the background", WriteSvg},
+    {".pdf", "the same drawing as a PDF page", WritePdf},
+    {".gif", "the whole time animation, a frame a time step, or without t a turn about Z in 2-degree steps; "
+             "the frames counted on stderr", WriteGif},
+    {".obj", "the surface as a mesh in model units, seams welded", WriteObj},
+    {".stl", "the mesh as binary STL triangles", WriteStl},
+    {".ply", "the mesh as binary PLY with the facets' colours", WritePly},
 };
 
 bool EndsWithIgnoringCase(std::string_view text, std::string_view ending) {

@@ -13,6 +13,7 @@
 #include "cli/failure_text.h"
 #include "cli/output_formats.h"
 #include "cli/render_options.h"
+#include "cli/surface_input.h"
 #include "render/renderer.h"
 
 namespace morvanta::cli {
@@ -79,7 +80,12 @@ int RunRender(const CommandArgs& rawArgs) {
   const Arguments args = ParseArguments(rawArgs, RenderOptionRules());
   if (!args.texts.empty()) throw UsageError("unexpected argument '" + args.texts.front() + "'");
   RenderJob job;
-  ApplyRenderOptions(args, job);
+  try {
+    ApplyRenderOptions(args, job);
+  } catch (const SurfaceFileRefused& refused) {
+    Complain(refused.what());
+    return 1;
+  }
   render::Scene& scene = job.scene;
   render::Renderer& renderer = scene.renderer;
   scene.ResizeDrawingPanel(job.panel);

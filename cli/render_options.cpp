@@ -7,6 +7,7 @@
 #include "catalogue/catalogue.h"
 #include "cli/list_names.h"
 #include "cli/output_formats.h"
+#include "cli/surface_input.h"
 #include "render/apply_record.h"
 #include "render/item_names.h"
 
@@ -160,6 +161,8 @@ std::string Wrapped(const std::string& text, std::size_t indent) {
 const RenderOption kRenderOptions[] = {
     {"--example", "N", "loads example N (1 to 119) as \"Beispiele\" does; the options below change its fields",
      SetExample},
+    {"--open", "FILE", "loads a surface file as \"Datei\" opens it; the options below change its fields",
+     OpenSurfaceFile},
     {"--x", "F", "the x formula", SetFormula<0>, StartFormula},
     {"--y", "F", "the y formula", SetFormula<1>, StartFormula},
     {"--z", "F", "the z formula", SetFormula<2>, StartFormula},
@@ -248,7 +251,7 @@ const RenderOption kRenderOptions[] = {
 
 // Options that exclude each other.
 const std::pair<std::string_view, std::string_view> kExclusive[] = {
-    {"--out", "--out-dir"}, {"--panel", "--size"}, {"--scale", "--fit"}};
+    {"--out", "--out-dir"}, {"--panel", "--size"}, {"--scale", "--fit"}, {"--example", "--open"}};
 
 }  // namespace
 
@@ -268,8 +271,8 @@ void ApplyRenderOptions(const Arguments& args, RenderJob& job) {
   for (const RenderOption& option : kRenderOptions)
     if (args.Has(option.name)) option.apply(args.Value(option.name), job);
   // From the start-up state alone, the formulas are empty: nothing to draw.
-  if (!args.Has("--example") && !args.Has("--x") && !args.Has("--y") && !args.Has("--z"))
-    throw UsageError("give --example N or --x, --y and --z");
+  if (!args.Has("--example") && !args.Has("--open") && !args.Has("--x") && !args.Has("--y") && !args.Has("--z"))
+    throw UsageError("give --example N, --open FILE or --x, --y and --z");
 }
 
 std::string RenderOptionHelp() {

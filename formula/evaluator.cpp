@@ -13,10 +13,12 @@
 #include "formula/evaluator.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <numbers>
+#include <utility>
 
 namespace morvanta::formula {
 
@@ -76,9 +78,10 @@ double Hyperbolic(double a, Extended f) {
   return Failed(h) || Failed(result) ? 0 : Clamp(result);
 }
 
-}  // namespace
 
-double ApplyOperation(std::int32_t tokenCode, double a, double b, const FormulaVariables& values) {
+// The operations, inlined into each walk, so that a walk over many points
+// at once becomes a loop of one operation with nothing to dispatch.
+[[gnu::always_inline]] inline double Apply(std::int32_t tokenCode, double a, double b, const FormulaVariables& values) {
   const Extended x = a;
   switch (tokenCode) {
     case kPlus: {
@@ -132,6 +135,12 @@ double ApplyOperation(std::int32_t tokenCode, double a, double b, const FormulaV
     case kT: return values.t;
     default: return 0;  // K, and the punctuation codes that may stand as a placeholder
   }
+}
+
+}  // namespace
+
+double ApplyOperation(std::int32_t tokenCode, double a, double b, const FormulaVariables& values) {
+  return Apply(tokenCode, a, b, values);
 }
 
 namespace {
@@ -207,6 +216,120 @@ double EvaluateCode(const ParseArrayType& code, std::int32_t& index, const Formu
       pending.Pop();
     }
   }
+}
+
+namespace {
+
+// One operation over a block of lanes, into the left (or only) operand's
+// column; a one-operand token ignores b.
+template <std::int32_t Code>
+void OperateLanes(double* a, const double* b, std::size_t lanes, const FormulaVariables& shared) {
+  for (std::size_t k = 0; k < lanes; ++k) a[k] = Apply(Code, a[k], b[k], shared);
+}
+
+// The same into the right operand's column, for a left operand read at
+// its operator.
+template <std::int32_t Code>
+void OperateLanesOnRight(const double* a, double* b, std::size_t lanes, const FormulaVariables& shared) {
+  for (std::size_t k = 0; k < lanes; ++k) b[k] = Apply(Code, a[k], b[k], shared);
+}
+
+using LaneOperation = void (*)(double*, const double*, std::size_t, const FormulaVariables&);
+using RightLaneOperation = void (*)(const double*, double*, std::size_t, const FormulaVariables&);
+
+template <std::size_t... Codes>
+constexpr std::array<LaneOperation, sizeof...(Codes)> LaneOperations(std::index_sequence<Codes...>) {
+  return {&OperateLanes<static_cast<std::int32_t>(Codes)>...};
+}
+
+template <std::size_t... Codes>
+constexpr std::array<RightLaneOperation, sizeof...(Codes)> RightLaneOperations(std::index_sequence<Codes...>) {
+  return {&OperateLanesOnRight<static_cast<std::int32_t>(Codes)>...};
+}
+
+constexpr auto kLaneOperations = LaneOperations(std::make_index_sequence<kTokenCount + 1>());
+constexpr auto kRightLaneOperations = RightLaneOperations(std::make_index_sequence<kTokenCount + 1>());
+
+}  // namespace
+
+LaneWalk::LaneWalk(const ParseArrayType& code) {
+  // Operands before their operator, each operator once its last operand is
+  // complete: the order in which EvaluateCode applies them. A left operand
+  // that is a single value is read when its operator applies instead of
+  // being held: a chain nested to the right (u+u+..., vXX...) then holds one
+  // value, not one for each operator. Reading a value has no effect, so its
+  // time does not matter.
+  struct Open {
+    std::int32_t code;
+    int operandsLeft;
+    std::int32_t leftLeaf;
+    double literal;
+  };
+  const auto isLeaf = [&code](std::size_t at) { return at < code.size() && (code[at] == kLiteral || FormulaTokens[code[at]].arity == 0); };
+  const auto leafLength = [&code](std::size_t at) { return code[at] == kLiteral ? std::size_t{2} : std::size_t{1}; };
+  const auto literalAt = [&code](std::size_t at) { return code[at] == kLiteral ? static_cast<double>(code[at + 1]) : 0.0; };
+  std::vector<Open> open;
+  std::size_t held = 0;
+  std::size_t index = 0;
+  while (index < code.size()) {
+    const std::int32_t k = code[index];
+    if (isLeaf(index)) {
+      steps_.push_back({k, kNoLeaf, literalAt(index)});
+      reads_[static_cast<std::size_t>(k)] = true;
+      index += leafLength(index);
+      depth_ = std::max(depth_, ++held);
+    } else if (FormulaTokens[k].arity == 2 && isLeaf(index + 1)) {
+      open.push_back({k, 1, code[index + 1], literalAt(index + 1)});
+      reads_[static_cast<std::size_t>(code[index + 1])] = true;
+      index += 1 + leafLength(index + 1);
+      continue;
+    } else {
+      open.push_back({k, FormulaTokens[k].arity, kNoLeaf, 0});
+      ++index;
+      continue;
+    }
+    while (!open.empty() && --open.back().operandsLeft == 0) {
+      const Open done = open.back();
+      steps_.push_back({done.code, done.leftLeaf, done.literal});
+      if (done.leftLeaf == kNoLeaf) held -= static_cast<std::size_t>(FormulaTokens[done.code].arity) - 1;
+      open.pop_back();
+    }
+    if (open.empty()) break;
+  }
+}
+
+// The values of a leaf token for the lanes: their own u, v, x or y where
+// they are, or one value for all filled into column.
+const double* LaneWalk::LeafValues(std::int32_t leaf, double literal, std::size_t lanes, const LaneInputs& in,
+                                   const FormulaVariables& shared, double* column) {
+  const double* source = leaf == kU ? in.u : leaf == kV ? in.v : leaf == kX ? in.x : leaf == kY ? in.y : nullptr;
+  if (source) return source;
+  std::fill(column, column + lanes, leaf == kLiteral ? literal : Apply(leaf, 0, 0, shared));
+  return column;
+}
+
+void LaneWalk::Evaluate(std::size_t lanes, const LaneInputs& in, const FormulaVariables& shared, double* out) {
+  stack_.resize((depth_ + 1) * kLanes);
+  const auto column = [this](std::size_t n) { return stack_.data() + n * kLanes; };
+  // The last column holds a left operand read at its operator.
+  double* leftLeaf = column(depth_);
+  std::size_t held = 0;
+  for (const Step& step : steps_) {
+    if (step.code == kLiteral || FormulaTokens[step.code].arity == 0) {
+      double* top = column(held++);
+      const double* values = LeafValues(step.code, step.literal, lanes, in, shared, top);
+      if (values != top) std::copy(values, values + lanes, top);
+    } else if (step.leftLeaf != kNoLeaf) {
+      const double* left = LeafValues(step.leftLeaf, step.literal, lanes, in, shared, leftLeaf);
+      kRightLaneOperations[static_cast<std::size_t>(step.code)](left, column(held - 1), lanes, shared);
+    } else if (FormulaTokens[step.code].arity == 2) {
+      --held;
+      kLaneOperations[static_cast<std::size_t>(step.code)](column(held - 1), column(held), lanes, shared);
+    } else {
+      kLaneOperations[static_cast<std::size_t>(step.code)](column(held - 1), column(held - 1), lanes, shared);
+    }
+  }
+  std::copy(column(0), column(0) + lanes, out);
 }
 
 }  // namespace morvanta::formula

@@ -4,7 +4,10 @@
 // always receives finite numbers in a known range.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "formula/tokens.h"
 
@@ -25,5 +28,54 @@ double EvaluateCode(const ParseArrayType& code, std::int32_t& index, const Formu
 // Computes one token from its operands a (the only or left one) and b (the
 // right one); named values are read from values.
 double ApplyOperation(std::int32_t tokenCode, double a, double b, const FormulaVariables& values);
+
+// The per-point values of a block of lanes; a pointer may be null when the
+// code does not read its token.
+struct LaneInputs {
+  const double* u = nullptr;
+  const double* v = nullptr;
+  const double* x = nullptr;
+  const double* y = nullptr;
+};
+
+// The walk of one code over a block of points at once: each token is
+// applied to every lane before the next, so the walk is paid once a block
+// and the lanes' operations do not wait for one another. Each lane's value
+// is EvaluateCode's for that lane's u, v, x and y, to the last bit.
+class LaneWalk {
+ public:
+  static constexpr std::size_t kLanes = 32;
+  // Beyond this many values held at once a block's stack would pass 8 MB;
+  // such codes are left to EvaluateCode.
+  static constexpr std::size_t kMaxDepth = 32768;
+
+  explicit LaneWalk(const ParseArrayType& code);
+
+  bool Fits() const { return depth_ <= kMaxDepth; }
+  // How many steps a lane takes: the operations and values of the code.
+  std::size_t Size() const { return steps_.size(); }
+  // Whether the code reads a named value token (X, Y, ...).
+  bool Reads(std::int32_t token) const { return reads_[static_cast<std::size_t>(token)]; }
+  // out[k] for lanes k < lanes <= kLanes; shared gives P, Q, R and T.
+  void Evaluate(std::size_t lanes, const LaneInputs& in, const FormulaVariables& shared, double* out);
+
+ private:
+  static constexpr std::int32_t kNoLeaf = -1;
+  // A value to hold (code a literal or a named value), or an operator on the
+  // values held; a binary operator may take its left operand from leftLeaf
+  // (and literal) instead.
+  struct Step {
+    std::int32_t code;
+    std::int32_t leftLeaf;
+    double literal;
+  };
+  static const double* LeafValues(std::int32_t leaf, double literal, std::size_t lanes, const LaneInputs& in,
+                                  const FormulaVariables& shared, double* column);
+
+  std::vector<Step> steps_;  // operands before their operator
+  std::size_t depth_ = 0;
+  std::array<bool, kTokenCount + 1> reads_ = {};
+  std::vector<double> stack_;  // depth_ + 1 columns of kLanes values, the last for a left leaf
+};
 
 }  // namespace morvanta::formula

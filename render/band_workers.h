@@ -43,7 +43,9 @@ class BandWorkers {
 
   explicit BandWorkers(int threads = Cores());
   ~BandWorkers();
-  BandWorkers(const BandWorkers&) = delete;
+  // A copy has threads of its own, as many: a renderer copied for drawing
+  // on its own (the frames of an export) paints as fast as the original.
+  BandWorkers(const BandWorkers& other) : BandWorkers(other.Threads()) {}
   BandWorkers& operator=(const BandWorkers&) = delete;
 
   int Threads() const { return static_cast<int>(threads_.size()) + 1; }

@@ -78,6 +78,11 @@ inline int ListItem(int index, int items) { return index >= 0 && index < items ?
 // Pixels per model unit at start-up; the zoom commands change it by 5 %.
 inline constexpr double kStartScale = 50;
 
+// The continuous rotation turns its angle by kTurnStep degrees every
+// kTurnInterval milliseconds (Timer2).
+inline constexpr double kTurnStep = 2;
+inline constexpr int kTurnInterval = 10;
+
 // The drawing panel P1 at the window's design size.
 inline constexpr QSize kDesignPanel(1018, 527);
 

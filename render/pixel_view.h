@@ -50,4 +50,9 @@ inline std::uint32_t PixelOf(std::uint32_t packed) {
   return 0xFF000000u | (packed & 0xFF) << 16 | (packed & 0xFF00) | (packed >> 16 & 0xFF);
 }
 
+// The packed colour of a pixel.
+inline std::uint32_t PackedOf(std::uint32_t pixel) {
+  return (pixel >> 16 & 0xFF) | (pixel & 0xFF00) | (pixel & 0xFF) << 16;
+}
+
 }  // namespace morvanta::render

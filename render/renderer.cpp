@@ -7,11 +7,11 @@
 #include <numbers>
 #include <optional>
 
-#include "render/color_ramp.h"
 #include "render/facet_painter.h"
 #include "render/axes.h"
 #include "render/fit.h"
 #include "render/lighting.h"
+#include "render/paint_setup.h"
 #include "render/sampling.h"
 #include "render/smoothing.h"
 
@@ -45,6 +45,24 @@ class BusyGuard {
  private:
   bool& busy_;
 };
+
+// Stages 2 to 5 of a redraw, from the sampled mesh to screen space and the
+// depth order. The light and the depth painter look at the surface before
+// projection: when the view asks for either, `rotated` receives it. Returns
+// the bounds of the sampled coordinates.
+SceneBounds TransformScene(SurfaceMesh& mesh, const SceneSettings& settings, const ViewValues& view,
+                           DepthList& depthList, std::vector<Vec3>& rotated) {
+  const SceneBounds bounds = RotateScene(mesh, settings, view.coloring);
+  if (view.lighting || view.exactOcclusion || view.smoothEdges) {
+    rotated.resize(mesh.Points().size());
+    std::transform(mesh.Points().begin(), mesh.Points().end(), rotated.begin(),
+                   [](const MeshPoint& p) { return Vec3{p.x, p.y, p.z}; });
+  }
+  ProjectScene(mesh, view.projection);
+  BuildDepthList(mesh, depthList);
+  ScaleScene(mesh, settings.sizeFactor);
+  return bounds;
+}
 
 }  // namespace
 
@@ -98,17 +116,9 @@ void Renderer::ReadAngles(const ControlValues& values) {
 QRect Renderer::RenderScene(const ViewValues& view) {
   if (!settings.valid || renderBusy) return {};
   BusyGuard busy(renderBusy);
+  drawn_ = {true, view, settings.timeIndex, current_};
   SampleSurface(settings, formulas_, current_, mesh_);
-  bounds_ = RotateScene(mesh_, settings, view.coloring);
-  // The light and the depth painter look at the surface before projection.
-  if (view.lighting || view.exactOcclusion || view.smoothEdges) {
-    rotated_.resize(mesh_.Points().size());
-    std::transform(mesh_.Points().begin(), mesh_.Points().end(), rotated_.begin(),
-                   [](const MeshPoint& p) { return Vec3{p.x, p.y, p.z}; });
-  }
-  ProjectScene(mesh_, view.projection);
-  BuildDepthList(mesh_, depthList_);
-  ScaleScene(mesh_, settings.sizeFactor);
+  bounds_ = TransformScene(mesh_, settings, view, depthList_, rotated_);
   const QRect changed = PaintAndShow(view);
   depthList_.Clear();
   return changed;
@@ -119,25 +129,12 @@ QRect Renderer::PaintAndShow(const ViewValues& view) {
     OffscreenBitmap = QImage(imageSize, QImage::Format_RGB32);
     bitmapDrawn_ = false;
   }
-  // A range that is all 0 is widened, so the colour share never divides by 0.
-  for (auto [min, max] : {std::pair{&bounds_.minX, &bounds_.maxX}, std::pair{&bounds_.minY, &bounds_.maxY},
-                          std::pair{&bounds_.minZ, &bounds_.maxZ}})
-    if (*max == *min) *max += 0.001;
   const QPoint centre = DrawingCentre();
-  ColorSource source;
-  source.coloring = view.coloring;
-  source.bounds = bounds_;
-  source.uCount = settings.uRange.count;
-  source.vCount = settings.vRange.count;
-  source.tCount = settings.tRange.count;
-  FacetOptions options;
-  options.darkUnderside = view.darkUnderside;
-  options.gridOff = view.gridOff;
-  options.gridOnly = view.gridOnly;
+  const PaintSetup setup = SetupPaint(view, settings, bounds_);
   std::optional<HeadLight> light;
   if (view.lighting) light.emplace(rotated_, mesh_.Columns(), view.projection);
   lines_.clear();
-  if (view.axes) lines_ = AxisLines(bounds_, settings, view.projection, {centre.x(), centre.y()});
+  if (view.axes) lines_ = AxisLines(setup.source.bounds, settings, view.projection, {centre.x(), centre.y()});
   PaintContext context;
   context.workers = &workers_;
   context.facets = &facets_;
@@ -150,7 +147,7 @@ QRect Renderer::PaintAndShow(const ViewValues& view) {
   QRect painted;
   if (view.exactOcclusion || view.smoothEdges) {
     const PixelRect covered =
-        ListFacets(mesh_, depthList_, SetupColorRamp(view.colorScheme), source, options, settings.backgroundColor,
+        ListFacets(mesh_, depthList_, setup.ramp, setup.source, setup.options, settings.backgroundColor,
                    {centre.x(), centre.y()}, OffscreenBitmap.width(), OffscreenBitmap.height(), context.light, facets_);
     const DepthScene scene{&mesh_, &rotated_, view.projection, settings.sizeFactor, {centre.x(), centre.y()}};
     depthPainter_.Paint(ViewOf(OffscreenBitmap), facets_, lines_, scene,
@@ -162,7 +159,7 @@ QRect Renderer::PaintAndShow(const ViewValues& view) {
                   .adjusted(-blend, -blend, blend, blend)
                   .intersected(OffscreenBitmap.rect());
   } else {
-    painted = PaintScene(OffscreenBitmap, mesh_, depthList_, SetupColorRamp(view.colorScheme), source, options,
+    painted = PaintScene(OffscreenBitmap, mesh_, depthList_, setup.ramp, setup.source, setup.options,
                          settings.backgroundColor, centre, context);
   }
   // Outside the facets of this drawing and of the one shown, both are the
@@ -207,6 +204,26 @@ QRect Renderer::ResizeDrawingPanel(int panelWidth, int panelHeight) {
   OffscreenBitmap = QImage(imageSize, QImage::Format_RGB32);
   bitmapDrawn_ = false;
   return image;
+}
+
+std::optional<ShownScene> Renderer::Shown() const {
+  if (!settings.valid || !drawn_.made) return std::nullopt;
+  SceneSettings drawn = settings;
+  drawn.timeIndex = drawn_.timeIndex;
+  formula::FormulaVariables current = drawn_.start;
+  ShownScene shown;
+  SampleSurface(drawn, formulas_, current, shown.model);
+  SurfaceMesh mesh = shown.model;
+  DepthList depthList;
+  std::vector<Vec3> rotated;
+  const PaintSetup setup =
+      SetupPaint(drawn_.view, drawn, TransformScene(mesh, drawn, drawn_.view, depthList, rotated));
+  std::optional<HeadLight> light;
+  if (drawn_.view.lighting) light.emplace(rotated, mesh.Columns(), drawn_.view.projection);
+  const HeadLight* shading = light ? &*light : nullptr;
+  shown.drawing = ListFacets(mesh, depthList, setup, drawn.backgroundColor, DrawingCentre(), imageSize, shading);
+  shown.facetColors = FacetColors(mesh, shown.drawing, setup, drawn.backgroundColor, shading);
+  return shown;
 }
 
 std::optional<double> Renderer::FitScale(const ViewValues& view, std::span<const int> timeIndices) const {

@@ -22,6 +22,7 @@
 #include "render/facet_painter.h"
 #include "render/geometry.h"
 #include "render/scene_settings.h"
+#include "render/shown_scene.h"
 #include "render/surface_mesh.h"
 #include "render/vector_split.h"
 #include "term/interpreter.h"
@@ -106,6 +107,11 @@ class Renderer {
   // One step of the time animation: the next time index and a redraw.
   TimeStep AdvanceTime(const ViewValues& view);
 
+  // The last drawing again, as the surface sampled and the facets painted,
+  // for exporting it; nothing while the last read failed or before the
+  // first drawing. Changes nothing of the renderer.
+  std::optional<ShownScene> Shown() const;
+
   // The scale at which the frames with the given time indices, in the view's
   // projection, fill the picture up to a small margin (render/fit.h); nothing
   // while the last read failed or when there is nothing to fit. Samples on
@@ -139,6 +145,15 @@ class Renderer {
   QRect PaintAndShow(const ViewValues& view);
   // Half of ImageRect's width and height, truncated: where the model origin lands.
   QPoint DrawingCentre() const { return {ImageRect.width() / 2, ImageRect.height() / 2}; }
+
+  // What the last drawing was made from beyond the settings read.
+  struct Drawn {
+    bool made = false;
+    ViewValues view;
+    std::uint16_t timeIndex = 0;
+    formula::FormulaVariables start;  // currentX and currentY before its first point
+  };
+  Drawn drawn_;
 
   formula::FormulaCompiler formulas_;
   term::TermInterpreter terms_;

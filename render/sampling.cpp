@@ -1,14 +1,98 @@
 #include "render/sampling.h"
 
+#include <algorithm>
+#include <array>
+#include <thread>
+
 #include "render/vector_state.h"
 
 namespace morvanta::render {
 
 namespace {
 
+using formula::LaneWalk;
+
 double Evaluate(const formula::ParseArrayType& code, const formula::FormulaVariables& current) {
   std::int32_t index = 0;
   return formula::EvaluateCode(code, index, current);
+}
+
+double RowValue(const SceneSettings& settings, int i) {
+  // From the index, never accumulated, so the last row lands on the range end.
+  return i * settings.uRange.step + settings.uRange.from;
+}
+
+double ColumnValue(const SceneSettings& settings, int j) {
+  return j * settings.vRange.step + settings.vRange.from;
+}
+
+void SamplePointByPoint(SceneSettings& settings, const formula::FormulaCompiler& formulas,
+                        formula::FormulaVariables& current, SurfaceMesh& mesh) {
+  for (int i = 0; i < mesh.Rows(); ++i) {
+    settings.uRange.current = RowValue(settings, i);
+    current.u = settings.uRange.current;
+    for (int j = 0; j < mesh.Columns(); ++j) {
+      settings.vRange.current = ColumnValue(settings, j);
+      current.v = settings.vRange.current;
+      MeshPoint& point = mesh.At(i, j);
+      point.x = current.x = Evaluate(formulas.codeX, current);
+      point.y = current.y = Evaluate(formulas.codeY, current);
+      point.z = Evaluate(formulas.codeZ, current);
+      point.painted = false;
+      point.colorValue = -1;
+    }
+  }
+}
+
+// Points first to end of the grid in blocks taken in the order of the
+// point-by-point walk, each formula walked once a block.
+void SampleBlocks(const SceneSettings& settings, std::array<LaneWalk, 3>& walks,
+                  const formula::FormulaVariables& shared, SurfaceMesh& mesh, std::size_t first, std::size_t end) {
+  constexpr std::size_t kLanes = LaneWalk::kLanes;
+  std::array<double, kLanes> u, v, x, y, z;
+  const formula::LaneInputs in{u.data(), v.data(), x.data(), y.data()};
+  const std::size_t columns = static_cast<std::size_t>(mesh.Columns());
+  std::vector<MeshPoint>& points = mesh.Points();
+  for (; first < end; first += kLanes) {
+    const std::size_t lanes = std::min(kLanes, end - first);
+    for (std::size_t k = 0; k < lanes; ++k) {
+      u[k] = RowValue(settings, static_cast<int>((first + k) / columns));
+      v[k] = ColumnValue(settings, static_cast<int>((first + k) % columns));
+    }
+    walks[0].Evaluate(lanes, in, shared, x.data());
+    walks[1].Evaluate(lanes, in, shared, y.data());
+    walks[2].Evaluate(lanes, in, shared, z.data());
+    for (std::size_t k = 0; k < lanes; ++k) points[first + k] = {x[k], y[k], z[k], false, -1};
+  }
+}
+
+// Walked in blocks, the grid may be split: a long formula takes the second
+// half of the points to a thread of its own. Below this many operations
+// (steps of the three codes times points) starting the thread costs more
+// than it saves.
+constexpr std::size_t kWorkForTwoThreads = 200000;
+
+// Only where no point reads a value of the point before it: X and Y in
+// formula x, Y in formula y.
+void SampleInBlocks(SceneSettings& settings, std::array<LaneWalk, 3>& walks, formula::FormulaVariables& current,
+                    SurfaceMesh& mesh) {
+  const std::size_t count = mesh.Points().size();
+  const std::size_t work = (walks[0].Size() + walks[1].Size() + walks[2].Size()) * count;
+  if (work < kWorkForTwoThreads || count < 2 * LaneWalk::kLanes) {
+    SampleBlocks(settings, walks, current, mesh, 0, count);
+  } else {
+    const std::size_t half = count / 2 / LaneWalk::kLanes * LaneWalk::kLanes;
+    std::array<LaneWalk, 3> own = walks;  // each thread its own stacks
+    std::thread second([&] { SampleBlocks(settings, own, current, mesh, half, count); });
+    SampleBlocks(settings, walks, current, mesh, 0, half);
+    second.join();
+  }
+  // What the last point leaves for the next drawing.
+  const MeshPoint& last = mesh.Points().back();
+  settings.uRange.current = current.u = RowValue(settings, mesh.Rows() - 1);
+  settings.vRange.current = current.v = ColumnValue(settings, mesh.Columns() - 1);
+  current.x = last.x;
+  current.y = last.y;
 }
 
 }  // namespace
@@ -22,24 +106,13 @@ void SampleSurface(SceneSettings& settings, const formula::FormulaCompiler& form
   current.p = settings.p;
   current.q = settings.q;
   current.r = settings.r;
-  const int uCount = settings.uRange.count;
-  const int vCount = settings.vRange.count;
-  mesh.Resize(uCount + 1, vCount + 1);
-  for (int i = 0; i <= uCount; ++i) {
-    // From the index, never accumulated, so the last row lands on the range end.
-    settings.uRange.current = i * settings.uRange.step + settings.uRange.from;
-    current.u = settings.uRange.current;
-    for (int j = 0; j <= vCount; ++j) {
-      settings.vRange.current = j * settings.vRange.step + settings.vRange.from;
-      current.v = settings.vRange.current;
-      MeshPoint& point = mesh.At(i, j);
-      point.x = current.x = Evaluate(formulas.codeX, current);
-      point.y = current.y = Evaluate(formulas.codeY, current);
-      point.z = Evaluate(formulas.codeZ, current);
-      point.painted = false;
-      point.colorValue = -1;
-    }
-  }
+  mesh.Resize(settings.uRange.count + 1, settings.vRange.count + 1);
+  std::array<LaneWalk, 3> walks = {LaneWalk(formulas.codeX), LaneWalk(formulas.codeY), LaneWalk(formulas.codeZ)};
+  const bool independent = !walks[0].Reads(formula::kX) && !walks[0].Reads(formula::kY) && !walks[1].Reads(formula::kY);
+  if (independent && walks[0].Fits() && walks[1].Fits() && walks[2].Fits())
+    SampleInBlocks(settings, walks, current, mesh);
+  else
+    SamplePointByPoint(settings, formulas, current, mesh);
 }
 
 }  // namespace morvanta::render

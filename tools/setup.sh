@@ -5,8 +5,10 @@
 set -e
 cd "$(dirname "$0")/.."
 
-packages="g++ make cmake qt6-base-dev qt6-translations-l10n libgtest-dev libgmock-dev
-libbenchmark-dev fonts-arkpandora $*"
+# From desktop-file-utils on: the checks of the installed tree and cpack's Debian package.
+packages="g++ make cmake qt6-base-dev qt6-svg-dev qt6-translations-l10n libgif-dev libgtest-dev
+libgmock-dev libbenchmark-dev fonts-arkpandora libxcb1-dev librsvg2-bin poppler-utils python3-pil
+desktop-file-utils appstream groff man-db imagemagick libglib2.0-bin shared-mime-info dpkg-dev $*"
 missing=""
 for package in $packages; do
   status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)

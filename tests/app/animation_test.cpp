@@ -112,6 +112,25 @@ class AnimationTest : public QObject {
     QVERIFY(window->S9->isVisible());
   }
 
+  // Each rotation button turns its own angle and leaves the other two.
+  void eachRotationButtonTurnsItsOwnAngle_data() {
+    QTest::addColumn<int>("axis");
+    QTest::newRow("S9: X") << 1;
+    QTest::newRow("S8: Y") << 2;
+    QTest::newRow("S7: Z") << 3;
+  }
+  void eachRotationButtonTurnsItsOwnAngle() {
+    QFETCH(int, axis);
+    SetFormulas(*window, "u", "v", "u*v");
+    QTest::mouseClick(window->RotationButton(axis), Qt::LeftButton);
+    QCOMPARE(window->form->RotationAxis(), axis);
+    for (int tick = 0; tick < 3; ++tick) window->form->Timer2Timer();
+    const std::array angles{window->r4, window->r5, window->r6};
+    for (int turned = 1; turned <= 3; ++turned) QCOMPARE(angles[turned - 1]->value(), turned == axis ? 6.0 : 0.0);
+    QTest::mouseClick(window->RotationButton(axis), Qt::LeftButton);
+    QVERIFY(!window->Timer2->isActive());
+  }
+
   void rotationStopsAtItsFirstTickWhileTimeRuns() {
     SetFormulas(*window, "u", "v", "sin(u+t)");
     QTest::mouseClick(window->S9, Qt::LeftButton);

@@ -278,6 +278,8 @@ class Form3dTest : public QObject {
     window->e3->setFocus();
     QTest::keyClick(window->e3, Qt::Key_F2);
     QVERIFY(!window->Timer1->isActive());
+    // The typed surface was never saved: closing asks first.
+    OnNextDialog([](QWidget* question) { Click(question, "Verwerfen"); });
     QTest::keyClick(window->e3, Qt::Key_Escape);
     QVERIFY(!window->form->isVisible());
   }

@@ -2,6 +2,7 @@
 // controls found by their design names, and what a user does to it.
 #pragma once
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -14,6 +15,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "app/form3d.h"
@@ -115,6 +117,30 @@ inline bool HasDrawing(const QImage& image) {
     for (int x = 0; x < image.width(); ++x)
       if (image.pixel(x, y) != background) return true;
   return false;
+}
+
+// Does `act` to the next modal dialog (a question, a message, a file
+// dialog) the moment it opens, from within the dialog's own event loop.
+inline void OnNextDialog(std::function<void(QWidget*)> act) {
+  auto* poll = new QTimer;
+  QObject::connect(poll, &QTimer::timeout, [poll, act] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (!dialog || !dialog->isVisible()) return;
+    poll->stop();
+    poll->deleteLater();
+    act(dialog);
+  });
+  poll->start(5);
+}
+
+// Clicks the dialog's button of that text.
+inline void Click(QWidget* dialog, const QString& text) {
+  for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
+    if (button->text() == text) {
+      button->click();
+      return;
+    }
+  qFatal("no button %s", qPrintable(text));
 }
 
 // Closes the next message box the moment it opens, and remembers it.

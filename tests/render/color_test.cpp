@@ -32,6 +32,27 @@ TEST(RampColor, RoundsEachChannelTiesToEven) {
   }
 }
 
+// The first and the last colour of each scheme of "Gitterfarbe", in the
+// order of its items.
+TEST(RampColor, EachSchemeRunsFromItsStartToItsEndColour) {
+  struct Case {
+    const char* name;
+    Rgb start, end;
+  };
+  const Case kSchemes[] = {
+      {"Rot-Gelb", {255, 0, 0}, {255, 255, 0}},          {"Blau-Grün", {0, 0, 255}, {0, 128, 0}},
+      {"Schwarz-Silber", {0, 0, 0}, {192, 192, 192}},    {"Purpur-Fuchsia", {128, 0, 128}, {255, 0, 255}},
+      {"Lime-Aqua", {0, 255, 0}, {0, 255, 255}},         {"Rot-Weiß", {255, 0, 0}, {255, 255, 255}},
+      {"Gelb-Blau", {255, 255, 0}, {0, 0, 255}},         {"Schwarz-Gelb", {0, 0, 0}, {255, 255, 0}},
+      {"Blau-Hellblau", {0, 0, 255}, {0, 255, 255}},
+  };
+  for (int scheme = 0; scheme < static_cast<int>(std::size(kSchemes)); ++scheme) {
+    SCOPED_TRACE(kSchemes[scheme].name);
+    EXPECT_EQ(RampColor(SetupColorRamp(scheme), ByX(0, 1), 0), kSchemes[scheme].start);
+    EXPECT_EQ(RampColor(SetupColorRamp(scheme), ByX(0, 1), 1), kSchemes[scheme].end);
+  }
+}
+
 TEST(RampColor, NormalisesByBoundsOrCounts) {
   const ColorRamp ramp = SetupColorRamp(0);  // only green moves, 0 to 255
   auto green = [&](const ColorSource& source, double value) { return RampColor(ramp, source, value)->green; };

@@ -45,6 +45,33 @@ TEST_F(RenderPipeline, SamplesRowsAlongUAndEvaluatesXThenYThenZ) {
   EXPECT_EQ(mesh.At(2, 1).z, 50 * 1.5 * (1.5 + 15));
 }
 
+// A strip folded back over itself, seen face on: rows 0 and 3 cover the
+// same place, and so do rows 1 and 2. The depth is u, so the row of smaller
+// u is nearer and must show where they overlap, in its colour by u.
+TEST_F(RenderPipeline, TheNearerOfTwoOverlappingFacetsShows) {
+  SetFormulas("v", "u", "abs(u-2)/4");
+  values.ranges = {"0", "-1", "0", "4", "1", "1"};
+  values.spins[0] = 4;
+  values.spins[1] = 2;
+  values.view.projection = kOrthogonal;
+  values.view.coloring = kByU;
+  values.view.colorScheme = 0;  // "Rot-Gelb": green grows with the row, 0, 64, 128, 191
+  scene.ReadAndDraw();
+  struct Case {
+    const char* overlap;
+    int x, y;  // between the grid lines, half a facet right of the centre
+    QRgb shown;
+  };
+  const Case kCases[] = {
+      {"rows 0 and 3", 125, 31, Rgb32(255, 0, 0)},
+      {"rows 1 and 2", 125, 44, Rgb32(255, 64, 0)},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.overlap);
+    EXPECT_EQ(PixelAt(c.x, c.y), c.shown);
+  }
+}
+
 TEST_F(RenderPipeline, TimeFollowsTheIndexOnlyWhenUsed) {
   values.ranges = {"0", "0", "10", "1", "1", "20"};
   values.spins[2] = 10;

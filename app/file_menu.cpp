@@ -1,0 +1,90 @@
+// The "Datei" menu, first in the menu bar: open and save surfaces, export
+// what the window shows. The file dialogs are Qt's own, in German, and open
+// in the folder last chosen in this run.
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QRegularExpression>
+
+#include "app/form3d.h"
+
+namespace morvanta::app {
+
+namespace {
+
+// The extension of a name filter such as "PNG-Bild (*.png)".
+QString ExtensionOf(const QString& filter) {
+  return QRegularExpression(R"(\(\*\.(\w+))").match(filter).captured(1);
+}
+
+}  // namespace
+
+void Tform3d::BuildFileMenu() {
+  QMenu* menu = menuBar()->addMenu("Datei");
+  menu->setObjectName("FileMenu");
+  const auto add = [menu](const char* name, const char* text, QKeySequence shortcut = {}) {
+    QAction* action = menu->addAction(QString::fromUtf8(text));
+    action->setObjectName(name);
+    action->setShortcut(shortcut);
+    return action;
+  };
+  connect(add("OpenAction", "Öffnen…", QKeySequence(Qt::CTRL | Qt::Key_O)), &QAction::triggered, this,
+          &Tform3d::OpenFile);
+  connect(add("SaveAsAction", "Speichern unter…", QKeySequence(Qt::CTRL | Qt::Key_S)), &QAction::triggered, this,
+          &Tform3d::SaveFileAs);
+  menu->addSeparator();
+  connect(add("ExportPictureAction", "Bild exportieren…"), &QAction::triggered, this, &Tform3d::ExportPicture);
+  connect(add("ExportAnimationAction", "Animation exportieren…"), &QAction::triggered, this,
+          &Tform3d::ExportAnimation);
+  connect(add("ExportMeshAction", "Netz exportieren…"), &QAction::triggered, this, &Tform3d::ExportMesh);
+}
+
+QString Tform3d::AskFileName(bool saving, const QString& title, const QStringList& filters) {
+  QFileDialog dialog(this, title, lastFolder_);
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setNameFilters(filters);
+  if (saving) {
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // A name typed without an extension gets the one of the chosen type.
+    dialog.setDefaultSuffix(ExtensionOf(filters.front()));
+    connect(&dialog, &QFileDialog::filterSelected, &dialog,
+            [&dialog](const QString& filter) { dialog.setDefaultSuffix(ExtensionOf(filter)); });
+  } else {
+    dialog.setFileMode(QFileDialog::ExistingFile);
+  }
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  const QString path = dialog.selectedFiles().front();
+  lastFolder_ = QFileInfo(path).absolutePath();
+  return path;
+}
+
+void Tform3d::OpenFile() {
+  const QString path = AskFileName(false, QString::fromUtf8("Fläche öffnen"),
+                                   {QString::fromUtf8("Flächendateien (*.txt)"), "Alle Dateien (*)"});
+  if (!path.isEmpty()) OpenSurface(path);
+}
+
+bool Tform3d::SaveFileAs() {
+  const QString path =
+      AskFileName(true, QString::fromUtf8("Fläche speichern unter"), {QString::fromUtf8("Flächendateien (*.txt)")});
+  return !path.isEmpty() && SaveSurface(path);
+}
+
+void Tform3d::ExportPicture() {
+  const QString path = AskFileName(true, "Bild exportieren",
+                                   {"PNG-Bild (*.png)", "SVG-Zeichnung (*.svg)", "PDF-Dokument (*.pdf)"});
+  if (!path.isEmpty()) ExportTo(path);
+}
+
+void Tform3d::ExportAnimation() {
+  const QString path = AskFileName(true, "Animation exportieren", {"GIF-Animation (*.gif)"});
+  if (!path.isEmpty()) ExportTo(path);
+}
+
+void Tform3d::ExportMesh() {
+  const QString path =
+      AskFileName(true, "Netz exportieren", {"OBJ-Netz (*.obj)", "STL-Netz (*.stl)", "PLY-Netz mit Farben (*.ply)"});
+  if (!path.isEmpty()) ExportTo(path);
+}
+
+}  // namespace morvanta::app

@@ -1,0 +1,279 @@
+#include "catalogue/surface_file.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <variant>
+#include <vector>
+
+#include "catalogue/catalogue.h"
+
+namespace morvanta::catalogue {
+
+namespace {
+
+// The keys after the record, one line each. A flag reads "ja" or "nein"; a
+// whole number runs from 0 to the limit named beside it.
+struct WholeNumber {
+  int SurfaceFile::*field;
+  int SurfaceLimits::*last;
+};
+using Entry = std::variant<bool SurfaceFile::*, WholeNumber>;
+struct Key {
+  std::string_view name;
+  Entry entry;
+};
+const Key kKeys[] = {
+    {"Gitternetz ausschalten", &SurfaceFile::gridOff},
+    {"dunkle Unterseite", &SurfaceFile::darkUnderside},
+    {"schwarzer Hintergrund", &SurfaceFile::blackBackground},
+    {"nur Gitter", &SurfaceFile::gridOnly},
+    {"Zeitschritt", WholeNumber{&SurfaceFile::timeStep, &SurfaceLimits::lastTimeStep}},
+};
+
+// The record's numbers and the limits they keep to.
+struct NumberCheck {
+  double ExampleRecord::*field;
+  SurfaceLimits::Range SurfaceLimits::*range;
+};
+const NumberCheck kNumberChecks[] = {
+    {&ExampleRecord::uCount, &SurfaceLimits::uCount}, {&ExampleRecord::vCount, &SurfaceLimits::vCount},
+    {&ExampleRecord::tCount, &SurfaceLimits::tCount}, {&ExampleRecord::angleX, &SurfaceLimits::angle},
+    {&ExampleRecord::angleY, &SurfaceLimits::angle},  {&ExampleRecord::angleZ, &SurfaceLimits::angle},
+    {&ExampleRecord::period, &SurfaceLimits::period},
+};
+struct ItemCheck {
+  int ExampleRecord::*field;
+  int SurfaceLimits::*items;
+};
+const ItemCheck kItemChecks[] = {
+    {&ExampleRecord::projection, &SurfaceLimits::projectionItems},
+    {&ExampleRecord::coloring, &SurfaceLimits::coloringItems},
+    {&ExampleRecord::scheme, &SurfaceLimits::schemeItems},
+};
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kBlanks = " \t";
+
+SurfaceFileError Fault(SurfaceFileError::Kind kind, int line) { return {kind, line}; }
+
+// The line of the first byte that is no text: a control character other
+// than tab, line feed and carriage return, or a broken UTF-8 sequence
+// (overlong forms and surrogates included).
+std::optional<int> FirstLineThatIsNoText(std::string_view text) {
+  int line = 1;
+  for (std::size_t k = 0; k < text.size();) {
+    const auto c = static_cast<unsigned char>(text[k]);
+    if (c == '\n') ++line;
+    if (c < 0x80) {
+      if ((c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0x7F) return line;
+      ++k;
+      continue;
+    }
+    int length = 0;
+    unsigned min = 0;
+    if (c >= 0xC2 && c <= 0xDF) {
+      length = 2;
+      min = 0x80;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+      length = 3;
+      min = 0x800;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+      length = 4;
+      min = 0x10000;
+    } else {
+      return line;
+    }
+    if (k + length > text.size()) return line;
+    unsigned code = c & (0x7F >> length);
+    for (int m = 1; m < length; ++m) {
+      const auto next = static_cast<unsigned char>(text[k + m]);
+      if ((next & 0xC0) != 0x80) return line;
+      code = code << 6 | (next & 0x3F);
+    }
+    if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return line;
+    k += length;
+  }
+  return std::nullopt;
+}
+
+std::string_view Trimmed(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+bool SameLetters(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return lower(x) == lower(y);
+  });
+}
+
+bool Whole(double value) { return value == std::trunc(value); }
+
+// The first number of the record outside its limits, in line order.
+std::optional<SurfaceFileError> CheckLimits(const ExampleRecord& record, const SurfaceLimits& limits) {
+  std::optional<SurfaceFileError> first;
+  const auto keep = [&first](SurfaceFileError fault) {
+    if (!first || fault.line < first->line) first = fault;
+  };
+  for (const NumberCheck& check : kNumberChecks) {
+    const double value = record.*check.field;
+    const SurfaceLimits::Range range = limits.*check.range;
+    if (!Whole(value) || value < range.low || value > range.high)
+      keep({SurfaceFileError::kOutOfRange, RecordLine(check.field) + 1, range.low, range.high});
+  }
+  for (const ItemCheck& check : kItemChecks) {
+    const int value = record.*check.field;
+    const int items = limits.*check.items;
+    if (value < -1 || value >= items)
+      keep({SurfaceFileError::kOutOfRange, RecordLine(check.field) + 1, -1, static_cast<double>(items - 1)});
+  }
+  if (!(record.scale > 0)) keep(Fault(SurfaceFileError::kNotPositive, RecordLine(&ExampleRecord::scale) + 1));
+  return first;
+}
+
+// Stores the value of one key, or says why it does not read.
+struct EntryReader {
+  SurfaceFile& surface;
+  const SurfaceLimits& limits;
+  std::string_view value;
+  int line;
+
+  std::optional<SurfaceFileError> operator()(bool SurfaceFile::*field) const {
+    if (SameLetters(value, "ja"))
+      surface.*field = true;
+    else if (SameLetters(value, "nein"))
+      surface.*field = false;
+    else
+      return Fault(SurfaceFileError::kNotYesOrNo, line);
+    return std::nullopt;
+  }
+  std::optional<SurfaceFileError> operator()(const WholeNumber& number) const {
+    int result = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), result);
+    if (error != std::errc() || end != value.data() + value.size())
+      return Fault(SurfaceFileError::kNotAnInteger, line);
+    const int last = limits.*number.last;
+    if (result < 0 || result > last)
+      return SurfaceFileError{SurfaceFileError::kOutOfRange, line, 0, static_cast<double>(last)};
+    surface.*number.field = result;
+    return std::nullopt;
+  }
+};
+
+// The "key = value" lines after the record; blank lines and lines that
+// begin with "#" are passed over.
+std::optional<SurfaceFileError> ReadEntries(const std::vector<std::string>& lines, const SurfaceLimits& limits,
+                                            SurfaceFile& surface) {
+  bool seen[std::size(kKeys)] = {};
+  for (std::size_t k = kRecordLines; k < lines.size(); ++k) {
+    const int line = static_cast<int>(k) + 1;
+    const std::string_view text = Trimmed(lines[k]);
+    if (text.empty() || text.front() == '#') continue;
+    const std::size_t equals = text.find('=');
+    if (equals == std::string_view::npos) return Fault(SurfaceFileError::kNotAnEntry, line);
+    const std::string_view name = Trimmed(text.substr(0, equals));
+    const auto key = std::find_if(std::begin(kKeys), std::end(kKeys),
+                                  [name](const Key& candidate) { return SameLetters(candidate.name, name); });
+    if (key == std::end(kKeys)) return Fault(SurfaceFileError::kUnknownKey, line);
+    bool& given = seen[key - std::begin(kKeys)];
+    if (given) return Fault(SurfaceFileError::kRepeatedKey, line);
+    given = true;
+    const EntryReader reader{surface, limits, Trimmed(text.substr(equals + 1)), line};
+    if (const auto fault = std::visit(reader, key->entry)) return fault;
+  }
+  return std::nullopt;
+}
+
+SurfaceFileError::Kind KindOf(RecordError::Kind kind) {
+  switch (kind) {
+    case RecordError::kMissingLine: return SurfaceFileError::kMissingLine;
+    case RecordError::kNotANumber: return SurfaceFileError::kNotANumber;
+    case RecordError::kNotAnInteger: return SurfaceFileError::kNotAnInteger;
+  }
+  return SurfaceFileError::kNotANumber;
+}
+
+}  // namespace
+
+ParsedSurface ParseSurfaceText(std::string_view text, const SurfaceLimits& limits) {
+  ParsedSurface parsed;
+  if (text.size() > kMaxSurfaceFileBytes) {
+    parsed.error = Fault(SurfaceFileError::kTooLarge, 0);
+    return parsed;
+  }
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  if (const auto line = FirstLineThatIsNoText(text)) {
+    parsed.error = Fault(SurfaceFileError::kNotText, *line);
+    return parsed;
+  }
+  std::vector<std::string> lines = SplitLines(text);
+  for (std::string& line : lines)
+    if (line.ends_with('\r')) line.pop_back();
+  if (!lines.empty() && !lines.front().starts_with('[')) {
+    parsed.error = Fault(SurfaceFileError::kNoHeader, 1);
+    return parsed;
+  }
+  const ParsedRecord record = ParseRecord(lines);
+  if (record.error) {
+    parsed.error = Fault(KindOf(record.error->kind), record.error->line + 1);
+    return parsed;
+  }
+  parsed.surface.record = record.record;
+  parsed.error = CheckLimits(record.record, limits);
+  if (!parsed.error) parsed.error = ReadEntries(lines, limits, parsed.surface);
+  return parsed;
+}
+
+ParsedSurface ReadSurfaceFile(const std::filesystem::path& path, const SurfaceLimits& limits) {
+  namespace fs = std::filesystem;
+  ParsedSurface refused;
+  std::error_code error;
+  const fs::file_status status = fs::status(path, error);
+  if (!fs::exists(status)) {
+    refused.error = Fault(SurfaceFileError::kNotFound, 0);
+    return refused;
+  }
+  if (fs::is_directory(status)) {
+    refused.error = Fault(SurfaceFileError::kNotReadable, 0);
+    return refused;
+  }
+  if (fs::is_regular_file(status) && fs::file_size(path, error) > kMaxSurfaceFileBytes && !error) {
+    refused.error = Fault(SurfaceFileError::kTooLarge, 0);
+    return refused;
+  }
+  std::ifstream file(path, std::ios::binary);
+  if (!file) {
+    refused.error = Fault(SurfaceFileError::kNotReadable, 0);
+    return refused;
+  }
+  // One byte more than allowed tells a file that grows, or a device without
+  // a size, from one that fits.
+  std::string text(kMaxSurfaceFileBytes + 1, '\0');
+  file.read(text.data(), static_cast<std::streamsize>(text.size()));
+  if (file.bad()) {
+    refused.error = Fault(SurfaceFileError::kNotReadable, 0);
+    return refused;
+  }
+  text.resize(static_cast<std::size_t>(file.gcount()));
+  return ParseSurfaceText(text, limits);
+}
+
+std::string FormatSurfaceFile(const SurfaceFile& surface) {
+  std::string text;
+  for (const std::string& line : FormatRecord(surface.record)) text += line + '\n';
+  for (const Key& key : kKeys) {
+    text += std::string(key.name) + " = ";
+    if (const auto* flag = std::get_if<bool SurfaceFile::*>(&key.entry))
+      text += surface.**flag ? "ja" : "nein";
+    else
+      text += std::to_string(surface.*std::get<WholeNumber>(key.entry).field);
+    text += '\n';
+  }
+  return text;
+}
+
+}  // namespace morvanta::catalogue

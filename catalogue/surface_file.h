@@ -1,0 +1,91 @@
+// A surface file: the text a user keeps a surface in. Its core is an example
+// record as the catalogue writes it, so any record is a file as it stands;
+// after the record, lines of the form "key = value" hold what the window
+// shows beyond the record (the display options and the time step). A key
+// that is missing keeps its start value, so a plain record opens unchanged.
+//
+// The text is UTF-8, as typed: formulas keep every character, and numbers
+// are written so that they read back to the same value.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "catalogue/record.h"
+
+namespace morvanta::catalogue {
+
+struct SurfaceFile {
+  ExampleRecord record;
+  bool gridOff = false;          // "Gitternetz ausschalten"
+  bool darkUnderside = false;    // "dunkle Unterseite"
+  bool blackBackground = false;  // "schwarzer Hintergrund"
+  bool gridOnly = false;         // "nur Gitter"
+  int timeStep = 0;              // "Zeitschritt": the time step shown
+
+  bool operator==(const SurfaceFile&) const = default;
+};
+
+// The values the window's controls can take, which a file has to keep to:
+// whole numbers within the ranges below, a list item or -1 for none, and a
+// positive scale. The controls own them; render::SurfaceFileLimits() gives
+// them.
+struct SurfaceLimits {
+  struct Range {
+    double low, high;
+  };
+  Range uCount, vCount, tCount;
+  Range angle;   // each of the three, in degrees
+  Range period;  // milliseconds
+  int projectionItems, coloringItems, schemeItems;
+  int lastTimeStep;
+};
+
+// Larger than any surface a person writes by far; larger files are refused
+// before they are read.
+inline constexpr std::size_t kMaxSurfaceFileBytes = 1 << 20;
+
+// Why a file does not open, and where.
+struct SurfaceFileError {
+  enum Kind {
+    kNotFound,       // there is no file of that name
+    kNotReadable,    // it cannot be read (no permission, a folder, ...)
+    kTooLarge,       // more than kMaxSurfaceFileBytes
+    kNotText,        // not UTF-8 text: control characters or a broken sequence
+    kNoHeader,       // the first line does not begin with "["
+    kMissingLine,    // the text ends before the record does
+    kNotANumber,     // a number line that does not read as a number
+    kNotAnInteger,   // a list item line that is not a whole number
+    kOutOfRange,     // a number outside [low, high], or not whole where it must be
+    kNotPositive,    // the scale is 0 or less
+    kNotAnEntry,     // after the record, a line that is not "key = value"
+    kUnknownKey,     // a key the format does not know
+    kRepeatedKey,    // a key given a second time
+    kNotYesOrNo,     // a display option that is neither "ja" nor "nein"
+  };
+  Kind kind;
+  int line = 0;              // 1-based line of the file; 0 for the file as a whole
+  double low = 0, high = 0;  // kOutOfRange: the values allowed
+
+  bool operator==(const SurfaceFileError&) const = default;
+};
+
+struct ParsedSurface {
+  SurfaceFile surface;                    // complete only without an error
+  std::optional<SurfaceFileError> error;  // the first fault, in line order
+};
+
+// Reads the text of a surface file. A UTF-8 byte order mark at the start and
+// carriage returns at line ends are passed over.
+ParsedSurface ParseSurfaceText(std::string_view text, const SurfaceLimits& limits);
+
+// Reads a file; one that is too large is refused without being read.
+ParsedSurface ReadSurfaceFile(const std::filesystem::path& path, const SurfaceLimits& limits);
+
+// The text of the file: the record's lines, then every key with its value.
+std::string FormatSurfaceFile(const SurfaceFile& surface);
+
+}  // namespace morvanta::catalogue

@@ -1,0 +1,14 @@
+// A surface model as Wavefront OBJ text: a comment naming the formulas, the
+// vertices, one normal per vertex, and the faces as quadrilaterals (or
+// triangles where corners were welded).
+#pragma once
+
+#include <QByteArray>
+
+#include "export/surface_model.h"
+
+namespace morvanta::exports {
+
+QByteArray ObjOf(const SurfaceModel& model);
+
+}  // namespace morvanta::exports

@@ -1,0 +1,27 @@
+#include "export/pdf_export.h"
+
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPdfWriter>
+
+#include "export/vector_drawing.h"
+
+namespace morvanta::exports {
+
+QByteArray PdfOf(const render::FacetDrawing& drawing) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter pdf(&buffer);
+    pdf.setCreator("Morvanta");
+    pdf.setResolution(72);
+    pdf.setPageLayout(QPageLayout(QPageSize(QSizeF(drawing.size), QPageSize::Point, QString(), QPageSize::ExactMatch), QPageLayout::Portrait,
+                                  QMarginsF(0, 0, 0, 0)));
+    QPainter painter(&pdf);
+    PaintVectorDrawing(painter, drawing);
+  }
+  return bytes;
+}
+
+}  // namespace morvanta::exports

@@ -1,0 +1,21 @@
+// The file of a still format, of what the renderer shows: the picture itself
+// (PNG), its facets as vector shapes (SVG, PDF), or the surface as a mesh
+// (OBJ, STL, PLY). The animation is AnimationExport's.
+#pragma once
+
+#include <QByteArray>
+#include <array>
+#include <optional>
+#include <string>
+
+#include "export/export_format.h"
+#include "render/renderer.h"
+
+namespace morvanta::exports {
+
+// Nothing while the renderer shows nothing (its last read failed), or for a
+// GIF. The formulas name the surface in the meshes.
+std::optional<QByteArray> ExportStill(Format format, const render::Renderer& renderer,
+                                      const std::array<std::string, 3>& formulas);
+
+}  // namespace morvanta::exports

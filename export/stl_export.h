@@ -1,0 +1,13 @@
+// A surface model as binary STL: every face as triangles with their facet
+// normals, in single precision.
+#pragma once
+
+#include <QByteArray>
+
+#include "export/surface_model.h"
+
+namespace morvanta::exports {
+
+QByteArray StlOf(const SurfaceModel& model);
+
+}  // namespace morvanta::exports

@@ -1,0 +1,15 @@
+// A drawing's facets painted onto any paint device, as vector shapes: the
+// background as one rectangle, then each facet as a polygon with its fill
+// and outline, in paint order. SVG and PDF share it.
+#pragma once
+
+#include <QPainter>
+
+#include "render/shown_scene.h"
+
+namespace morvanta::exports {
+
+// One device unit is one pixel of the picture.
+void PaintVectorDrawing(QPainter& painter, const render::FacetDrawing& drawing);
+
+}  // namespace morvanta::exports

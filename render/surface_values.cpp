@@ -1,0 +1,76 @@
+#include "render/surface_values.h"
+
+#include <charconv>
+
+#include "render/apply_record.h"
+
+namespace morvanta::render {
+
+namespace {
+
+catalogue::SurfaceLimits::Range RangeOf(SpinLimits limits) { return {limits.low, limits.high}; }
+
+}  // namespace
+
+catalogue::SurfaceLimits SurfaceFileLimits() {
+  catalogue::SurfaceLimits limits;
+  limits.uCount = RangeOf(SpinEditLimits(1));
+  limits.vCount = RangeOf(SpinEditLimits(2));
+  limits.tCount = RangeOf(SpinEditLimits(3));
+  limits.angle = RangeOf(SpinEditLimits(4));
+  limits.period = RangeOf(kSpeedLimits);
+  limits.projectionItems = kProjectionItems;
+  limits.coloringItems = kColoringItems;
+  limits.schemeItems = kSchemeItems;
+  // The animation steps up to the largest t count.
+  limits.lastTimeStep = static_cast<int>(SpinEditLimits(3).high);
+  return limits;
+}
+
+void ApplySurface(const catalogue::SurfaceFile& surface, ControlValues& values, SceneSettings& settings) {
+  ApplyRecord(surface.record, values, settings);
+  values.view.gridOff = surface.gridOff;
+  values.view.darkUnderside = surface.darkUnderside;
+  values.blackBackground = surface.blackBackground;
+  values.view.gridOnly = surface.gridOnly;
+  values.timeIndexCaption = std::to_string(surface.timeStep);
+}
+
+catalogue::SurfaceFile SurfaceOf(const ControlValues& values, double scale) {
+  catalogue::SurfaceFile surface;
+  catalogue::ExampleRecord& record = surface.record;
+  record.header = kSurfaceHeader;
+  record.formulaX = values.edits[0];
+  record.formulaY = values.edits[1];
+  record.formulaZ = values.edits[2];
+  record.p = values.edits[3];
+  record.q = values.edits[4];
+  record.r = values.edits[5];
+  record.uFrom = values.ranges[0];
+  record.vFrom = values.ranges[1];
+  record.tFrom = values.ranges[2];
+  record.uTo = values.ranges[3];
+  record.vTo = values.ranges[4];
+  record.tTo = values.ranges[5];
+  record.uCount = values.spins[0];
+  record.vCount = values.spins[1];
+  record.tCount = values.spins[2];
+  record.angleX = values.spins[3];
+  record.angleY = values.spins[4];
+  record.angleZ = values.spins[5];
+  record.projection = values.view.projection;
+  record.scale = scale;
+  record.period = values.speed;
+  record.coloring = values.view.coloring;
+  record.scheme = values.view.colorScheme;
+  surface.gridOff = values.view.gridOff;
+  surface.darkUnderside = values.view.darkUnderside;
+  surface.blackBackground = values.blackBackground;
+  surface.gridOnly = values.view.gridOnly;
+  // The caption always holds the integer the program wrote.
+  const std::string& caption = values.timeIndexCaption;
+  std::from_chars(caption.data(), caption.data() + caption.size(), surface.timeStep);
+  return surface;
+}
+
+}  // namespace morvanta::render

@@ -1,0 +1,317 @@
+// The "Datei" menu driven as a user drives it: surfaces saved and opened
+// again, bad files refused without a trace, the question before a changed
+// surface is closed, files dropped on the window, and exports of what it
+// shows.
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QImageReader>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QProgressDialog>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include "app/german_texts.h"
+#include "catalogue/catalogue.h"
+#include "render/surface_values.h"
+#include "window_fixture.h"
+
+using namespace morvanta;
+using namespace morvanta::app;
+
+namespace {
+
+QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void Write(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) qFatal("cannot write %s", qPrintable(path));
+}
+
+QByteArray RecordText(int n) {
+  QByteArray text;
+  for (const std::string& line : catalogue::ExampleRecordLines(n)) text += QByteArray::fromStdString(line) + '\n';
+  return text;
+}
+
+// The text of the next message box, which is then closed.
+struct NextMessage {
+  QString text;
+  NextMessage() {
+    OnNextDialog([this](QWidget* dialog) {
+      auto* box = qobject_cast<QMessageBox*>(dialog);
+      if (!box) qFatal("not a message box");
+      text = box->text();
+      box->accept();
+    });
+  }
+};
+
+}  // namespace
+
+class SurfaceFilesTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { QVERIFY(InstallGermanTexts(*qApp)); }
+  void init() { window = StartWindow(); }
+  void cleanup() { window.reset(); }
+
+  void theFileMenuComesFirst() {
+    const QList<QAction*> menus = window->form->menuBar()->actions();
+    QCOMPARE(menus.front()->text(), QString("Datei"));
+    QCOMPARE(menus.at(1)->text(), QString("Beenden"));
+    QStringList items;
+    for (QAction* item : menus.front()->menu()->actions())
+      items << item->text() + (item->shortcut().isEmpty() ? "" : " " + item->shortcut().toString());
+    QCOMPARE(items, QStringList({QString::fromUtf8("Öffnen… Ctrl+O"), QString::fromUtf8("Speichern unter… Ctrl+S"), "",
+                                 QString::fromUtf8("Bild exportieren…"), QString::fromUtf8("Animation exportieren…"),
+                                 QString::fromUtf8("Netz exportieren…")}));
+  }
+
+  // Every example, saved and opened again after another was loaded, fills
+  // the controls alike and draws the same picture.
+  void everyExampleComesBackFromItsFile() {
+    const QString path = folder.filePath("surface.txt");
+    for (int n = 1; n <= catalogue::kExampleCount; ++n) {
+      Choose(window->CB3, QString::fromStdString(catalogue::ExampleNames()[n - 1]));
+      window->CB2->setChecked(n % 2 == 0);
+      QVERIFY(window->form->SaveSurface(path));
+      const catalogue::SurfaceFile saved = window->form->SurfaceNow();
+      const QImage picture = Picture(*window);
+      Choose(window->CB3, QString::fromStdString(catalogue::ExampleNames()[n % catalogue::kExampleCount]));
+      window->CB2->setChecked(n % 2 == 1);
+      QVERIFY(window->form->OpenSurface(path));
+      QVERIFY2(window->form->SurfaceNow() == saved, qPrintable(QString::number(n)));
+      QVERIFY2(Picture(*window) == picture, qPrintable(QString::number(n)));
+      QVERIFY(!window->form->SurfaceChanged());
+    }
+  }
+
+  void textsKeepEveryCharacter() {
+    Choose(window->CB3, "Torus (02)");
+    window->e1->setText(QString::fromUtf8("É·u+é"));
+    window->e4->setText(QString::fromUtf8("2·É"));
+    window->v1->setEditText("-1,25");
+    QVERIFY(window->form->SaveSurface(folder.filePath("signs.txt")));
+    window = StartWindow();
+    QVERIFY(window->form->OpenSurface(folder.filePath("signs.txt")));
+    QCOMPARE(window->e1->text(), QString::fromUtf8("É·u+é"));
+    QCOMPARE(window->e4->text(), QString::fromUtf8("2·É"));
+    QCOMPARE(window->v1->currentText(), QString("-1,25"));
+    QCOMPARE(window->L9->text(), QString("31,11"));
+  }
+
+  void openingSetsTheOptionsAndTheTimeStep() {
+    Write(folder.filePath("wave.txt"), RecordText(1) + "nur Gitter = ja\nschwarzer Hintergrund = ja\nZeitschritt = 7\n");
+    Choose(window->CB3, "Torus (02)");
+    QVERIFY(window->form->OpenSurface(folder.filePath("wave.txt")));
+    QVERIFY(window->CB6->isChecked());
+    QVERIFY(window->CB1->isChecked());
+    QVERIFY(!window->CB5->isChecked());
+    QCOMPARE(window->P1->palette().color(QPalette::Window), QColor(Qt::black));
+    QCOMPARE(window->form->Scene().settings.timeIndex, 7);
+    QCOMPARE(window->form->Scene().settings.backgroundColor, 0u);
+    QCOMPARE(window->CB3->currentIndex(), -1);  // no longer the torus
+    QVERIFY(window->Timer1->isActive());        // the wave uses t
+  }
+
+  void aBadFileLeavesTheWindowAsItWas_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");  // "-" for no file at all
+    QTest::addColumn<QString>("message");     // %1 the file
+    QByteArray cut = RecordText(2);
+    cut.truncate(cut.indexOf("36\n"));
+    QByteArray word = RecordText(2), count = RecordText(2);
+    word.replace("\n36\n", "\nsechsunddreißig\n");
+    count.replace("\n36\n", "\n61\n");
+    QByteArray garbage;
+    for (int k = 0; k < 4096; ++k) garbage += static_cast<char>(k * 37 % 256);
+    const QString cannotOpen = QString::fromUtf8("Die Datei „%1“ lässt sich nicht öffnen.\n");
+    QTest::newRow("cut") << "cut.txt" << cut
+                         << cannotOpen + QString::fromUtf8(
+                                             "Zeile 14: Die Datei endet, bevor die 24 Zeilen der Fläche vollständig sind.");
+    QTest::newRow("word") << "word.txt" << word << cannotOpen + "Zeile 14: Hier muss eine Zahl stehen.";
+    QTest::newRow("count") << "count.txt" << count
+                           << cannotOpen + "Zeile 14: Hier muss eine ganze Zahl von 1 bis 60 stehen.";
+    QTest::newRow("garbage") << "garbage.txt" << garbage
+                             << cannotOpen + "Zeile 1: Hier steht kein Text: Die Datei ist keine Flächendatei.";
+    QTest::newRow("picture") << "torus.png" << QByteArray("\x89PNG\r\n\x1a\n", 8)
+                             << cannotOpen + "Zeile 1: Hier steht kein Text: Die Datei ist keine Flächendatei.";
+    QTest::newRow("100 MB") << "large.txt" << QByteArray("large")
+                            << QString::fromUtf8("Die Datei „%1“ ist zu groß für eine Flächendatei (höchstens 1 MB).");
+    QTest::newRow("not there") << "none.txt" << QByteArray("-")
+                               << QString::fromUtf8("Die Datei „%1“ gibt es nicht.");
+    QTest::newRow("a folder") << "folder" << QByteArray("folder")
+                              << QString::fromUtf8("Die Datei „%1“ lässt sich nicht lesen.");
+  }
+  void aBadFileLeavesTheWindowAsItWas() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, message);
+    const QString path = folder.filePath(name);
+    if (content == "folder") {
+      QDir().mkpath(path);
+    } else if (content == "large") {
+      Write(path, RecordText(2));
+      QFile(path).resize(100'000'000);  // sparse: nothing of it is read
+    } else if (content != "-") {
+      Write(path, content);
+    }
+    Choose(window->CB3, "Ellipsoid (08)");
+    window->CB5->setChecked(true);
+    const catalogue::SurfaceFile before = window->form->SurfaceNow();
+    const QImage picture = Picture(*window);
+    NextMessage shown;
+    QVERIFY(!window->form->OpenSurface(path));
+    QCOMPARE(shown.text, message.arg(QDir::toNativeSeparators(path)));
+    QVERIFY(window->form->SurfaceNow() == before);
+    QCOMPARE(window->CB3->currentText(), QString("Ellipsoid (08)"));
+    QCOMPARE(Picture(*window), picture);
+  }
+
+  void aFailedSaveSaysSoAndLeavesNothing() {
+    Choose(window->CB3, "Torus (02)");
+    window->e3->setText("4*sin(u)");
+    const QString path = folder.filePath("no folder/torus.txt");
+    NextMessage shown;
+    QVERIFY(!window->form->SaveSurface(path));
+    QCOMPARE(shown.text, QString::fromUtf8("Die Datei „%1“ lässt sich nicht schreiben.").arg(QDir::toNativeSeparators(path)));
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(window->form->SurfaceChanged());
+  }
+
+  void closingAsksOnlyAfterAChange() {
+    Choose(window->CB3, QString::fromUtf8("Wellenfläche (01)"));
+    // The time animation moves the time step by itself: no change of the user's.
+    QTRY_VERIFY(window->L17->text().toInt() > 3);
+    window->form->close();
+    QVERIFY(!window->form->isVisible());
+
+    window = StartWindow();
+    Choose(window->CB3, "Torus (02)");
+    QTest::mouseClick(window->S1, Qt::LeftButton);  // a zoom step is a change
+    QString question;
+    OnNextDialog([&question](QWidget* box) {
+      question = qobject_cast<QMessageBox*>(box)->text();
+      Click(box, "Abbrechen");
+    });
+    window->form->close();
+    QCOMPARE(question, QString::fromUtf8("Änderungen an der Fläche speichern?"));
+    QVERIFY(window->form->isVisible());
+
+    // "Speichern" asks for the file; the window closes once it is saved.
+    const QString path = folder.filePath("zoomed.txt");
+    OnNextDialog([path](QWidget* box) {
+      Click(box, "Speichern");
+      OnNextDialog([path](QWidget* dialog) {
+        auto* files = qobject_cast<QFileDialog*>(dialog);
+        if (!files) qFatal("not a file dialog");
+        files->selectFile(path);
+        static_cast<QDialog*>(files)->accept();
+      });
+    });
+    window->form->close();
+    QVERIFY(!window->form->isVisible());
+    QVERIFY(ReadAll(path).contains("\n32.668726721645704\n"));  // 31.113073068234 * 1.05
+  }
+
+  void fileDialogsAreGermanAndStartInTheLastFolder() {
+    QDir().mkpath(folder.filePath("kept"));
+    Write(folder.filePath("kept/torus.txt"), RecordText(2));
+    OnNextDialog([this](QWidget* dialog) {
+      auto* files = qobject_cast<QFileDialog*>(dialog);
+      if (!files) qFatal("not a file dialog");
+      QVERIFY(files->testOption(QFileDialog::DontUseNativeDialog));
+      files->selectFile(folder.filePath("kept/torus.txt"));
+      static_cast<QDialog*>(files)->accept();
+    });
+    Find<QAction>(*window->form, "OpenAction")->trigger();
+    QCOMPARE(window->e1->text(), QString("(6+3*cos(u))*cos(v)"));
+
+    QString shownFolder, cancelText;
+    OnNextDialog([&](QWidget* dialog) {
+      shownFolder = qobject_cast<QFileDialog*>(dialog)->directory().absolutePath();
+      for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
+        if (button->text() == "Abbrechen") cancelText = button->text();
+      qobject_cast<QFileDialog*>(dialog)->reject();
+    });
+    Find<QAction>(*window->form, "ExportMeshAction")->trigger();
+    QCOMPARE(shownFolder, QDir(folder.filePath("kept")).absolutePath());
+    QCOMPARE(cancelText, QString("Abbrechen"));
+  }
+
+  // On a text field too: the file opens, its name does not become a formula.
+  void aDroppedFileOpens() {
+    Write(folder.filePath("dropped.txt"), RecordText(113));
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(folder.filePath("dropped.txt"))});
+    data.setText(folder.filePath("dropped.txt"));
+    const QPoint middle = window->e1->rect().center();
+    QDragEnterEvent enter(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window->e1, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window->e1, &drop);
+    QCOMPARE(window->e1->text(), QString("u-(u*u*u/3)+u*v*v"));
+    QCOMPARE(window->L9->text(), QString("21,81"));
+  }
+
+  void exportsShowWhatTheWindowShows() {
+    Choose(window->CB3, "Torus (02)");
+    window->CB6->setChecked(true);
+    QVERIFY(window->form->ExportTo(folder.filePath("torus.png")));
+    QCOMPARE(QImage(folder.filePath("torus.png")).convertToFormat(QImage::Format_RGB32), Picture(*window));
+    QVERIFY(window->form->ExportTo(folder.filePath("torus.svg")));
+    QVERIFY(ReadAll(folder.filePath("torus.svg")).contains("viewBox=\"0 0 1017 526\""));
+    QVERIFY(window->form->ExportTo(folder.filePath("torus.PDF")));
+    QVERIFY(ReadAll(folder.filePath("torus.PDF")).startsWith("%PDF"));
+    QVERIFY(window->form->ExportTo(folder.filePath("torus.stl")));
+    QCOMPARE(ReadAll(folder.filePath("torus.stl")).size(), 84 + 50 * 2 * 36 * 36);
+
+    Choose(window->CB3, QString::fromUtf8("Wellenfläche (01)"));
+    window->r3->setValue(5);
+    QVERIFY(window->form->ExportTo(folder.filePath("wave.gif")));
+    QImageReader gif(folder.filePath("wave.gif"));
+    QCOMPARE(gif.imageCount(), 6);
+  }
+
+  void aLongAnimationCanBeStopped() {
+    Choose(window->CB3, "Torus (02)");  // no t: a turn of 180 frames
+    OnNextDialog([](QWidget* dialog) {
+      if (!qobject_cast<QProgressDialog*>(dialog)) qFatal("not a progress dialog");
+      Click(dialog, "Abbrechen");
+    });
+    QVERIFY(!window->form->ExportTo(folder.filePath("turn.gif")));
+    QVERIFY(!QFile::exists(folder.filePath("turn.gif")));
+  }
+
+  void exportsSayWhyTheyCannot() {
+    Choose(window->CB3, "Torus (02)");
+    {
+      NextMessage shown;
+      QVERIFY(!window->form->ExportTo(folder.filePath("torus.jpg")));
+      QVERIFY(shown.text.startsWith(QString::fromUtf8("Das Format von „")));
+    }
+    window->e1->setText("(6+3*cos(u))*cos(v)+");  // the window keeps the torus, but nothing is drawable
+    for (const char* name : {"broken.svg", "broken.gif", "broken.obj"}) {
+      NextMessage shown;
+      QVERIFY(!window->form->ExportTo(folder.filePath(name)));
+      QCOMPARE(shown.text,
+               QString::fromUtf8("Es ist keine Fläche gezeichnet, die sich exportieren ließe: Die Formeln sind fehlerhaft."));
+      QVERIFY(!QFile::exists(folder.filePath(name)));
+    }
+  }
+
+ private:
+  std::unique_ptr<TestWindow> window;
+  QTemporaryDir folder;
+};
+
+QTEST_MAIN(SurfaceFilesTest)
+#include "surface_files_test.moc"

@@ -1,0 +1,193 @@
+// Surface files: a record with the display options after it, read back as
+// written, and every kind of bad file refused with its line.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "catalogue/catalogue.h"
+#include "catalogue/surface_file.h"
+#include "render/surface_values.h"
+
+namespace morvanta::catalogue {
+namespace {
+
+const SurfaceLimits kLimits = render::SurfaceFileLimits();
+
+// The lines of record n as the catalogue holds them, one text.
+std::string RecordText(int n) {
+  std::string text;
+  for (const std::string& line : ExampleRecordLines(n)) text += line + '\n';
+  return text;
+}
+
+TEST(SurfaceFile, APlainRecordOpensWithTheStartOptions) {
+  const ParsedSurface parsed = ParseSurfaceText(RecordText(43), kLimits);
+  ASSERT_FALSE(parsed.error);
+  SurfaceFile expected;
+  expected.record = Example(43);
+  EXPECT_EQ(parsed.surface, expected);
+}
+
+TEST(SurfaceFile, ReadsBackWhatItWrites) {
+  for (int n = 1; n <= kExampleCount; ++n) {
+    SCOPED_TRACE(n);
+    SurfaceFile surface;
+    surface.record = Example(n);
+    // Each option on in some records, off in others.
+    surface.gridOff = n % 2 == 0;
+    surface.darkUnderside = n % 3 == 0;
+    surface.blackBackground = n % 5 == 0;
+    surface.gridOnly = n % 7 == 0;
+    surface.timeStep = n % 101;
+    const ParsedSurface parsed = ParseSurfaceText(FormatSurfaceFile(surface), kLimits);
+    ASSERT_FALSE(parsed.error) << parsed.error->kind << " in line " << parsed.error->line;
+    EXPECT_EQ(parsed.surface, surface);
+  }
+}
+
+TEST(SurfaceFile, KeepsEveryCharacterAndDigit) {
+  SurfaceFile surface;
+  surface.record = Example(2);
+  surface.record.formulaX = "É·u+é";
+  surface.record.p = "2·É";
+  surface.record.scale = 31.113073068234 * 1.05 * 1.05 / 1.05;
+  const ParsedSurface parsed = ParseSurfaceText(FormatSurfaceFile(surface), kLimits);
+  ASSERT_FALSE(parsed.error);
+  EXPECT_EQ(parsed.surface.record.formulaX, "É·u+é");
+  EXPECT_EQ(parsed.surface.record.p, "2·É");
+  EXPECT_EQ(parsed.surface.record.scale, surface.record.scale);
+}
+
+TEST(SurfaceFile, WritesOneReadableLineForEachKey) {
+  SurfaceFile surface;
+  surface.record = Example(2);
+  surface.darkUnderside = true;
+  surface.timeStep = 12;
+  const std::vector<std::string> lines = SplitLines(FormatSurfaceFile(surface));
+  const std::vector<std::string> keys(lines.begin() + kRecordLines, lines.end());
+  EXPECT_EQ(keys, (std::vector<std::string>{"Gitternetz ausschalten = nein", "dunkle Unterseite = ja",
+                                            "schwarzer Hintergrund = nein", "nur Gitter = nein",
+                                            "Zeitschritt = 12"}));
+}
+
+// A person editing the file: other line ends, a byte order mark, blanks,
+// other letter case, comments, and keys left out.
+TEST(SurfaceFile, ToleratesHandEditing) {
+  std::string text = "\xEF\xBB\xBF";
+  for (const std::string& line : ExampleRecordLines(2)) text += line + "\r\n";
+  text += "\r\n# Ansicht\r\n  NUR GITTER=Ja \r\n\tZeitschritt =  7\r\n";
+  const ParsedSurface parsed = ParseSurfaceText(text, kLimits);
+  ASSERT_FALSE(parsed.error) << parsed.error->kind << " in line " << parsed.error->line;
+  EXPECT_EQ(parsed.surface.record, Example(2));
+  EXPECT_TRUE(parsed.surface.gridOnly);
+  EXPECT_FALSE(parsed.surface.darkUnderside);
+  EXPECT_EQ(parsed.surface.timeStep, 7);
+}
+
+TEST(SurfaceFile, RefusesABadFileWithItsLine) {
+  using E = SurfaceFileError;
+  struct Case {
+    const char* what;
+    int line;              // 1-based line of record 2 to replace, 0 to add `text` after the record
+    std::string text;      // the new line(s)
+    SurfaceFileError error;
+  };
+  const Case kCases[] = {
+      {"no header", 1, "Torus", {E::kNoHeader, 1}},
+      {"a count in words", 14, "zwanzig", {E::kNotANumber, 14}},
+      {"a count above its range", 14, "61", {E::kOutOfRange, 14, 1, 60}},
+      {"a count below its range", 15, "0", {E::kOutOfRange, 15, 1, 60}},
+      {"a broken count", 14, "20.5", {E::kOutOfRange, 14, 1, 60}},
+      {"too many time steps", 16, "101", {E::kOutOfRange, 16, 1, 100}},
+      {"a negative angle", 17, "-1", {E::kOutOfRange, 17, 0, 360}},
+      {"an angle beyond a turn", 19, "361", {E::kOutOfRange, 19, 0, 360}},
+      {"a projection not in the list", 20, "3", {E::kOutOfRange, 20, -1, 2}},
+      {"a list item with a point", 20, "1.0", {E::kNotAnInteger, 20}},
+      {"a scale of 0", 21, "0", {E::kNotPositive, 21}},
+      {"a negative scale", 21, "-31", {E::kNotPositive, 21}},
+      {"a period of 0", 22, "0", {E::kOutOfRange, 22, 1, 1000}},
+      {"a scheme not in the list", 24, "9", {E::kOutOfRange, 24, -1, 8}},
+      {"a zero byte", 3, std::string("sin(u)\0", 7), {E::kNotText, 3}},
+      {"a control character", 5, "1\x1b", {E::kNotText, 5}},
+      {"Latin-1 instead of UTF-8", 2, "\xC9*u", {E::kNotText, 2}},
+      {"a cut sequence", 2, "u\xE2\x80", {E::kNotText, 2}},
+      {"an overlong sequence", 2, "\xC0\xAF", {E::kNotText, 2}},
+      {"a surrogate", 2, "\xED\xA0\x80", {E::kNotText, 2}},
+      {"a line that is no entry", 0, "nur Gitter", {E::kNotAnEntry, 25}},
+      {"an unknown key", 0, "Farbe = rot", {E::kUnknownKey, 25}},
+      {"neither ja nor nein", 0, "dunkle Unterseite = vielleicht", {E::kNotYesOrNo, 25}},
+      {"a time step beyond the last", 0, "Zeitschritt = 101", {E::kOutOfRange, 25, 0, 100}},
+      {"a time step with a point", 0, "Zeitschritt = 3.5", {E::kNotAnInteger, 25}},
+      {"a key given twice", 0, "nur Gitter = ja\n\nnur gitter = nein", {E::kRepeatedKey, 27}},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> lines(ExampleRecordLines(2).begin(), ExampleRecordLines(2).end());
+    if (c.line == 0)
+      lines.push_back(c.text);
+    else
+      lines[c.line - 1] = c.text;
+    std::string text;
+    for (const std::string& line : lines) text += line + '\n';
+    EXPECT_EQ(ParseSurfaceText(text, kLimits).error, c.error);
+  }
+  // In line order: a bad count comes before a bad scheme.
+  std::string text = RecordText(2);
+  text.replace(text.find("\n36\n"), 4, "\n0\n");
+  text.replace(text.rfind("2\n"), 2, "9\n");
+  EXPECT_EQ(ParseSurfaceText(text, kLimits).error, (SurfaceFileError{E::kOutOfRange, 14, 1, 60}));
+}
+
+TEST(SurfaceFile, RefusesAnEmptyOrCutText) {
+  EXPECT_EQ(ParseSurfaceText("", kLimits).error, (SurfaceFileError{SurfaceFileError::kMissingLine, 1}));
+  const std::string record = RecordText(2);
+  const std::string cut = record.substr(0, record.find("36\n"));  // lines 1 to 13
+  EXPECT_EQ(ParseSurfaceText(cut, kLimits).error, (SurfaceFileError{SurfaceFileError::kMissingLine, 14}));
+}
+
+class SurfaceFileOnDisk : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = std::filesystem::temp_directory_path() /
+             ("morvanta-surface-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+    std::filesystem::create_directories(folder);
+  }
+  void TearDown() override { std::filesystem::remove_all(folder); }
+
+  std::filesystem::path Write(const char* name, const std::string& text) {
+    std::ofstream(folder / name, std::ios::binary) << text;
+    return folder / name;
+  }
+
+  std::filesystem::path folder;
+};
+
+TEST_F(SurfaceFileOnDisk, OpensAFileAndNamesWhatIsWrongWithOthers) {
+  const ParsedSurface torus = ReadSurfaceFile(Write("torus.txt", RecordText(2)), kLimits);
+  ASSERT_FALSE(torus.error);
+  EXPECT_EQ(torus.surface.record, Example(2));
+  using E = SurfaceFileError;
+  EXPECT_EQ(ReadSurfaceFile(folder / "none.txt", kLimits).error, (E{E::kNotFound, 0}));
+  EXPECT_EQ(ReadSurfaceFile(folder, kLimits).error, (E{E::kNotReadable, 0}));
+  EXPECT_EQ(ReadSurfaceFile(Write("bad.txt", "[02\n"), kLimits).error, (E{E::kMissingLine, 2}));
+}
+
+// A file of 100 MB is refused by its size; one byte above the limit is too
+// much, the limit itself is not.
+TEST_F(SurfaceFileOnDisk, RefusesALargeFileUnread) {
+  const std::filesystem::path large = Write("large.txt", RecordText(2));
+  std::filesystem::resize_file(large, 100'000'000);
+  EXPECT_EQ(ReadSurfaceFile(large, kLimits).error, (SurfaceFileError{SurfaceFileError::kTooLarge, 0}));
+  std::string justTooLarge = RecordText(2);
+  justTooLarge.resize(kMaxSurfaceFileBytes + 1, '\n');
+  EXPECT_EQ(ParseSurfaceText(justTooLarge, kLimits).error, (SurfaceFileError{SurfaceFileError::kTooLarge, 0}));
+  justTooLarge.pop_back();
+  EXPECT_FALSE(ParseSurfaceText(justTooLarge, kLimits).error);
+}
+
+}  // namespace
+}  // namespace morvanta::catalogue

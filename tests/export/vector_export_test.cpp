@@ -1,0 +1,81 @@
+// SVG and PDF read back by other programs: rasterised at the picture's size,
+// they show the picture.
+#include <QRegularExpression>
+
+#include "export/pdf_export.h"
+#include "export/svg_export.h"
+#include "tests/export/export_fixture.h"
+
+namespace morvanta::exports {
+namespace {
+
+struct View {
+  const char* what;
+  int example;
+  std::function<void(render::ControlValues&)> change;
+};
+
+const View kViews[] = {
+    {"the torus", 2, {}},
+    {"the torus, grid only", 2, [](render::ControlValues& v) { v.view.gridOnly = true; }},
+    {"the torus, no grid", 2, [](render::ControlValues& v) { v.view.gridOff = true; }},
+    {"the torus, dark underside on black", 2,
+     [](render::ControlValues& v) {
+       v.view.darkUnderside = true;
+       v.blackBackground = true;
+     }},
+    {"the torus in the head light", 2, [](render::ControlValues& v) { v.view.lighting = true; }},
+    {"the torus in the head light, no grid", 2,
+     [](render::ControlValues& v) {
+       v.view.lighting = true;
+       v.view.gridOff = true;
+     }},
+    {"a wave of 30 x 30", 1, {}},
+    {"Enneper's surface", 113, {}},
+    {"a 60 x 60 sphere in cavalier view", 73,
+     [](render::ControlValues& v) {
+       v.spins[0] = v.spins[1] = 60;
+       v.view.projection = render::kCavalier;
+     }},
+};
+
+TEST(SvgExport, RasterisedItAgreesWithThePicture) {
+  QTemporaryDir folder;
+  for (const View& view : kViews) {
+    SCOPED_TRACE(view.what);
+    const render::Scene scene = DrawnExample(view.example, render::kDesignPanel, view.change);
+    const QByteArray svg = SvgOf(scene.renderer.Shown()->drawing);
+    const QString svgPath = Save(folder, "drawing.svg", svg);
+    const QString pngPath = folder.filePath("drawing.png");
+    RunReader("rsvg-convert", {"--format=png", "--output", pngPath, svgPath});
+    const QImage rasterised(pngPath);
+    EXPECT_EQ(rasterised.size(), scene.renderer.picture.size());
+    EXPECT_GE(ShareOfEqualPixels(rasterised, scene.renderer.picture), 0.95);
+  }
+}
+
+TEST(SvgExport, IsSmallAndHoldsShapesOnly) {
+  const render::Scene torus = DrawnExample(2);
+  const QByteArray svg = SvgOf(torus.renderer.Shown()->drawing);
+  EXPECT_LT(svg.size(), 600'000);
+  EXPECT_FALSE(svg.contains("<text"));
+  // The background, then one shape per facet.
+  EXPECT_EQ(svg.count("<rect"), 1);
+  EXPECT_EQ(svg.count("<path"), 36 * 36);
+}
+
+TEST(PdfExport, RasterisedItShowsThePicture) {
+  QTemporaryDir folder;
+  const render::Scene torus = DrawnExample(2);
+  const QByteArray pdf = PdfOf(torus.renderer.Shown()->drawing);
+  EXPECT_TRUE(pdf.startsWith("%PDF-"));
+  EXPECT_LT(pdf.size(), 600'000);
+  const QString pdfPath = Save(folder, "drawing.pdf", pdf);
+  RunReader("pdftoppm", {"-r", "72", "-png", "-singlefile", pdfPath, folder.filePath("page")});
+  const QImage page(folder.filePath("page.png"));
+  EXPECT_EQ(page.size(), torus.renderer.picture.size());
+  EXPECT_GE(ShareOfEqualPixels(page, torus.renderer.picture), 0.9);
+}
+
+}  // namespace
+}  // namespace morvanta::exports

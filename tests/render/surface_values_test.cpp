@@ -1,0 +1,62 @@
+// Surface files to the controls' values and back, and the picture after a
+// round trip through the file's text.
+#include <gtest/gtest.h>
+
+#include "catalogue/catalogue.h"
+#include "render/apply_record.h"
+#include "render/scene.h"
+#include "render/surface_values.h"
+
+namespace morvanta::render {
+namespace {
+
+TEST(SurfaceValues, TheOptionsAndTheTimeStepGoToTheirControls) {
+  catalogue::SurfaceFile surface;
+  surface.record = catalogue::Example(1);
+  surface.gridOff = true;
+  surface.blackBackground = true;
+  surface.timeStep = 17;
+  ControlValues values;
+  SceneSettings settings;
+  ApplySurface(surface, values, settings);
+  EXPECT_EQ(values.edits[2], "sin(x*y)*sin(t)");
+  EXPECT_EQ(settings.sizeFactor, surface.record.scale);
+  EXPECT_TRUE(values.view.gridOff);
+  EXPECT_FALSE(values.view.darkUnderside);
+  EXPECT_TRUE(values.blackBackground);
+  EXPECT_FALSE(values.view.gridOnly);
+  EXPECT_EQ(values.timeIndexCaption, "17");
+
+  surface.record.header = kSurfaceHeader;
+  EXPECT_EQ(SurfaceOf(values, settings.sizeFactor), surface);
+}
+
+// Every example saved from the controls and opened again draws the same
+// picture, down to the bit; a time step and the display options come along.
+TEST(SurfaceValues, EveryExampleDrawsTheSameAfterARoundTrip) {
+  const catalogue::SurfaceLimits limits = SurfaceFileLimits();
+  for (int n = 1; n <= catalogue::kExampleCount; ++n) {
+    SCOPED_TRACE(n);
+    Scene saved;
+    ApplyRecord(catalogue::Example(n), saved.values, saved.renderer.settings);
+    saved.values.timeIndexCaption = std::to_string(n % 20);
+    saved.values.view.darkUnderside = n % 2 == 1;
+    saved.values.view.gridOff = n % 3 == 1;
+    saved.values.blackBackground = n % 4 == 1;
+    saved.ReadAndDraw();
+    const std::string text = catalogue::FormatSurfaceFile(SurfaceOf(saved.values, saved.renderer.settings.sizeFactor));
+
+    const catalogue::ParsedSurface opened = catalogue::ParseSurfaceText(text, limits);
+    ASSERT_FALSE(opened.error);
+    Scene reopened;
+    ApplySurface(opened.surface, reopened.values, reopened.renderer.settings);
+    reopened.ReadAndDraw();
+    ASSERT_TRUE(reopened.renderer.settings.valid);
+    EXPECT_EQ(reopened.renderer.settings.sizeFactor, saved.renderer.settings.sizeFactor);
+    EXPECT_EQ(reopened.renderer.settings.timeIndex, saved.renderer.settings.timeIndex);
+    EXPECT_TRUE(reopened.renderer.picture == saved.renderer.picture);
+  }
+}
+
+}  // namespace
+}  // namespace morvanta::render
