@@ -130,15 +130,21 @@ void KeystrokeRedraw60(benchmark::State& state) {
   }
 }
 
-// What a keystroke costs the core alone: a read and a drawing.
-void HeadlessReadAndDraw60(benchmark::State& state) {
-  render::Scene core;
+// The torus of example 02 at 60 x 60, set up headless as the window benches
+// load it.
+void SetUpTorus60(render::Scene& core) {
   core.values.edits = {"(6+3*cos(u))*cos(v)", "(6+3*cos(u))*sin(v)", kTorusZ, "0", "0", "0"};
   core.values.ranges = {"-pi", "-pi", "0", "pi", "pi", "2*pi"};
   core.values.spins = {60, 60, 75, 33, 12, 33};
   core.values.view.coloring = 2;
   core.values.view.colorScheme = 2;
   core.renderer.settings.sizeFactor = 31.113073068234;
+}
+
+// What a keystroke costs the core alone: a read and a drawing.
+void HeadlessReadAndDraw60(benchmark::State& state) {
+  render::Scene core;
+  SetUpTorus60(core);
   bool append = true;
   for (auto _ : state) {
     core.values.edits[2] = append ? kTorusZTyped : kTorusZ;
@@ -247,12 +253,7 @@ void DragTurn60AllOptions(benchmark::State& state) { Drag60(state, true); }
 // What a move of the drag costs the core alone: the angles and a drawing.
 void HeadlessTurn60(benchmark::State& state) {
   render::Scene core;
-  core.values.edits = {"(6+3*cos(u))*cos(v)", "(6+3*cos(u))*sin(v)", kTorusZ, "0", "0", "0"};
-  core.values.ranges = {"-pi", "-pi", "0", "pi", "pi", "2*pi"};
-  core.values.spins = {60, 60, 75, 33, 12, 33};
-  core.values.view.coloring = 2;
-  core.values.view.colorScheme = 2;
-  core.renderer.settings.sizeFactor = 31.113073068234;
+  SetUpTorus60(core);
   core.ReadAndDraw();
   for (auto _ : state) {
     core.values.spins[5] = core.values.spins[5] < 360 ? core.values.spins[5] + 0.5 : 0.5;

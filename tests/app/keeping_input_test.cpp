@@ -56,6 +56,8 @@ class KeepingInputTest : public QObject {
     QVERIFY(window->form->isVisible());
     QTRY_VERIFY(!list->view()->isVisible());
     QCOMPARE(window->e1->text(), QString("u*v"));
+    // With the list shut, Beenden closes again, asking first for the typed formula.
+    OnNextDialog([](QWidget* question) { Click(question, "Verwerfen"); });
     beenden->trigger();
     QVERIFY(!window->form->isVisible());
   }
