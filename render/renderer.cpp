@@ -221,7 +221,16 @@ std::optional<ShownScene> Renderer::Shown() const {
   std::optional<HeadLight> light;
   if (drawn_.view.lighting) light.emplace(rotated, mesh.Columns(), drawn_.view.projection);
   const HeadLight* shading = light ? &*light : nullptr;
-  shown.drawing = ListFacets(mesh, depthList, setup, drawn.backgroundColor, DrawingCentre(), imageSize, shading);
+  const QPoint centre = DrawingCentre();
+  std::vector<PaintedFacet> facets;
+  ListFacets(mesh, depthList, setup.ramp, setup.source, setup.options, drawn.backgroundColor,
+             {centre.x(), centre.y()}, imageSize.width(), imageSize.height(), shading, facets);
+  shown.drawing = DrawingOf(facets, imageSize, drawn.backgroundColor);
+  if (drawn_.view.exactOcclusion) {
+    shown.drawing.split = true;
+    shown.drawing.pieces = SplitCrossingFacets(
+        facets, {&mesh, &rotated, drawn_.view.projection, drawn.sizeFactor, {centre.x(), centre.y()}});
+  }
   shown.facetColors = FacetColors(mesh, shown.drawing, setup, drawn.backgroundColor, shading);
   return shown;
 }

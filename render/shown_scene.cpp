@@ -11,11 +11,7 @@ DrawnFacet DrawnOf(const PaintedFacet& facet) {
   return drawn;
 }
 
-FacetDrawing ListFacets(SurfaceMesh& mesh, const DepthList& depthList, const PaintSetup& setup,
-                        std::uint32_t background, QPoint centre, QSize size, const HeadLight* light) {
-  std::vector<PaintedFacet> facets;
-  ListFacets(mesh, depthList, setup.ramp, setup.source, setup.options, background, {centre.x(), centre.y()},
-             size.width(), size.height(), light, facets);
+FacetDrawing DrawingOf(const std::vector<PaintedFacet>& facets, QSize size, std::uint32_t background) {
   FacetDrawing drawing{size, background, {}};
   drawing.facets.reserve(facets.size());
   for (const PaintedFacet& facet : facets) drawing.facets.push_back(DrawnOf(facet));

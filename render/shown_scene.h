@@ -13,6 +13,7 @@
 #include "render/depth_list.h"
 #include "render/facet_list.h"
 #include "render/surface_mesh.h"
+#include "render/vector_split.h"
 
 namespace morvanta::render {
 
@@ -31,6 +32,10 @@ struct FacetDrawing {
   QSize size;                      // the picture's
   std::uint32_t background;        // packed; it fills the whole picture
   std::vector<DrawnFacet> facets;  // in paint order, far to near
+  // "Exakte Verdeckung": the facets split where they cross, painted in place
+  // of the facets.
+  bool split = false;
+  std::vector<PicturePolygon> pieces;
 };
 
 struct ShownScene {
@@ -44,11 +49,8 @@ struct ShownScene {
 // A facet of the painters' list as a drawing holds it.
 DrawnFacet DrawnOf(const PaintedFacet& facet);
 
-// The facets of a mesh in screen space, in the order and style the picture's
-// painters paint them, shaded by the light if there is one; marks them
-// painted as painting does.
-FacetDrawing ListFacets(SurfaceMesh& mesh, const DepthList& depthList, const PaintSetup& setup,
-                        std::uint32_t background, QPoint centre, QSize size, const HeadLight* light);
+// The painters' facets as a drawing of the given size holds them.
+FacetDrawing DrawingOf(const std::vector<PaintedFacet>& facets, QSize size, std::uint32_t background);
 
 // The fill colour of every facet, taken from the drawing where it has the
 // facet.

@@ -30,6 +30,14 @@ const View kViews[] = {
        v.view.lighting = true;
        v.view.gridOff = true;
      }},
+    // Self-crossing: in front at one end and behind at the other, a facet
+    // shows only as the pieces it is cut into.
+    {"the Klein bottle, exact occlusion", 43, [](render::ControlValues& v) { v.view.exactOcclusion = true; }},
+    {"the cross-cap, exact occlusion, grid only", 61,
+     [](render::ControlValues& v) {
+       v.view.exactOcclusion = true;
+       v.view.gridOnly = true;
+     }},
     {"a wave of 30 x 30", 1, {}},
     {"Enneper's surface", 113, {}},
     {"a 60 x 60 sphere in cavalier view", 73,
@@ -51,6 +59,33 @@ TEST(SvgExport, RasterisedItAgreesWithThePicture) {
     const QImage rasterised(pngPath);
     EXPECT_EQ(rasterised.size(), scene.renderer.picture.size());
     EXPECT_GE(ShareOfEqualPixels(rasterised, scene.renderer.picture), 0.95);
+  }
+}
+
+// Where the facets cross, the picture with exact occlusion differs from the
+// painter's: there above all the SVG must show the exact one.
+TEST(SvgExport, WithExactOcclusionShowsWhereTheFacetsCross) {
+  QTemporaryDir folder;
+  for (int example : {43, 114}) {
+    SCOPED_TRACE(example);
+    const render::Scene plain = DrawnExample(example);
+    const render::Scene exact =
+        DrawnExample(example, render::kDesignPanel, [](render::ControlValues& v) { v.view.exactOcclusion = true; });
+    const QString svgPath = Save(folder, "drawing.svg", SvgOf(exact.renderer.Shown()->drawing));
+    const QString pngPath = folder.filePath("drawing.png");
+    RunReader("rsvg-convert", {"--format=png", "--output", pngPath, svgPath});
+    const QImage rasterised = QImage(pngPath).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(rasterised.size(), exact.renderer.picture.size());
+    long crossing = 0, shown = 0;
+    for (int y = 0; y < rasterised.height(); ++y)
+      for (int x = 0; x < rasterised.width(); ++x) {
+        const QRgb wanted = exact.renderer.picture.pixel(x, y) & 0xFFFFFF;
+        if ((plain.renderer.picture.pixel(x, y) & 0xFFFFFF) == wanted) continue;
+        ++crossing;
+        shown += (rasterised.pixel(x, y) & 0xFFFFFF) == wanted;
+      }
+    ASSERT_GT(crossing, 100);
+    EXPECT_GE(static_cast<double>(shown) / crossing, 0.7);
   }
 }
 
