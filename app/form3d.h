@@ -96,6 +96,8 @@ class Tform3d : public QMainWindow {
   void AddViewMenu();
   // The check items of "Ansicht" into the view options.
   void ReadViewMenu(render::ViewValues& view) const;
+  // Sets the check items of "Ansicht" without a drawing.
+  void SetViewMenu(const render::ViewValues& view);
   void SetTabOrder();
   void BindEvents();
   void FillExampleNames();

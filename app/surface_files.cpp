@@ -31,6 +31,10 @@ bool Tform3d::OpenSurface(const QString& path) {
   CB2->setChecked(surface.darkUnderside);
   CB1->setChecked(surface.blackBackground);
   CB6->setChecked(surface.gridOnly);
+  render::ControlValues opened;
+  render::SceneSettings unused;
+  render::ApplySurface(surface, opened, unused);
+  SetViewMenu(opened.view);
   L17->setText(QString::number(surface.timeStep));
   // The surface is no longer the example last chosen.
   CB3->setCurrentIndex(-1);

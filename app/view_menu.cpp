@@ -1,10 +1,12 @@
 // "Ansicht": four check items beyond the design, after "Steuerung". They are
 // the view options' only state: whatever an example or a read does, they
-// stay as the user set them while the program runs, and each toggle redraws
-// from the last read as the view check boxes do.
+// stay as the user set them, or as a surface file opened set them, while the
+// program runs, and each toggle redraws from the last read as the view check
+// boxes do.
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSignalBlocker>
 
 #include "app/form3d.h"
 
@@ -45,6 +47,13 @@ void Tform3d::AddViewMenu() {
 
 void Tform3d::ReadViewMenu(render::ViewValues& view) const {
   for (std::size_t k = 0; k < std::size(kViewItems); ++k) view.*kViewItems[k].option = viewItems_[k]->isChecked();
+}
+
+void Tform3d::SetViewMenu(const render::ViewValues& view) {
+  for (std::size_t k = 0; k < std::size(kViewItems); ++k) {
+    const QSignalBlocker quiet(viewItems_[k]);
+    viewItems_[k]->setChecked(view.*kViewItems[k].option);
+  }
 }
 
 }  // namespace morvanta::app

@@ -29,6 +29,10 @@ const Key kKeys[] = {
     {"dunkle Unterseite", &SurfaceFile::darkUnderside},
     {"schwarzer Hintergrund", &SurfaceFile::blackBackground},
     {"nur Gitter", &SurfaceFile::gridOnly},
+    {"Exakte Verdeckung", &SurfaceFile::exactOcclusion},
+    {"Beleuchtung", &SurfaceFile::lighting},
+    {"Kanten glätten", &SurfaceFile::smoothEdges},
+    {"Achsen", &SurfaceFile::axes},
     {"Zeitschritt", WholeNumber{&SurfaceFile::timeStep, &SurfaceLimits::lastTimeStep}},
 };
 

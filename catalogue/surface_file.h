@@ -24,6 +24,11 @@ struct SurfaceFile {
   bool darkUnderside = false;    // "dunkle Unterseite"
   bool blackBackground = false;  // "schwarzer Hintergrund"
   bool gridOnly = false;         // "nur Gitter"
+  // The menu "Ansicht".
+  bool exactOcclusion = false;  // "Exakte Verdeckung"
+  bool lighting = false;        // "Beleuchtung"
+  bool smoothEdges = false;     // "Kanten glätten"
+  bool axes = false;            // "Achsen"
   int timeStep = 0;              // "Zeitschritt": the time step shown
 
   bool operator==(const SurfaceFile&) const = default;

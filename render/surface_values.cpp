@@ -33,6 +33,10 @@ void ApplySurface(const catalogue::SurfaceFile& surface, ControlValues& values, 
   values.view.darkUnderside = surface.darkUnderside;
   values.blackBackground = surface.blackBackground;
   values.view.gridOnly = surface.gridOnly;
+  values.view.exactOcclusion = surface.exactOcclusion;
+  values.view.lighting = surface.lighting;
+  values.view.smoothEdges = surface.smoothEdges;
+  values.view.axes = surface.axes;
   values.timeIndexCaption = std::to_string(surface.timeStep);
 }
 
@@ -67,6 +71,10 @@ catalogue::SurfaceFile SurfaceOf(const ControlValues& values, double scale) {
   surface.darkUnderside = values.view.darkUnderside;
   surface.blackBackground = values.blackBackground;
   surface.gridOnly = values.view.gridOnly;
+  surface.exactOcclusion = values.view.exactOcclusion;
+  surface.lighting = values.view.lighting;
+  surface.smoothEdges = values.view.smoothEdges;
+  surface.axes = values.view.axes;
   // The caption always holds the integer the program wrote.
   const std::string& caption = values.timeIndexCaption;
   std::from_chars(caption.data(), caption.data() + caption.size(), surface.timeStep);

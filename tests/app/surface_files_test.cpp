@@ -108,9 +108,17 @@ class SurfaceFilesTest : public QObject {
   }
 
   void openingSetsTheOptionsAndTheTimeStep() {
-    Write(folder.filePath("wave.txt"), RecordText(1) + "nur Gitter = ja\nschwarzer Hintergrund = ja\nZeitschritt = 7\n");
+    Write(folder.filePath("wave.txt"), RecordText(1) + "nur Gitter = ja\nschwarzer Hintergrund = ja\nZeitschritt = 7\n" +
+                                           "Beleuchtung = ja\nAchsen = ja\n");
     Choose(window->CB3, "Torus (02)");
+    auto* smooth = Find<QAction>(*window->form, "SmoothEdgesItem");
+    smooth->setChecked(true);
     QVERIFY(window->form->OpenSurface(folder.filePath("wave.txt")));
+    // "Ansicht" as the file has it: what it leaves out is off.
+    QVERIFY(Find<QAction>(*window->form, "LightingItem")->isChecked());
+    QVERIFY(Find<QAction>(*window->form, "AxesItem")->isChecked());
+    QVERIFY(!Find<QAction>(*window->form, "ExactOcclusionItem")->isChecked());
+    QVERIFY(!smooth->isChecked());
     QVERIFY(window->CB6->isChecked());
     QVERIFY(window->CB1->isChecked());
     QVERIFY(!window->CB5->isChecked());

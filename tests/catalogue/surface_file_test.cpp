@@ -42,6 +42,10 @@ TEST(SurfaceFile, ReadsBackWhatItWrites) {
     surface.darkUnderside = n % 3 == 0;
     surface.blackBackground = n % 5 == 0;
     surface.gridOnly = n % 7 == 0;
+    surface.exactOcclusion = n % 11 == 0;
+    surface.lighting = n % 4 == 1;
+    surface.smoothEdges = n % 6 == 1;
+    surface.axes = n % 9 == 2;
     surface.timeStep = n % 101;
     const ParsedSurface parsed = ParseSurfaceText(FormatSurfaceFile(surface), kLimits);
     ASSERT_FALSE(parsed.error) << parsed.error->kind << " in line " << parsed.error->line;
@@ -67,11 +71,13 @@ TEST(SurfaceFile, WritesOneReadableLineForEachKey) {
   surface.record = Example(2);
   surface.darkUnderside = true;
   surface.timeStep = 12;
+  surface.lighting = true;
   const std::vector<std::string> lines = SplitLines(FormatSurfaceFile(surface));
   const std::vector<std::string> keys(lines.begin() + kRecordLines, lines.end());
   EXPECT_EQ(keys, (std::vector<std::string>{"Gitternetz ausschalten = nein", "dunkle Unterseite = ja",
                                             "schwarzer Hintergrund = nein", "nur Gitter = nein",
-                                            "Zeitschritt = 12"}));
+                                            "Exakte Verdeckung = nein", "Beleuchtung = ja",
+                                            "Kanten glätten = nein", "Achsen = nein", "Zeitschritt = 12"}));
 }
 
 // A person editing the file: other line ends, a byte order mark, blanks,

@@ -16,6 +16,8 @@ TEST(SurfaceValues, TheOptionsAndTheTimeStepGoToTheirControls) {
   surface.gridOff = true;
   surface.blackBackground = true;
   surface.timeStep = 17;
+  surface.lighting = true;
+  surface.axes = true;
   ControlValues values;
   SceneSettings settings;
   ApplySurface(surface, values, settings);
@@ -25,6 +27,10 @@ TEST(SurfaceValues, TheOptionsAndTheTimeStepGoToTheirControls) {
   EXPECT_FALSE(values.view.darkUnderside);
   EXPECT_TRUE(values.blackBackground);
   EXPECT_FALSE(values.view.gridOnly);
+  EXPECT_TRUE(values.view.lighting);
+  EXPECT_TRUE(values.view.axes);
+  EXPECT_FALSE(values.view.exactOcclusion);
+  EXPECT_FALSE(values.view.smoothEdges);
   EXPECT_EQ(values.timeIndexCaption, "17");
 
   surface.record.header = kSurfaceHeader;
@@ -43,6 +49,10 @@ TEST(SurfaceValues, EveryExampleDrawsTheSameAfterARoundTrip) {
     saved.values.view.darkUnderside = n % 2 == 1;
     saved.values.view.gridOff = n % 3 == 1;
     saved.values.blackBackground = n % 4 == 1;
+    saved.values.view.lighting = n % 5 == 1;
+    saved.values.view.axes = n % 6 == 1;
+    saved.values.view.exactOcclusion = n % 10 == 3;
+    saved.values.view.smoothEdges = n % 10 == 7;
     saved.ReadAndDraw();
     const std::string text = catalogue::FormatSurfaceFile(SurfaceOf(saved.values, saved.renderer.settings.sizeFactor));
 
