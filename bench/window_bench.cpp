@@ -77,14 +77,19 @@ void SetViewItems(const app::Tform3d& window, bool allOn) {
     Find<QAction>(window, name)->setChecked(allOn);
 }
 
+// Each iteration showed one frame.
+void CountFrames(benchmark::State& state) {
+  state.counters["frames_per_second"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
 void Animate(benchmark::State& state, bool allOptions) {
   auto window = ShownWindow();
   SetViewItems(*window, allOptions);
   PaintCounter counter(Find<QWidget>(*window, "MalP"));
   Choose(Find<QComboBox>(*window, "CB3"), kWave);
   for (auto _ : state) AwaitPaint(counter);
-  state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                                           benchmark::Counter::kIsRate);
+  CountFrames(state);
 }
 
 void WindowAnimation(benchmark::State& state) { Animate(state, false); }
@@ -101,8 +106,7 @@ void HeadlessAnimation(benchmark::State& state) {
   core.renderer.settings.sizeFactor = 59.662783394726;
   core.ReadAndDraw();
   for (auto _ : state) core.AdvanceTime();
-  state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                                           benchmark::Counter::kIsRate);
+  CountFrames(state);
 }
 
 // The torus of the catalogue at 60 x 60: the z formula as typed, then with
@@ -243,8 +247,7 @@ void Drag60(benchmark::State& state, bool allOptions) {
     AwaitPaint(counter);
   }
   QTest::mouseRelease(picture, Qt::LeftButton, Qt::NoModifier, at);
-  state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                                           benchmark::Counter::kIsRate);
+  CountFrames(state);
 }
 
 void DragTurn60(benchmark::State& state) { Drag60(state, false); }
@@ -260,8 +263,7 @@ void HeadlessTurn60(benchmark::State& state) {
     core.renderer.ReadAngles(core.values);
     core.RenderScene();
   }
-  state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                                           benchmark::Counter::kIsRate);
+  CountFrames(state);
 }
 
 }  // namespace
