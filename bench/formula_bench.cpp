@@ -154,13 +154,18 @@ void BM_CompileLong(benchmark::State& state, Shape shape) {
                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+// The code of a long formula of `length` characters.
+morvanta::formula::ParseArrayType CompiledLongText(Shape shape, std::int64_t length) {
+  FormulaCompiler compiler;
+  morvanta::formula::ParseArrayType code;
+  compiler.CompileFormula(LongText(shape, static_cast<std::size_t>(length)), code);
+  return code;
+}
+
 // The walk of one long formula over the start-up grid of 21 x 21 points: what
 // a redraw of such a formula costs besides its compile.
 void BM_EvaluateLong(benchmark::State& state, Shape shape) {
-  const std::string text = LongText(shape, static_cast<std::size_t>(state.range(0)));
-  FormulaCompiler compiler;
-  morvanta::formula::ParseArrayType code;
-  compiler.CompileFormula(text, code);
+  const morvanta::formula::ParseArrayType code = CompiledLongText(shape, state.range(0));
   FormulaVariables values;
   for (auto _ : state) {
     double sum = 0;
@@ -179,10 +184,7 @@ void BM_EvaluateLong(benchmark::State& state, Shape shape) {
 // The same walk in blocks of points, as the sampling takes a grid whose
 // points do not read one another.
 void BM_EvaluateLongInBlocks(benchmark::State& state, Shape shape) {
-  const std::string text = LongText(shape, static_cast<std::size_t>(state.range(0)));
-  FormulaCompiler compiler;
-  morvanta::formula::ParseArrayType code;
-  compiler.CompileFormula(text, code);
+  const morvanta::formula::ParseArrayType code = CompiledLongText(shape, state.range(0));
   FormulaVariables values;
   constexpr std::size_t kPoints = 21 * 21;
   double u[kPoints], v[kPoints], out[kPoints];

@@ -114,6 +114,19 @@ void HeadlessAnimation(benchmark::State& state) {
 constexpr const char* kTorusZ = "3*sin(u)";
 constexpr const char* kTorusZTyped = "3*sin(u)2";
 
+// Each iteration types one character at the end of the field, or takes it
+// back, and waits for the picture it draws.
+void TypeAndTakeBack(benchmark::State& state, QLineEdit& field, PaintCounter& counter) {
+  field.setFocus();
+  field.end(false);
+  bool append = true;
+  for (auto _ : state) {
+    QTest::keyClick(&field, append ? Qt::Key_2 : Qt::Key_Backspace);
+    AwaitPaint(counter);
+    append = !append;
+  }
+}
+
 // Each keystroke appends to or takes from the z formula; both texts compile,
 // so every keystroke reads, compiles, draws and paints.
 void KeystrokeRedraw60(benchmark::State& state) {
@@ -124,14 +137,7 @@ void KeystrokeRedraw60(benchmark::State& state) {
   Find<app::SpinEdit>(*window, "r2")->setValue(60);
   QCoreApplication::processEvents();
   QLineEdit* e3 = Find<QLineEdit>(*window, "e3");
-  e3->setFocus();
-  e3->end(false);
-  bool append = true;
-  for (auto _ : state) {
-    QTest::keyClick(e3, append ? Qt::Key_2 : Qt::Key_Backspace);
-    AwaitPaint(counter);
-    append = !append;
-  }
+  TypeAndTakeBack(state, *e3, counter);
 }
 
 // The torus of example 02 at 60 x 60, set up headless as the window benches
@@ -167,14 +173,7 @@ void KeystrokeRedrawLong(benchmark::State& state, bench::Shape shape) {
   QLineEdit* e3 = Find<QLineEdit>(*window, "e3");
   e3->setText(QString::fromStdString(bench::LongText(shape, 30000)));
   QCoreApplication::processEvents();
-  e3->setFocus();
-  e3->end(false);
-  bool append = true;
-  for (auto _ : state) {
-    QTest::keyClick(e3, append ? Qt::Key_2 : Qt::Key_Backspace);
-    AwaitPaint(counter);
-    append = !append;
-  }
+  TypeAndTakeBack(state, *e3, counter);
 }
 
 void HeadlessReadAndDrawLong(benchmark::State& state, bench::Shape shape) {
