@@ -16,7 +16,9 @@ void ImageControl::paintEvent(QPaintEvent* event) {
   if (picture_.isNull())
     painter.fillRect(event->rect(), parentWidget()->palette().window());
   else
-    painter.drawImage(event->rect(), picture_, event->rect());
+    // Only what changed: the bounding rectangle of a slanted surface holds
+    // much background that is the same as before.
+    for (const QRect& part : event->region()) painter.drawImage(part, picture_, part);
 }
 
 }  // namespace morvanta::app

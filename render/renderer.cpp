@@ -9,6 +9,7 @@
 
 #include "render/facet_painter.h"
 #include "render/axes.h"
+#include "render/changed_region.h"
 #include "render/fit.h"
 #include "render/lighting.h"
 #include "render/paint_setup.h"
@@ -113,18 +114,18 @@ void Renderer::ReadAngles(const ControlValues& values) {
   settings.angleZ = Radians(values.spins[5]);
 }
 
-QRect Renderer::RenderScene(const ViewValues& view) {
+QRegion Renderer::RenderScene(const ViewValues& view) {
   if (!settings.valid || renderBusy) return {};
   BusyGuard busy(renderBusy);
   drawn_ = {true, view, settings.timeIndex, current_};
   SampleSurface(settings, formulas_, current_, mesh_);
   bounds_ = TransformScene(mesh_, settings, view, depthList_, rotated_);
-  const QRect changed = PaintAndShow(view);
+  const QRegion changed = PaintAndShow(view);
   depthList_.Clear();
   return changed;
 }
 
-QRect Renderer::PaintAndShow(const ViewValues& view) {
+QRegion Renderer::PaintAndShow(const ViewValues& view) {
   if (OffscreenBitmap.width() != imageSize.width()) {
     OffscreenBitmap = QImage(imageSize, QImage::Format_RGB32);
     bitmapDrawn_ = false;
@@ -165,7 +166,8 @@ QRect Renderer::PaintAndShow(const ViewValues& view) {
   // Outside the facets of this drawing and of the one shown, both are the
   // same background: only there does the picture change.
   const bool facetsOnly = picture.size() == OffscreenBitmap.size() && shownBackground_ == settings.backgroundColor;
-  const QRect changed = facetsOnly ? shownFacets_ | painted : QRect(QPoint(0, 0), imageSize);
+  const QRect bounds = facetsOnly ? shownFacets_ | painted : QRect(QPoint(0, 0), imageSize);
+  QRegion changed = bounds;
   // The picture receives the finished bitmap in one operation, so it never
   // shows a half-painted drawing. When the bitmap covers the whole picture,
   // the two simply change places, and the bitmap holds the drawing shown
@@ -175,6 +177,8 @@ QRect Renderer::PaintAndShow(const ViewValues& view) {
     std::swap(bitmapCover_, shownCover_);
     std::swap(shownCover_, paintedCover_);
     bitmapBackground_ = shownBackground_;
+    // The bitmap's cover is now the drawing shown until now.
+    if (facetsOnly) changed = ChangedRegion(bitmapCover_, shownCover_, bounds);
   } else {
     std::swap(bitmapCover_, paintedCover_);
     shownCover_ = bitmapCover_;

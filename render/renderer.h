@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 #include <QSize>
 #include <array>
 #include <cstdint>
@@ -70,7 +71,7 @@ struct NumericFieldReport {
 // One step of the time animation.
 struct TimeStep {
   int timeIndex;  // the new time index, which the caption L17 shows
-  QRect changed;  // where the picture changed; empty when nothing drew
+  QRegion changed;  // where the picture changed; empty when nothing drew
 };
 
 class Renderer {
@@ -88,7 +89,7 @@ class Renderer {
 
   // One redraw: nothing while the last read failed or while a redraw runs.
   // Returns where the picture changed.
-  QRect RenderScene(const ViewValues& view);
+  QRegion RenderScene(const ViewValues& view);
 
   // The three angles from their spin edits, degrees to radians; also part
   // of every read.
@@ -142,7 +143,7 @@ class Renderer {
   void ReadRange(ParamRange& range, const ControlValues& values, NumericField from, NumericField to,
                  double count, ReadResult& result);
   double ReadField(const ControlValues& values, NumericField field, ReadResult& result);
-  QRect PaintAndShow(const ViewValues& view);
+  QRegion PaintAndShow(const ViewValues& view);
   // Half of ImageRect's width and height, truncated: where the model origin lands.
   QPoint DrawingCentre() const { return {ImageRect.width() / 2, ImageRect.height() / 2}; }
 

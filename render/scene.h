@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QRect>
+#include <QRegion>
 #include <QSize>
 #include <string>
 
@@ -30,7 +31,7 @@ class Scene {
   bool timer1Active = false;
   int timer1Interval = 10;  // the window's Timer1 is made with 10 ms
   QRect imageGeometry;      // the image control within the drawing panel
-  QRect changedArea;        // where the last step changed the picture
+  QRegion changedArea;      // where the last step changed the picture
 
  private:
   void ApplyRead(const ReadResult& result);

@@ -167,29 +167,76 @@ namespace {
 // The picture changes only where the facets of the new drawing or of the one
 // shown lie, unless the background changed too.
 TEST_F(RenderPipeline, ReportsWhereThePictureChanged) {
-  SetFormulas("u+p", "0", "v");
+  SetFormulas("u+p", "0", "v+q");
   values.ranges = {"-0.2", "-0.2", "0", "0.2", "0.2", "1"};
   values.spins[0] = values.spins[1] = 2;
   values.view.projection = kOrthogonal;
   values.edits[3] = "-1";
+  values.edits[4] = "-0.5";
   scene.ReadAndDraw();
   const QRect whole(QPoint(0, 0), renderer.imageSize);
-  EXPECT_EQ(scene.changedArea, whole);  // the picture was cleared before
+  EXPECT_EQ(scene.changedArea, QRegion(whole));  // the picture was cleared before
 
+  // The square of half width 10 moves from 50 left and 25 down of the centre
+  // (101, 51) to 50 right and 25 up: the corners of the bounding rectangle
+  // that neither square reaches stay out.
+  const QImage before = renderer.picture.copy();
   values.edits[3] = "1";
+  values.edits[4] = "0.5";
   scene.ReadAndDraw();
-  // Centre (101, 51); the square of half width 10 moved from x = -50 to +50.
-  EXPECT_EQ(scene.changedArea, QRect(QPoint(41, 41), QPoint(161, 61)));
-  const QImage shown = renderer.picture;
-  for (int y = 0; y < shown.height(); ++y)
-    for (int x = 0; x < shown.width(); ++x) {
-      if (scene.changedArea.contains(x, y)) continue;
-      ASSERT_EQ(PixelAt(x, y), Rgb32(255, 255, 255)) << x << "," << y;
+  const QRect bounds(QPoint(41, 16), QPoint(161, 86));
+  EXPECT_EQ(scene.changedArea.boundingRect(), bounds);
+  EXPECT_FALSE(scene.changedArea.contains(QPoint(41, 16)));
+  EXPECT_FALSE(scene.changedArea.contains(QPoint(161, 86)));
+  for (int y = 0; y < before.height(); ++y)
+    for (int x = 0; x < before.width(); ++x) {
+      if (scene.changedArea.contains(QPoint(x, y))) continue;
+      ASSERT_EQ(renderer.picture.pixel(x, y), before.pixel(x, y)) << x << "," << y;
     }
 
   renderer.settings.backgroundColor = 0;
   scene.RenderScene();
-  EXPECT_EQ(scene.changedArea, whole);
+  EXPECT_EQ(scene.changedArea, QRegion(whole));
+}
+
+// Whatever "Ansicht" adds (smoothed edges blend into the pixels beside a
+// facet, axes reach beyond the surface), a time step changes the picture
+// only inside the region it reports.
+TEST(ChangedRegion, HoldsEveryChangeOfATimeStep) {
+  struct Row {
+    const char* name;
+    ViewValues view;
+  };
+  ViewValues all;
+  all.exactOcclusion = all.lighting = all.smoothEdges = all.axes = true;
+  const auto with = [](auto member) {
+    ViewValues view;
+    view.*member = true;
+    return view;
+  };
+  const Row rows[] = {{"plain", {}},
+                      {"exact", with(&ViewValues::exactOcclusion)},
+                      {"smooth", with(&ViewValues::smoothEdges)},
+                      {"axes", with(&ViewValues::axes)},
+                      {"all", all}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Scene scene{QSize(201, 101)};
+    scene.values.edits = {"u+t", "v", "sin(u*v+t)", "0", "0", "0"};
+    scene.values.ranges = {"-1", "-1", "-1", "1", "1", "1"};
+    scene.values.spins = {8, 8, 6, 60, 20, 30};
+    scene.values.view = row.view;
+    scene.ReadAndDraw();
+    for (int step = 0; step < 4; ++step) {
+      const QImage before = scene.renderer.picture.copy();
+      scene.AdvanceTime();
+      ASSERT_FALSE(scene.changedArea.isEmpty());
+      for (int y = 0; y < before.height(); ++y)
+        for (int x = 0; x < before.width(); ++x)
+          if (!scene.changedArea.contains(QPoint(x, y)))
+            ASSERT_EQ(scene.renderer.picture.pixel(x, y), before.pixel(x, y)) << step << ": " << x << "," << y;
+    }
+  }
 }
 
 }  // namespace
