@@ -1,7 +1,8 @@
-// The window's time animation against the same redraws without a window, the
-// cost of a keystroke in a formula field of a 60 x 60 surface and in one of
-// 30,000 characters, a drag on the picture of that surface, and a long
-// formula typed through the display faster than it can be drawn; the
+// The window's time animation against the same redraws without a window
+// (at the example's period and unpaced), what showing those frames costs by
+// itself, the cost of a keystroke in a formula field of a 60 x 60 surface
+// and in one of 30,000 characters, a drag on the picture of that surface, and
+// a long formula typed through the display faster than it can be drawn; the
 // animation and the drag again with every option of "Ansicht" on.
 //
 // A window frame counts only when the image control has painted it, so the
@@ -19,6 +20,7 @@
 #include <QTest>
 #include <QTimer>
 #include <clocale>
+#include <vector>
 
 #include "app/form3d.h"
 #include "app/spin_edit.h"
@@ -83,29 +85,68 @@ void CountFrames(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-void Animate(benchmark::State& state, bool allOptions) {
+// The example asks for a step every millisecond, and Timer1 keeps to that
+// period: a frame that costs less still takes a millisecond. Unpaced, the
+// timer fires whenever the window is idle, so a frame takes what the window
+// spends on it.
+enum class Pace { kExample, kNone };
+
+void Animate(benchmark::State& state, bool allOptions, Pace pace) {
   auto window = ShownWindow();
   SetViewItems(*window, allOptions);
   PaintCounter counter(Find<QWidget>(*window, "MalP"));
   Choose(Find<QComboBox>(*window, "CB3"), kWave);
+  if (pace == Pace::kNone) Find<QTimer>(*window, "Timer1")->setInterval(0);
   for (auto _ : state) AwaitPaint(counter);
   CountFrames(state);
 }
 
-void WindowAnimation(benchmark::State& state) { Animate(state, false); }
-void WindowAnimationAllOptions(benchmark::State& state) { Animate(state, true); }
+void WindowAnimation(benchmark::State& state) { Animate(state, false, Pace::kExample); }
+void WindowAnimationAllOptions(benchmark::State& state) { Animate(state, true, Pace::kExample); }
+void WindowAnimationUnpaced(benchmark::State& state) { Animate(state, false, Pace::kNone); }
 
-// The same settings as the example, stepped as morvanta-cli render --frames
-// steps them.
-void HeadlessAnimation(benchmark::State& state) {
-  render::Scene core;
+// The same settings as the example, drawn.
+render::Scene& DrawnWave(render::Scene& core) {
   core.values.edits = {"u+v", "v-u", "sin(x*y)*sin(t)", "0", "0", "0"};
   core.values.ranges = {"-3", "-3", "-pi", "3", "3", "pi"};
   core.values.spins = {30, 30, 40, 43, 0, 14};
   core.values.view.coloring = 1;
   core.renderer.settings.sizeFactor = 59.662783394726;
   core.ReadAndDraw();
+  return core;
+}
+
+// The example stepped as morvanta-cli render --frames steps it.
+void HeadlessAnimation(benchmark::State& state) {
+  render::Scene core;
+  DrawnWave(core);
   for (auto _ : state) core.AdvanceTime();
+  CountFrames(state);
+}
+
+// Showing the frames without drawing them: the image control repaints, in
+// turn, the areas the example's steps change, and the picture stays. What
+// this costs, the Qt toolkit and the display spend on any window that shows
+// such a picture; a window frame cannot cost less than the headless frame
+// plus this.
+void PresentOnly(benchmark::State& state) {
+  render::Scene core;
+  DrawnWave(core);
+  std::vector<QRegion> areas;
+  for (int step = 0; step < core.renderer.settings.tRange.count; ++step) {
+    core.AdvanceTime();
+    areas.push_back(core.changedArea);
+  }
+  auto window = ShownWindow();
+  QWidget* picture = Find<QWidget>(*window, "MalP");
+  PaintCounter counter(picture);
+  Choose(Find<QComboBox>(*window, "CB3"), kWave);
+  Find<QTimer>(*window, "Timer1")->stop();
+  std::size_t next = 0;
+  for (auto _ : state) {
+    picture->update(areas[next++ % areas.size()]);
+    AwaitPaint(counter);
+  }
   CountFrames(state);
 }
 
@@ -268,7 +309,9 @@ void HeadlessTurn60(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(WindowAnimation)->Unit(benchmark::kMillisecond)->MinTime(10)->UseRealTime();
+BENCHMARK(WindowAnimationUnpaced)->Unit(benchmark::kMillisecond)->MinTime(10)->UseRealTime();
 BENCHMARK(HeadlessAnimation)->Unit(benchmark::kMillisecond)->MinTime(10)->UseRealTime();
+BENCHMARK(PresentOnly)->Unit(benchmark::kMillisecond)->MinTime(5)->UseRealTime();
 BENCHMARK(KeystrokeRedraw60)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
 BENCHMARK(HeadlessReadAndDraw60)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
 BENCHMARK(DragTurn60)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
@@ -304,6 +347,7 @@ int main(int argc, char** argv) {
   return morvanta::bench::RunWithRatios(
       argc, argv,
       {{"WindowAnimation/min_time:10.000/real_time", "HeadlessAnimation/min_time:10.000/real_time"},
+       {"WindowAnimationUnpaced/min_time:10.000/real_time", "HeadlessAnimation/min_time:10.000/real_time"},
        {"KeystrokeRedraw60/min_time:3.000/real_time", "HeadlessReadAndDraw60/min_time:3.000/real_time"},
        {"DragTurn60/min_time:3.000/real_time", "HeadlessTurn60/min_time:3.000/real_time"},
        {"WindowAnimationAllOptions/min_time:10.000/real_time", "WindowAnimation/min_time:10.000/real_time"},
