@@ -232,9 +232,10 @@ TEST(ChangedRegion, HoldsEveryChangeOfATimeStep) {
       scene.AdvanceTime();
       ASSERT_FALSE(scene.changedArea.isEmpty());
       for (int y = 0; y < before.height(); ++y)
-        for (int x = 0; x < before.width(); ++x)
-          if (!scene.changedArea.contains(QPoint(x, y)))
-            ASSERT_EQ(scene.renderer.picture.pixel(x, y), before.pixel(x, y)) << step << ": " << x << "," << y;
+        for (int x = 0; x < before.width(); ++x) {
+          if (scene.changedArea.contains(QPoint(x, y))) continue;
+          ASSERT_EQ(scene.renderer.picture.pixel(x, y), before.pixel(x, y)) << step << ": " << x << "," << y;
+        }
     }
   }
 }
