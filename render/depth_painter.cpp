@@ -39,6 +39,25 @@ void CutSegment(double& t0, double& t1, At at) {
   }
 }
 
+// The depth test over the samples from..to-1 of a row: where the piece's
+// key a x + c is nearer than the depth there, the piece takes the sample,
+// and its colour where kFilled. Written as selections, not branches, so that
+// several samples go at once.
+template <bool kFilled>
+void TakeNearer(float* __restrict depth, int* __restrict owner, std::uint32_t* __restrict color, int from, int to,
+                double a, double c, int piece, std::uint32_t brush) {
+  const auto select = [](std::uint32_t mask, std::uint32_t taken, std::uint32_t kept) {
+    return (taken & mask) | (kept & ~mask);
+  };
+  for (int x = from; x < to; ++x) {
+    const float key = static_cast<float>(a * x + c), there = depth[x];
+    const std::uint32_t nearer = 0u - static_cast<std::uint32_t>(key < there);
+    depth[x] = key < there ? key : there;
+    owner[x] = static_cast<int>(select(nearer, static_cast<std::uint32_t>(piece), static_cast<std::uint32_t>(owner[x])));
+    if constexpr (kFilled) color[x] = select(nearer, brush, color[x]);
+  }
+}
+
 }  // namespace
 
 void DepthPainter::AddPiece(const Vertex* v, int count, int facet) {
@@ -129,6 +148,13 @@ void DepthPainter::Prepare(const std::vector<PaintedFacet>& facets, const std::v
     AddStroke({line.a.x, line.a.y, line.depthA}, {line.b.x, line.b.y, line.depthB}, -1, 0, line.pixel);
     item(static_cast<int>(pieces_.size()), firstStroke);
   }
+  owners_.clear();
+  if (!options.exact) return;
+  const int k = options.smooth ? kSmoothSamples : 1;
+  for (const Piece& piece : pieces_) {
+    const PaintedFacet& facet = facets[static_cast<std::size_t>(piece.facet)];
+    owners_.push_back({piece.facet, facet.row, facet.column, (std::fabs(piece.a) + std::fabs(piece.b)) / k});
+  }
 }
 
 void DepthPainter::PaintBand(const PixelView& picture, RowBand band, const std::vector<PaintedFacet>& facets,
@@ -138,6 +164,7 @@ void DepthPainter::PaintBand(const PixelView& picture, RowBand band, const std::
   const int width = picture.width * k, height = picture.height * k;
   const RowBand rows{band.first * k, (band.last + 1) * k - 1};
   const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(rows.last - rows.first + 1);
+  // An owner counts only where the depth is finite: no piece writes an infinite key.
   if (options.exact && scratch.depth.size() < count) {
     scratch.depth.resize(count);
     scratch.owner.resize(count);
@@ -166,8 +193,6 @@ void DepthPainter::PaintBand(const PixelView& picture, RowBand band, const std::
       std::fill(row(sy) + mine.left * k, row(sy) + (mine.right + 1) * k, background);
       std::fill(&scratch.depth[at(mine.left * k, sy)], &scratch.depth[at(mine.left * k, sy)] + (mine.right + 1 - mine.left) * k,
                 std::numeric_limits<float>::infinity());
-      std::fill(&scratch.owner[at(mine.left * k, sy)], &scratch.owner[at(mine.left * k, sy)] + (mine.right + 1 - mine.left) * k,
-                -1);
     }
   }
   const ClipRectangle clip{-kMargin, -kMargin, width + kMargin, height + kMargin};
@@ -208,20 +233,17 @@ void DepthPainter::PaintBand(const PixelView& picture, RowBand band, const std::
     // Whether a line's sample at depth key `key` shows at i: on its own
     // facets always, elsewhere unless something is nearer, give or take the
     // depth a pixel's step makes on what is there.
-    const auto shows = [&](const Stroke& stroke, double key, std::size_t i) {
-      const int owner = scratch.owner[i];
-      if (owner < 0) return true;
-      const Piece& piece = pieces_[static_cast<std::size_t>(owner)];
-      if (stroke.facet >= 0) {
-        if (piece.facet == stroke.facet) return true;
-        const PaintedFacet &mine = facets[static_cast<std::size_t>(stroke.facet)],
-                           &there = facets[static_cast<std::size_t>(piece.facet)];
-        if (there.row == mine.row + kNeighbours[stroke.edge][0] &&
-            there.column == mine.column + kNeighbours[stroke.edge][1])
+    const auto shows = [&](const Stroke& stroke, const PaintedFacet* mine, double key, std::size_t i) {
+      const float depth = scratch.depth[i];
+      if (!(depth < std::numeric_limits<float>::infinity())) return true;
+      const Owner& there = owners_[static_cast<std::size_t>(scratch.owner[i])];
+      if (mine) {
+        if (there.facet == stroke.facet) return true;
+        if (there.row == mine->row + kNeighbours[stroke.edge][0] &&
+            there.column == mine->column + kNeighbours[stroke.edge][1])
           return true;
       }
-      const double step = (std::fabs(piece.a) + std::fabs(piece.b)) / k;
-      return key <= scratch.depth[i] + step + 1e-6 * std::fabs(key);
+      return key <= depth + there.step + 1e-6 * std::fabs(key);
     };
     // The fills from the last facet to the first: the nearer ones tend to
     // come first, and what they hide is not written. Then the lines, on the
@@ -233,14 +255,10 @@ void DepthPainter::PaintBand(const PixelView& picture, RowBand band, const std::
         spans(pieces_[static_cast<std::size_t>(p)], [&](int y, int from, int to, double a, double c) {
           float* const depth = &scratch.depth[at(0, y)];
           int* const owner = &scratch.owner[at(0, y)];
-          std::uint32_t* const color = row(y);
-          for (int x = from; x < to; ++x) {
-            const float key = static_cast<float>(a * x + c);
-            if (!(key < depth[x])) continue;
-            depth[x] = key;
-            owner[x] = p;
-            if (facet.filled) color[x] = facet.brush;
-          }
+          if (facet.filled)
+            TakeNearer<true>(depth, owner, row(y), from, to, a, c, p, facet.brush);
+          else
+            TakeNearer<false>(depth, owner, nullptr, from, to, a, c, p, 0);
         });
       }
     }
@@ -248,8 +266,9 @@ void DepthPainter::PaintBand(const PixelView& picture, RowBand band, const std::
       const Item& it = items_[static_cast<std::size_t>(*item)];
       for (int s = it.firstStroke; s < it.firstStroke + it.strokes; ++s) {
         const Stroke& stroke = strokes_[static_cast<std::size_t>(s)];
+        const PaintedFacet* const mine = stroke.facet >= 0 ? &facets[static_cast<std::size_t>(stroke.facet)] : nullptr;
         samples(stroke, [&](int x, int y, double key) {
-          if (shows(stroke, key, at(x, y))) row(y)[x] = stroke.pixel;
+          if (shows(stroke, mine, key, at(x, y))) row(y)[x] = stroke.pixel;
         });
       }
     }

@@ -62,6 +62,12 @@ class DepthPainter {
     int edge;
     std::uint32_t pixel;
   };
+  // What a line asks of the piece nearest at a sample, kept apart from the
+  // pieces so the lines' test reads little.
+  struct Owner {
+    int facet, row, column;
+    double step;  // how much its key changes at most from one sample to the next
+  };
   // The pieces and strokes of one facet or line, and the rows they reach.
   struct Item {
     int firstPiece, pieces, firstStroke, strokes;
@@ -70,7 +76,7 @@ class DepthPainter {
   // One worker's buffers for a band.
   struct Scratch {
     std::vector<float> depth;
-    std::vector<int> owner;  // the piece nearest at each sample, or -1
+    std::vector<int> owner;  // the piece nearest at each sample, where its depth is finite
     std::vector<std::uint32_t> color;
   };
 
@@ -84,6 +90,7 @@ class DepthPainter {
                  Scratch& scratch) const;
 
   std::vector<Piece> pieces_;
+  std::vector<Owner> owners_;  // one for each piece
   std::vector<Stroke> strokes_;
   std::vector<Item> items_;
   BandIndex index_;
