@@ -14,8 +14,9 @@ namespace morvanta::render {
 
 namespace {
 
-// Rows per band: a worker's depths, owners and samples for a band stay small.
-constexpr int kBandRows = 32;
+// Rows per band: a worker's depths, owners and samples for a band stay
+// within the caches, and few facets reach into two bands and are set up twice.
+constexpr int kBandRows = 64;
 
 // Beyond this margin around the picture, in samples, lines and facets are
 // cut before they are rounded and rasterised.
