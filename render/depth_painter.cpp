@@ -160,7 +160,7 @@ void DepthPainter::Prepare(const std::vector<PaintedFacet>& facets, const std::v
 
 void DepthPainter::PaintBand(const PixelView& picture, RowBand band, const std::vector<PaintedFacet>& facets,
                              const DepthOptions& options, std::uint32_t background, const PictureState& state,
-                             Scratch& scratch) const {
+                             RowCover& cover, Scratch& scratch) const {
   const int k = options.smooth ? kSmoothSamples : 1;
   const int width = picture.width * k, height = picture.height * k;
   const RowBand rows{band.first * k, (band.last + 1) * k - 1};
@@ -176,10 +176,22 @@ void DepthPainter::PaintBand(const PixelView& picture, RowBand band, const std::
   };
   // The first of the row's samples, or of its pixels.
   const auto row = [&](int y) { return k > 1 ? &scratch.color[at(0, y)] : picture.Row(y); };
+  // The columns the band's items reach on each of its rows: the band's own
+  // share of the cover, so the workers find it side by side.
+  for (int y = band.first; y <= band.last; ++y) cover[static_cast<std::size_t>(y)] = {};
+  for (const int* item = index_.begin(band); item != index_.end(band); ++item) {
+    const Item& it = items_[static_cast<std::size_t>(*item)];
+    const int left = std::max(it.left, 0), right = std::min(it.right, picture.width - 1);
+    if (left > right) continue;
+    for (int y = std::max(it.top, band.first); y <= std::min(it.bottom, band.last); ++y) {
+      RowSpan& row = cover[static_cast<std::size_t>(y)];
+      row = row.left > row.right ? RowSpan{left, right} : RowSpan{std::min(row.left, left), std::max(row.right, right)};
+    }
+  }
   // Only where this drawing paints is there anything to set up; elsewhere the
   // picture goes back to the background where it may hold anything else.
   for (int y = band.first; y <= band.last; ++y) {
-    const RowSpan mine = cover_[static_cast<std::size_t>(y)];
+    const RowSpan mine = cover[static_cast<std::size_t>(y)];
     const RowSpan stale = state.stale ? (*state.stale)[static_cast<std::size_t>(y)] : RowSpan{0, picture.width - 1};
     std::uint32_t* const pixels = picture.Row(y);
     if (mine.left > mine.right) {
@@ -290,14 +302,14 @@ void DepthPainter::PaintBand(const PixelView& picture, RowBand band, const std::
       }
     }
     for (int y = band.first; y <= band.last; ++y) {
-      const RowSpan mine = cover_[static_cast<std::size_t>(y)];
+      const RowSpan mine = cover[static_cast<std::size_t>(y)];
       if (mine.left > mine.right) continue;
       for (int sy = y * k; sy < (y + 1) * k; ++sy) taken.Paint(row(sy), sy, mine.left * k, (mine.right + 1) * k, background, false);
     }
   }
   if (k > 1)
     for (int y = band.first; y <= band.last; ++y) {
-      const RowSpan mine = cover_[static_cast<std::size_t>(y)];
+      const RowSpan mine = cover[static_cast<std::size_t>(y)];
       if (mine.left <= mine.right)
         ResolveSamples(&scratch.color[at(0, y * k)], width, picture.Row(y), mine.left, mine.right + 1);
     }
@@ -307,21 +319,13 @@ void DepthPainter::Paint(const PixelView& picture, const std::vector<PaintedFace
                          const std::vector<SceneLine>& lines, const DepthScene& scene, const DepthOptions& options,
                          std::uint32_t background, const PictureState& state, BandWorkers* workers) {
   Prepare(facets, lines, scene, options);
-  cover_.assign(static_cast<std::size_t>(picture.height), RowSpan{});
-  for (const Item& it : items_) {
-    const int left = std::max(it.left, 0), right = std::min(it.right, picture.width - 1);
-    if (left > right) continue;
-    for (int y = std::max(it.top, 0); y <= std::min(it.bottom, picture.height - 1); ++y) {
-      RowSpan& row = cover_[static_cast<std::size_t>(y)];
-      row = row.left > row.right ? RowSpan{left, right} : RowSpan{std::min(row.left, left), std::max(row.right, right)};
-    }
-  }
+  cover_.resize(static_cast<std::size_t>(picture.height));
   index_.Build(picture.height, kBandRows, static_cast<int>(items_.size()), [&](int i) {
     return RowBand{items_[static_cast<std::size_t>(i)].top, items_[static_cast<std::size_t>(i)].bottom};
   });
   scratch_.resize(static_cast<std::size_t>(workers ? workers->Threads() : 1));
   const auto paint = [&](RowBand band, int worker) {
-    PaintBand(picture, band, facets, options, background, state, scratch_[static_cast<std::size_t>(worker)]);
+    PaintBand(picture, band, facets, options, background, state, cover_, scratch_[static_cast<std::size_t>(worker)]);
   };
   if (workers) {
     workers->Run(picture.height, kBandRows, paint);

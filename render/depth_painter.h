@@ -86,7 +86,7 @@ class DepthPainter {
   void AddPiece(const Vertex* v, int count, int facet);
   void AddStroke(const Vertex& a, const Vertex& b, int facet, int edge, std::uint32_t pixel);
   void PaintBand(const PixelView& picture, RowBand band, const std::vector<PaintedFacet>& facets,
-                 const DepthOptions& options, std::uint32_t background, const PictureState& state,
+                 const DepthOptions& options, std::uint32_t background, const PictureState& state, RowCover& cover,
                  Scratch& scratch) const;
 
   std::vector<Piece> pieces_;
