@@ -14,6 +14,12 @@ namespace morvanta::render {
 
 namespace {
 
+// Places per facet: two triangles, four sides.
+constexpr int kPiecesPerFacet = 2, kStrokesPerFacet = 4;
+
+// Facets taken apart in one go by a worker.
+constexpr int kFacetsPerJob = 256;
+
 // Rows per band: a worker's depths, owners and samples for a band stay
 // within the caches, and few facets reach into two bands and are set up twice.
 constexpr int kBandRows = 64;
@@ -61,19 +67,16 @@ void TakeNearer(float* __restrict depth, int* __restrict owner, std::uint32_t* _
 
 }  // namespace
 
-void DepthPainter::AddPiece(const Vertex* v, int count, int facet) {
-  if (count < 3) return;
-  Piece piece{};
+bool DepthPainter::MakePiece(const Vertex* v, int count, int facet, Piece& piece) {
+  if (count < 3) return false;
+  piece = Piece{};
   std::copy(v, v + count, piece.v);
   piece.count = count;
   piece.facet = facet;
   // The plane through the first three corners that span one; a piece seen
   // edge-on has none and covers no pixel. (A whole facet, filled in the
   // painter's order, needs none.)
-  if (count == 4) {
-    pieces_.push_back(piece);
-    return;
-  }
+  if (count == 4) return true;
   for (int k = 1; k + 1 < count; ++k) {
     const Vertex &p = v[0], &q = v[k], &r = v[k + 1];
     const double det = (q.x - p.x) * (r.y - p.y) - (r.x - p.x) * (q.y - p.y);
@@ -81,80 +84,91 @@ void DepthPainter::AddPiece(const Vertex* v, int count, int facet) {
     piece.a = ((q.key - p.key) * (r.y - p.y) - (r.key - p.key) * (q.y - p.y)) / det;
     piece.b = ((q.x - p.x) * (r.key - p.key) - (r.x - p.x) * (q.key - p.key)) / det;
     piece.c = p.key - piece.a * p.x - piece.b * p.y;
-    pieces_.push_back(piece);
-    return;
+    return true;
   }
+  return false;
 }
 
-void DepthPainter::AddStroke(const Vertex& a, const Vertex& b, int facet, int edge, std::uint32_t pixel) {
-  strokes_.push_back({a, b, facet, edge, pixel});
-}
-
-void DepthPainter::AddFacet(const PaintedFacet& facet, int index, const DepthScene& scene,
+void DepthPainter::AddFacet(const std::vector<PaintedFacet>& facets, int index, const DepthScene& scene,
                            const DepthOptions& options) {
+  const PaintedFacet& facet = facets[static_cast<std::size_t>(index)];
+  const int firstPiece = kPiecesPerFacet * index, firstStroke = kStrokesPerFacet * index;
+  int pieces = 0, strokes = 0;
+  const auto add = [&](const Vertex* v, int count) {
+    if (MakePiece(v, count, index, pieces_[static_cast<std::size_t>(firstPiece + pieces)])) ++pieces;
+  };
   const FacetParts parts(facet, scene, options.smooth);
   if (parts.AllInFront() && !options.exact) {
     // In the painter's order a facet is filled whole, as the plain painter fills it.
     const Vertex whole[4] = {parts.Corner(0), parts.Corner(1), parts.Corner(2), parts.Corner(3)};
-    AddPiece(whole, 4, index);
+    add(whole, 4);
   } else {
     FacetPart triangles[2];
     const int count = parts.Triangles(triangles);
-    for (int t = 0; t < count; ++t) AddPiece(triangles[t].v, triangles[t].count, index);
+    for (int t = 0; t < count; ++t) add(triangles[t].v, triangles[t].count);
   }
   for (int k = 0; k < 4; ++k) {
     Vertex a, b;
-    if (facet.edges >> k & 1 && parts.Side(k, a, b)) AddStroke(a, b, index, k, facet.pen);
+    if (facet.edges >> k & 1 && parts.Side(k, a, b))
+      strokes_[static_cast<std::size_t>(firstStroke + strokes++)] = {a, b, index, k, facet.pen};
+  }
+  items_[static_cast<std::size_t>(index)] = ItemOf(firstPiece, pieces, firstStroke, strokes);
+  if (!options.exact) return;
+  const int k = options.smooth ? kSmoothSamples : 1;
+  for (int p = firstPiece; p < firstPiece + pieces; ++p) {
+    const Piece& piece = pieces_[static_cast<std::size_t>(p)];
+    owners_[static_cast<std::size_t>(p)] = {index, facet.row, facet.column, (std::fabs(piece.a) + std::fabs(piece.b)) / k};
   }
 }
 
-void DepthPainter::Prepare(const std::vector<PaintedFacet>& facets, const std::vector<SceneLine>& lines,
-                           const DepthScene& scene, const DepthOptions& options) {
-  pieces_.clear();
-  strokes_.clear();
-  items_.clear();
-  const auto item = [&](int firstPiece, int firstStroke) {
-    Item it{firstPiece, static_cast<int>(pieces_.size()) - firstPiece, firstStroke,
-            static_cast<int>(strokes_.size()) - firstStroke, 0, -1, 0, -1};
-    double top = INFINITY, bottom = -INFINITY, left = INFINITY, right = -INFINITY;
-    const auto extend = [&](const Vertex& v) {
-      top = std::min(top, v.y);
-      bottom = std::max(bottom, v.y);
-      left = std::min(left, v.x);
-      right = std::max(right, v.x);
-    };
-    for (int p = it.firstPiece; p < it.firstPiece + it.pieces; ++p)
-      for (int k = 0; k < pieces_[static_cast<std::size_t>(p)].count; ++k) extend(pieces_[static_cast<std::size_t>(p)].v[k]);
-    for (int s = it.firstStroke; s < it.firstStroke + it.strokes; ++s) {
-      extend(strokes_[static_cast<std::size_t>(s)].a);
-      extend(strokes_[static_cast<std::size_t>(s)].b);
-    }
-    // Rows and columns as far as a pixel's samples reach, kept within int.
-    const auto whole = [](double v) { return static_cast<int>(std::clamp(v, -1e9, 1e9)); };
-    if (top <= bottom) {
-      it.top = whole(Floor(top) - 1);
-      it.bottom = whole(std::ceil(bottom) + 1);
-      it.left = whole(Floor(left) - 1);
-      it.right = whole(std::ceil(right) + 1);
-    }
-    items_.push_back(it);
+DepthPainter::Item DepthPainter::ItemOf(int firstPiece, int pieces, int firstStroke, int strokes) const {
+  Item it{firstPiece, pieces, firstStroke, strokes, 0, -1, 0, -1};
+  double top = INFINITY, bottom = -INFINITY, left = INFINITY, right = -INFINITY;
+  const auto extend = [&](const Vertex& v) {
+    top = std::min(top, v.y);
+    bottom = std::max(bottom, v.y);
+    left = std::min(left, v.x);
+    right = std::max(right, v.x);
   };
-  for (std::size_t f = 0; f < facets.size(); ++f) {
-    const int firstPiece = static_cast<int>(pieces_.size()), firstStroke = static_cast<int>(strokes_.size());
-    AddFacet(facets[f], static_cast<int>(f), scene, options);
-    item(firstPiece, firstStroke);
+  for (int p = it.firstPiece; p < it.firstPiece + it.pieces; ++p)
+    for (int k = 0; k < pieces_[static_cast<std::size_t>(p)].count; ++k) extend(pieces_[static_cast<std::size_t>(p)].v[k]);
+  for (int s = it.firstStroke; s < it.firstStroke + it.strokes; ++s) {
+    extend(strokes_[static_cast<std::size_t>(s)].a);
+    extend(strokes_[static_cast<std::size_t>(s)].b);
   }
-  for (const SceneLine& line : lines) {
-    const int firstStroke = static_cast<int>(strokes_.size());
-    AddStroke({line.a.x, line.a.y, line.depthA}, {line.b.x, line.b.y, line.depthB}, -1, 0, line.pixel);
-    item(static_cast<int>(pieces_.size()), firstStroke);
+  // Rows and columns as far as a pixel's samples reach, kept within int.
+  const auto whole = [](double v) { return static_cast<int>(std::clamp(v, -1e9, 1e9)); };
+  if (top <= bottom) {
+    it.top = whole(Floor(top) - 1);
+    it.bottom = whole(std::ceil(bottom) + 1);
+    it.left = whole(Floor(left) - 1);
+    it.right = whole(std::ceil(right) + 1);
   }
-  owners_.clear();
-  if (!options.exact) return;
-  const int k = options.smooth ? kSmoothSamples : 1;
-  for (const Piece& piece : pieces_) {
-    const PaintedFacet& facet = facets[static_cast<std::size_t>(piece.facet)];
-    owners_.push_back({piece.facet, facet.row, facet.column, (std::fabs(piece.a) + std::fabs(piece.b)) / k});
+  return it;
+}
+
+void DepthPainter::Prepare(const std::vector<PaintedFacet>& facets, const std::vector<SceneLine>& lines,
+                           const DepthScene& scene, const DepthOptions& options, BandWorkers* workers) {
+  // Each facet has its own places for its pieces and strokes, whatever it
+  // makes of them, so the facets are taken apart on every worker at once.
+  const int count = static_cast<int>(facets.size());
+  pieces_.resize(static_cast<std::size_t>(kPiecesPerFacet * count));
+  strokes_.resize(static_cast<std::size_t>(kStrokesPerFacet * count) + lines.size());
+  items_.resize(static_cast<std::size_t>(count) + lines.size());
+  owners_.resize(options.exact ? pieces_.size() : 0);
+  const auto prepare = [&](RowBand range, int) {
+    for (int f = range.first; f <= range.last; ++f) AddFacet(facets, f, scene, options);
+  };
+  if (workers)
+    workers->Run(count, kFacetsPerJob, prepare);
+  else if (count > 0)
+    prepare({0, count - 1}, 0);
+  for (std::size_t l = 0; l < lines.size(); ++l) {
+    const SceneLine& line = lines[l];
+    const int stroke = kStrokesPerFacet * count + static_cast<int>(l);
+    strokes_[static_cast<std::size_t>(stroke)] = {{line.a.x, line.a.y, line.depthA}, {line.b.x, line.b.y, line.depthB}, -1, 0,
+                                                  line.pixel};
+    items_[static_cast<std::size_t>(count) + l] = ItemOf(0, 0, stroke, 1);
   }
 }
 
@@ -318,7 +332,7 @@ void DepthPainter::PaintBand(const PixelView& picture, RowBand band, const std::
 void DepthPainter::Paint(const PixelView& picture, const std::vector<PaintedFacet>& facets,
                          const std::vector<SceneLine>& lines, const DepthScene& scene, const DepthOptions& options,
                          std::uint32_t background, const PictureState& state, BandWorkers* workers) {
-  Prepare(facets, lines, scene, options);
+  Prepare(facets, lines, scene, options, workers);
   cover_.resize(static_cast<std::size_t>(picture.height));
   index_.Build(picture.height, kBandRows, static_cast<int>(items_.size()), [&](int i) {
     return RowBand{items_[static_cast<std::size_t>(i)].top, items_[static_cast<std::size_t>(i)].bottom};

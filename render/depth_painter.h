@@ -81,10 +81,13 @@ class DepthPainter {
   };
 
   void Prepare(const std::vector<PaintedFacet>& facets, const std::vector<SceneLine>& lines, const DepthScene& scene,
-               const DepthOptions& options);
-  void AddFacet(const PaintedFacet& facet, int index, const DepthScene& scene, const DepthOptions& options);
-  void AddPiece(const Vertex* v, int count, int facet);
-  void AddStroke(const Vertex& a, const Vertex& b, int facet, int edge, std::uint32_t pixel);
+               const DepthOptions& options, BandWorkers* workers);
+  // Fills facet `index`'s places among the pieces, strokes, items and owners.
+  void AddFacet(const std::vector<PaintedFacet>& facets, int index, const DepthScene& scene, const DepthOptions& options);
+  // The piece with corners v, if it covers anything.
+  static bool MakePiece(const Vertex* v, int count, int facet, Piece& piece);
+  // The item of the given pieces and strokes, with the rows and columns they reach.
+  Item ItemOf(int firstPiece, int pieces, int firstStroke, int strokes) const;
   void PaintBand(const PixelView& picture, RowBand band, const std::vector<PaintedFacet>& facets,
                  const DepthOptions& options, std::uint32_t background, const PictureState& state, RowCover& cover,
                  Scratch& scratch) const;
