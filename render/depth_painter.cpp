@@ -30,6 +30,14 @@ constexpr double kMargin = 8;
 
 double Floor(double v) { return std::floor(v); }
 
+// std::lround for a point cut to the picture and its margin, without the
+// call: halves away from zero. What is left after the whole part is exact.
+int Round(double v) {
+  const auto whole = static_cast<long long>(v);
+  const double rest = v - static_cast<double>(whole);
+  return static_cast<int>(whole + (rest >= 0.5) - (rest <= -0.5));
+}
+
 // The part of a segment from a to b where inside holds, as parameters
 // [t0, t1] along it; empty when t0 > t1. `at` gives the value a linear
 // condition has at a point, which must be >= 0 inside.
@@ -251,8 +259,7 @@ void DepthPainter::PaintBand(const PixelView& picture, RowBand band, const std::
     const double keyA = point(t0, stroke.a.key, stroke.b.key), keyB = point(t1, stroke.a.key, stroke.b.key);
     ThickLine(point(t0, ax, bx), point(t0, ay, by), point(t1, ax, bx), point(t1, ay, by), k,
               [&](double x0, double y0, double x1, double y1) {
-                const PixelPoint from{static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0))};
-                const PixelPoint to{static_cast<int>(std::lround(x1)), static_cast<int>(std::lround(y1))};
+                const PixelPoint from{Round(x0), Round(y0)}, to{Round(x1), Round(y1)};
                 WalkLine(width, rows, from, to, [&](int x, int y, double t) { plot(x, y, keyA + t * (keyB - keyA)); });
               });
   };
