@@ -14,14 +14,29 @@ namespace morvanta::render {
 
 namespace {
 
-// Rows per band: a worker's depths, owners and samples for a band stay small.
-constexpr int kBandRows = 32;
+// Places per facet: two triangles, four sides.
+constexpr int kPiecesPerFacet = 2, kStrokesPerFacet = 4;
+
+// Facets taken apart in one go by a worker.
+constexpr int kFacetsPerJob = 256;
+
+// Rows per band: a worker's depths, owners and samples for a band stay
+// within the caches, and few facets reach into two bands and are set up twice.
+constexpr int kBandRows = 64;
 
 // Beyond this margin around the picture, in samples, lines and facets are
 // cut before they are rounded and rasterised.
 constexpr double kMargin = 8;
 
 double Floor(double v) { return std::floor(v); }
+
+// std::lround for a point cut to the picture and its margin, without the
+// call: halves away from zero. What is left after the whole part is exact.
+int Round(double v) {
+  const auto whole = static_cast<long long>(v);
+  const double rest = v - static_cast<double>(whole);
+  return static_cast<int>(whole + (rest >= 0.5) - (rest <= -0.5));
+}
 
 // The part of a segment from a to b where inside holds, as parameters
 // [t0, t1] along it; empty when t0 > t1. `at` gives the value a linear
@@ -39,21 +54,37 @@ void CutSegment(double& t0, double& t1, At at) {
   }
 }
 
+// The depth test over the samples from..to-1 of a row: where the piece's
+// key a x + c is nearer than the depth there, the piece takes the sample,
+// and its colour where kFilled. Written as selections, not branches, so that
+// several samples go at once.
+template <bool kFilled>
+void TakeNearer(float* __restrict depth, int* __restrict owner, std::uint32_t* __restrict color, int from, int to,
+                double a, double c, int piece, std::uint32_t brush) {
+  const auto select = [](std::uint32_t mask, std::uint32_t taken, std::uint32_t kept) {
+    return (taken & mask) | (kept & ~mask);
+  };
+  for (int x = from; x < to; ++x) {
+    const float key = static_cast<float>(a * x + c), there = depth[x];
+    const std::uint32_t nearer = 0u - static_cast<std::uint32_t>(key < there);
+    depth[x] = key < there ? key : there;
+    owner[x] = static_cast<int>(select(nearer, static_cast<std::uint32_t>(piece), static_cast<std::uint32_t>(owner[x])));
+    if constexpr (kFilled) color[x] = select(nearer, brush, color[x]);
+  }
+}
+
 }  // namespace
 
-void DepthPainter::AddPiece(const Vertex* v, int count, int facet) {
-  if (count < 3) return;
-  Piece piece{};
+bool DepthPainter::MakePiece(const Vertex* v, int count, int facet, Piece& piece) {
+  if (count < 3) return false;
+  piece = Piece{};
   std::copy(v, v + count, piece.v);
   piece.count = count;
   piece.facet = facet;
   // The plane through the first three corners that span one; a piece seen
   // edge-on has none and covers no pixel. (A whole facet, filled in the
   // painter's order, needs none.)
-  if (count == 4) {
-    pieces_.push_back(piece);
-    return;
-  }
+  if (count == 4) return true;
   for (int k = 1; k + 1 < count; ++k) {
     const Vertex &p = v[0], &q = v[k], &r = v[k + 1];
     const double det = (q.x - p.x) * (r.y - p.y) - (r.x - p.x) * (q.y - p.y);
@@ -61,83 +92,102 @@ void DepthPainter::AddPiece(const Vertex* v, int count, int facet) {
     piece.a = ((q.key - p.key) * (r.y - p.y) - (r.key - p.key) * (q.y - p.y)) / det;
     piece.b = ((q.x - p.x) * (r.key - p.key) - (r.x - p.x) * (q.key - p.key)) / det;
     piece.c = p.key - piece.a * p.x - piece.b * p.y;
-    pieces_.push_back(piece);
-    return;
+    return true;
   }
+  return false;
 }
 
-void DepthPainter::AddStroke(const Vertex& a, const Vertex& b, int facet, int edge, std::uint32_t pixel) {
-  strokes_.push_back({a, b, facet, edge, pixel});
-}
-
-void DepthPainter::AddFacet(const PaintedFacet& facet, int index, const DepthScene& scene,
+void DepthPainter::AddFacet(const std::vector<PaintedFacet>& facets, int index, const DepthScene& scene,
                            const DepthOptions& options) {
+  const PaintedFacet& facet = facets[static_cast<std::size_t>(index)];
+  const int firstPiece = kPiecesPerFacet * index, firstStroke = kStrokesPerFacet * index;
+  int pieces = 0, strokes = 0;
+  const auto add = [&](const Vertex* v, int count) {
+    if (MakePiece(v, count, index, pieces_[static_cast<std::size_t>(firstPiece + pieces)])) ++pieces;
+  };
   const FacetParts parts(facet, scene, options.smooth);
   if (parts.AllInFront() && !options.exact) {
     // In the painter's order a facet is filled whole, as the plain painter fills it.
     const Vertex whole[4] = {parts.Corner(0), parts.Corner(1), parts.Corner(2), parts.Corner(3)};
-    AddPiece(whole, 4, index);
+    add(whole, 4);
   } else {
     FacetPart triangles[2];
     const int count = parts.Triangles(triangles);
-    for (int t = 0; t < count; ++t) AddPiece(triangles[t].v, triangles[t].count, index);
+    for (int t = 0; t < count; ++t) add(triangles[t].v, triangles[t].count);
   }
   for (int k = 0; k < 4; ++k) {
     Vertex a, b;
-    if (facet.edges >> k & 1 && parts.Side(k, a, b)) AddStroke(a, b, index, k, facet.pen);
+    if (facet.edges >> k & 1 && parts.Side(k, a, b))
+      strokes_[static_cast<std::size_t>(firstStroke + strokes++)] = {a, b, index, k, facet.pen};
+  }
+  items_[static_cast<std::size_t>(index)] = ItemOf(firstPiece, pieces, firstStroke, strokes);
+  if (!options.exact) return;
+  const int k = options.smooth ? kSmoothSamples : 1;
+  for (int p = firstPiece; p < firstPiece + pieces; ++p) {
+    const Piece& piece = pieces_[static_cast<std::size_t>(p)];
+    owners_[static_cast<std::size_t>(p)] = {index, facet.row, facet.column, (std::fabs(piece.a) + std::fabs(piece.b)) / k};
   }
 }
 
-void DepthPainter::Prepare(const std::vector<PaintedFacet>& facets, const std::vector<SceneLine>& lines,
-                           const DepthScene& scene, const DepthOptions& options) {
-  pieces_.clear();
-  strokes_.clear();
-  items_.clear();
-  const auto item = [&](int firstPiece, int firstStroke) {
-    Item it{firstPiece, static_cast<int>(pieces_.size()) - firstPiece, firstStroke,
-            static_cast<int>(strokes_.size()) - firstStroke, 0, -1, 0, -1};
-    double top = INFINITY, bottom = -INFINITY, left = INFINITY, right = -INFINITY;
-    const auto extend = [&](const Vertex& v) {
-      top = std::min(top, v.y);
-      bottom = std::max(bottom, v.y);
-      left = std::min(left, v.x);
-      right = std::max(right, v.x);
-    };
-    for (int p = it.firstPiece; p < it.firstPiece + it.pieces; ++p)
-      for (int k = 0; k < pieces_[static_cast<std::size_t>(p)].count; ++k) extend(pieces_[static_cast<std::size_t>(p)].v[k]);
-    for (int s = it.firstStroke; s < it.firstStroke + it.strokes; ++s) {
-      extend(strokes_[static_cast<std::size_t>(s)].a);
-      extend(strokes_[static_cast<std::size_t>(s)].b);
-    }
-    // Rows and columns as far as a pixel's samples reach, kept within int.
-    const auto whole = [](double v) { return static_cast<int>(std::clamp(v, -1e9, 1e9)); };
-    if (top <= bottom) {
-      it.top = whole(Floor(top) - 1);
-      it.bottom = whole(std::ceil(bottom) + 1);
-      it.left = whole(Floor(left) - 1);
-      it.right = whole(std::ceil(right) + 1);
-    }
-    items_.push_back(it);
+DepthPainter::Item DepthPainter::ItemOf(int firstPiece, int pieces, int firstStroke, int strokes) const {
+  Item it{firstPiece, pieces, firstStroke, strokes, 0, -1, 0, -1};
+  double top = INFINITY, bottom = -INFINITY, left = INFINITY, right = -INFINITY;
+  const auto extend = [&](const Vertex& v) {
+    top = std::min(top, v.y);
+    bottom = std::max(bottom, v.y);
+    left = std::min(left, v.x);
+    right = std::max(right, v.x);
   };
-  for (std::size_t f = 0; f < facets.size(); ++f) {
-    const int firstPiece = static_cast<int>(pieces_.size()), firstStroke = static_cast<int>(strokes_.size());
-    AddFacet(facets[f], static_cast<int>(f), scene, options);
-    item(firstPiece, firstStroke);
+  for (int p = it.firstPiece; p < it.firstPiece + it.pieces; ++p)
+    for (int k = 0; k < pieces_[static_cast<std::size_t>(p)].count; ++k) extend(pieces_[static_cast<std::size_t>(p)].v[k]);
+  for (int s = it.firstStroke; s < it.firstStroke + it.strokes; ++s) {
+    extend(strokes_[static_cast<std::size_t>(s)].a);
+    extend(strokes_[static_cast<std::size_t>(s)].b);
   }
-  for (const SceneLine& line : lines) {
-    const int firstStroke = static_cast<int>(strokes_.size());
-    AddStroke({line.a.x, line.a.y, line.depthA}, {line.b.x, line.b.y, line.depthB}, -1, 0, line.pixel);
-    item(static_cast<int>(pieces_.size()), firstStroke);
+  // Rows and columns as far as a pixel's samples reach, kept within int.
+  const auto whole = [](double v) { return static_cast<int>(std::clamp(v, -1e9, 1e9)); };
+  if (top <= bottom) {
+    it.top = whole(Floor(top) - 1);
+    it.bottom = whole(std::ceil(bottom) + 1);
+    it.left = whole(Floor(left) - 1);
+    it.right = whole(std::ceil(right) + 1);
+  }
+  return it;
+}
+
+void DepthPainter::Prepare(const std::vector<PaintedFacet>& facets, const std::vector<SceneLine>& lines,
+                           const DepthScene& scene, const DepthOptions& options, BandWorkers* workers) {
+  // Each facet has its own places for its pieces and strokes, whatever it
+  // makes of them, so the facets are taken apart on every worker at once.
+  const int count = static_cast<int>(facets.size());
+  pieces_.resize(static_cast<std::size_t>(kPiecesPerFacet * count));
+  strokes_.resize(static_cast<std::size_t>(kStrokesPerFacet * count) + lines.size());
+  items_.resize(static_cast<std::size_t>(count) + lines.size());
+  owners_.resize(options.exact ? pieces_.size() : 0);
+  const auto prepare = [&](RowBand range, int) {
+    for (int f = range.first; f <= range.last; ++f) AddFacet(facets, f, scene, options);
+  };
+  if (workers)
+    workers->Run(count, kFacetsPerJob, prepare);
+  else if (count > 0)
+    prepare({0, count - 1}, 0);
+  for (std::size_t l = 0; l < lines.size(); ++l) {
+    const SceneLine& line = lines[l];
+    const int stroke = kStrokesPerFacet * count + static_cast<int>(l);
+    strokes_[static_cast<std::size_t>(stroke)] = {{line.a.x, line.a.y, line.depthA}, {line.b.x, line.b.y, line.depthB}, -1, 0,
+                                                  line.pixel};
+    items_[static_cast<std::size_t>(count) + l] = ItemOf(0, 0, stroke, 1);
   }
 }
 
 void DepthPainter::PaintBand(const PixelView& picture, RowBand band, const std::vector<PaintedFacet>& facets,
                              const DepthOptions& options, std::uint32_t background, const PictureState& state,
-                             Scratch& scratch) const {
+                             RowCover& cover, Scratch& scratch) const {
   const int k = options.smooth ? kSmoothSamples : 1;
   const int width = picture.width * k, height = picture.height * k;
   const RowBand rows{band.first * k, (band.last + 1) * k - 1};
   const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(rows.last - rows.first + 1);
+  // An owner counts only where the depth is finite: no piece writes an infinite key.
   if (options.exact && scratch.depth.size() < count) {
     scratch.depth.resize(count);
     scratch.owner.resize(count);
@@ -148,10 +198,22 @@ void DepthPainter::PaintBand(const PixelView& picture, RowBand band, const std::
   };
   // The first of the row's samples, or of its pixels.
   const auto row = [&](int y) { return k > 1 ? &scratch.color[at(0, y)] : picture.Row(y); };
+  // The columns the band's items reach on each of its rows: the band's own
+  // share of the cover, so the workers find it side by side.
+  for (int y = band.first; y <= band.last; ++y) cover[static_cast<std::size_t>(y)] = {};
+  for (const int* item = index_.begin(band); item != index_.end(band); ++item) {
+    const Item& it = items_[static_cast<std::size_t>(*item)];
+    const int left = std::max(it.left, 0), right = std::min(it.right, picture.width - 1);
+    if (left > right) continue;
+    for (int y = std::max(it.top, band.first); y <= std::min(it.bottom, band.last); ++y) {
+      RowSpan& row = cover[static_cast<std::size_t>(y)];
+      row = row.left > row.right ? RowSpan{left, right} : RowSpan{std::min(row.left, left), std::max(row.right, right)};
+    }
+  }
   // Only where this drawing paints is there anything to set up; elsewhere the
   // picture goes back to the background where it may hold anything else.
   for (int y = band.first; y <= band.last; ++y) {
-    const RowSpan mine = cover_[static_cast<std::size_t>(y)];
+    const RowSpan mine = cover[static_cast<std::size_t>(y)];
     const RowSpan stale = state.stale ? (*state.stale)[static_cast<std::size_t>(y)] : RowSpan{0, picture.width - 1};
     std::uint32_t* const pixels = picture.Row(y);
     if (mine.left > mine.right) {
@@ -166,8 +228,6 @@ void DepthPainter::PaintBand(const PixelView& picture, RowBand band, const std::
       std::fill(row(sy) + mine.left * k, row(sy) + (mine.right + 1) * k, background);
       std::fill(&scratch.depth[at(mine.left * k, sy)], &scratch.depth[at(mine.left * k, sy)] + (mine.right + 1 - mine.left) * k,
                 std::numeric_limits<float>::infinity());
-      std::fill(&scratch.owner[at(mine.left * k, sy)], &scratch.owner[at(mine.left * k, sy)] + (mine.right + 1 - mine.left) * k,
-                -1);
     }
   }
   const ClipRectangle clip{-kMargin, -kMargin, width + kMargin, height + kMargin};
@@ -199,8 +259,7 @@ void DepthPainter::PaintBand(const PixelView& picture, RowBand band, const std::
     const double keyA = point(t0, stroke.a.key, stroke.b.key), keyB = point(t1, stroke.a.key, stroke.b.key);
     ThickLine(point(t0, ax, bx), point(t0, ay, by), point(t1, ax, bx), point(t1, ay, by), k,
               [&](double x0, double y0, double x1, double y1) {
-                const PixelPoint from{static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0))};
-                const PixelPoint to{static_cast<int>(std::lround(x1)), static_cast<int>(std::lround(y1))};
+                const PixelPoint from{Round(x0), Round(y0)}, to{Round(x1), Round(y1)};
                 WalkLine(width, rows, from, to, [&](int x, int y, double t) { plot(x, y, keyA + t * (keyB - keyA)); });
               });
   };
@@ -208,20 +267,17 @@ void DepthPainter::PaintBand(const PixelView& picture, RowBand band, const std::
     // Whether a line's sample at depth key `key` shows at i: on its own
     // facets always, elsewhere unless something is nearer, give or take the
     // depth a pixel's step makes on what is there.
-    const auto shows = [&](const Stroke& stroke, double key, std::size_t i) {
-      const int owner = scratch.owner[i];
-      if (owner < 0) return true;
-      const Piece& piece = pieces_[static_cast<std::size_t>(owner)];
-      if (stroke.facet >= 0) {
-        if (piece.facet == stroke.facet) return true;
-        const PaintedFacet &mine = facets[static_cast<std::size_t>(stroke.facet)],
-                           &there = facets[static_cast<std::size_t>(piece.facet)];
-        if (there.row == mine.row + kNeighbours[stroke.edge][0] &&
-            there.column == mine.column + kNeighbours[stroke.edge][1])
+    const auto shows = [&](const Stroke& stroke, const PaintedFacet* mine, double key, std::size_t i) {
+      const float depth = scratch.depth[i];
+      if (!(depth < std::numeric_limits<float>::infinity())) return true;
+      const Owner& there = owners_[static_cast<std::size_t>(scratch.owner[i])];
+      if (mine) {
+        if (there.facet == stroke.facet) return true;
+        if (there.row == mine->row + kNeighbours[stroke.edge][0] &&
+            there.column == mine->column + kNeighbours[stroke.edge][1])
           return true;
       }
-      const double step = (std::fabs(piece.a) + std::fabs(piece.b)) / k;
-      return key <= scratch.depth[i] + step + 1e-6 * std::fabs(key);
+      return key <= depth + there.step + 1e-6 * std::fabs(key);
     };
     // The fills from the last facet to the first: the nearer ones tend to
     // come first, and what they hide is not written. Then the lines, on the
@@ -233,14 +289,10 @@ void DepthPainter::PaintBand(const PixelView& picture, RowBand band, const std::
         spans(pieces_[static_cast<std::size_t>(p)], [&](int y, int from, int to, double a, double c) {
           float* const depth = &scratch.depth[at(0, y)];
           int* const owner = &scratch.owner[at(0, y)];
-          std::uint32_t* const color = row(y);
-          for (int x = from; x < to; ++x) {
-            const float key = static_cast<float>(a * x + c);
-            if (!(key < depth[x])) continue;
-            depth[x] = key;
-            owner[x] = p;
-            if (facet.filled) color[x] = facet.brush;
-          }
+          if (facet.filled)
+            TakeNearer<true>(depth, owner, row(y), from, to, a, c, p, facet.brush);
+          else
+            TakeNearer<false>(depth, owner, nullptr, from, to, a, c, p, 0);
         });
       }
     }
@@ -248,8 +300,9 @@ void DepthPainter::PaintBand(const PixelView& picture, RowBand band, const std::
       const Item& it = items_[static_cast<std::size_t>(*item)];
       for (int s = it.firstStroke; s < it.firstStroke + it.strokes; ++s) {
         const Stroke& stroke = strokes_[static_cast<std::size_t>(s)];
+        const PaintedFacet* const mine = stroke.facet >= 0 ? &facets[static_cast<std::size_t>(stroke.facet)] : nullptr;
         samples(stroke, [&](int x, int y, double key) {
-          if (shows(stroke, key, at(x, y))) row(y)[x] = stroke.pixel;
+          if (shows(stroke, mine, key, at(x, y))) row(y)[x] = stroke.pixel;
         });
       }
     }
@@ -270,14 +323,14 @@ void DepthPainter::PaintBand(const PixelView& picture, RowBand band, const std::
       }
     }
     for (int y = band.first; y <= band.last; ++y) {
-      const RowSpan mine = cover_[static_cast<std::size_t>(y)];
+      const RowSpan mine = cover[static_cast<std::size_t>(y)];
       if (mine.left > mine.right) continue;
       for (int sy = y * k; sy < (y + 1) * k; ++sy) taken.Paint(row(sy), sy, mine.left * k, (mine.right + 1) * k, background, false);
     }
   }
   if (k > 1)
     for (int y = band.first; y <= band.last; ++y) {
-      const RowSpan mine = cover_[static_cast<std::size_t>(y)];
+      const RowSpan mine = cover[static_cast<std::size_t>(y)];
       if (mine.left <= mine.right)
         ResolveSamples(&scratch.color[at(0, y * k)], width, picture.Row(y), mine.left, mine.right + 1);
     }
@@ -286,22 +339,14 @@ void DepthPainter::PaintBand(const PixelView& picture, RowBand band, const std::
 void DepthPainter::Paint(const PixelView& picture, const std::vector<PaintedFacet>& facets,
                          const std::vector<SceneLine>& lines, const DepthScene& scene, const DepthOptions& options,
                          std::uint32_t background, const PictureState& state, BandWorkers* workers) {
-  Prepare(facets, lines, scene, options);
-  cover_.assign(static_cast<std::size_t>(picture.height), RowSpan{});
-  for (const Item& it : items_) {
-    const int left = std::max(it.left, 0), right = std::min(it.right, picture.width - 1);
-    if (left > right) continue;
-    for (int y = std::max(it.top, 0); y <= std::min(it.bottom, picture.height - 1); ++y) {
-      RowSpan& row = cover_[static_cast<std::size_t>(y)];
-      row = row.left > row.right ? RowSpan{left, right} : RowSpan{std::min(row.left, left), std::max(row.right, right)};
-    }
-  }
+  Prepare(facets, lines, scene, options, workers);
+  cover_.resize(static_cast<std::size_t>(picture.height));
   index_.Build(picture.height, kBandRows, static_cast<int>(items_.size()), [&](int i) {
     return RowBand{items_[static_cast<std::size_t>(i)].top, items_[static_cast<std::size_t>(i)].bottom};
   });
   scratch_.resize(static_cast<std::size_t>(workers ? workers->Threads() : 1));
   const auto paint = [&](RowBand band, int worker) {
-    PaintBand(picture, band, facets, options, background, state, scratch_[static_cast<std::size_t>(worker)]);
+    PaintBand(picture, band, facets, options, background, state, cover_, scratch_[static_cast<std::size_t>(worker)]);
   };
   if (workers) {
     workers->Run(picture.height, kBandRows, paint);

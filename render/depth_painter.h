@@ -62,6 +62,12 @@ class DepthPainter {
     int edge;
     std::uint32_t pixel;
   };
+  // What a line asks of the piece nearest at a sample, kept apart from the
+  // pieces so the lines' test reads little.
+  struct Owner {
+    int facet, row, column;
+    double step;  // how much its key changes at most from one sample to the next
+  };
   // The pieces and strokes of one facet or line, and the rows they reach.
   struct Item {
     int firstPiece, pieces, firstStroke, strokes;
@@ -70,20 +76,24 @@ class DepthPainter {
   // One worker's buffers for a band.
   struct Scratch {
     std::vector<float> depth;
-    std::vector<int> owner;  // the piece nearest at each sample, or -1
+    std::vector<int> owner;  // the piece nearest at each sample, where its depth is finite
     std::vector<std::uint32_t> color;
   };
 
   void Prepare(const std::vector<PaintedFacet>& facets, const std::vector<SceneLine>& lines, const DepthScene& scene,
-               const DepthOptions& options);
-  void AddFacet(const PaintedFacet& facet, int index, const DepthScene& scene, const DepthOptions& options);
-  void AddPiece(const Vertex* v, int count, int facet);
-  void AddStroke(const Vertex& a, const Vertex& b, int facet, int edge, std::uint32_t pixel);
+               const DepthOptions& options, BandWorkers* workers);
+  // Fills facet `index`'s places among the pieces, strokes, items and owners.
+  void AddFacet(const std::vector<PaintedFacet>& facets, int index, const DepthScene& scene, const DepthOptions& options);
+  // The piece with corners v, if it covers anything.
+  static bool MakePiece(const Vertex* v, int count, int facet, Piece& piece);
+  // The item of the given pieces and strokes, with the rows and columns they reach.
+  Item ItemOf(int firstPiece, int pieces, int firstStroke, int strokes) const;
   void PaintBand(const PixelView& picture, RowBand band, const std::vector<PaintedFacet>& facets,
-                 const DepthOptions& options, std::uint32_t background, const PictureState& state,
+                 const DepthOptions& options, std::uint32_t background, const PictureState& state, RowCover& cover,
                  Scratch& scratch) const;
 
   std::vector<Piece> pieces_;
+  std::vector<Owner> owners_;  // one for each piece
   std::vector<Stroke> strokes_;
   std::vector<Item> items_;
   BandIndex index_;

@@ -44,9 +44,13 @@ double HeadLight::Shade(int row, int column) const {
 }
 
 std::uint32_t ShadeColor(std::uint32_t packed, double shade) {
+  // Below 2^52 adding 2^52 leaves no bits for a fraction, so the sum is
+  // rounded as nearbyint rounds, to the nearest and ties to even, without
+  // the call; what is negative ends at 0 either way.
+  constexpr double kWhole = 4503599627370496.0;  // 2^52
   std::uint32_t result = 0;
   for (int shift : {0, 8, 16}) {
-    const double channel = std::nearbyint(static_cast<double>(packed >> shift & 0xFF) * shade);
+    const double channel = static_cast<double>(packed >> shift & 0xFF) * shade + kWhole - kWhole;
     result |= static_cast<std::uint32_t>(std::clamp(channel, 0.0, 255.0)) << shift;
   }
   return result;

@@ -1,5 +1,7 @@
 #include "render/polygon_clip.h"
 
+#include <algorithm>
+
 namespace morvanta::render {
 
 namespace {
@@ -34,6 +36,14 @@ DevicePoint AtY(const DevicePoint& a, const DevicePoint& b, double y) {
 }  // namespace
 
 int ClipPolygon(const DevicePoint* points, int count, const ClipRectangle& r, DevicePoint* out) {
+  // Most polygons lie inside, and each pass would hand them on unchanged.
+  const bool inside = std::all_of(points, points + count, [&](const DevicePoint& p) {
+    return p.x >= r.left && p.x <= r.right && p.y >= r.top && p.y <= r.bottom;
+  });
+  if (inside) {
+    std::copy(points, points + count, out);
+    return count;
+  }
   DevicePoint first[PolygonSpans::kMaxPoints], second[PolygonSpans::kMaxPoints];
   count = ClipAgainst(
       points, count, first, [&](const DevicePoint& p) { return p.x >= r.left; },

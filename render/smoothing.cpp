@@ -7,12 +7,13 @@ void ResolveSamples(const std::uint32_t* samples, std::ptrdiff_t sampleStride, s
   // Red and blue are summed side by side in one word, green in another:
   // kCount * 255 fits in 16 bits.
   for (int x = from; x < to; ++x) {
-    // Inside a facet all samples agree.
+    // Inside a facet all samples agree. Their differences are gathered
+    // without a branch per sample: most pixels lie inside.
     const std::uint32_t first = samples[x * kSmoothSamples];
-    bool same = true;
+    std::uint32_t differ = 0;
     for (int sy = 0; sy < kSmoothSamples; ++sy)
-      for (int sx = 0; sx < kSmoothSamples; ++sx) same = same && samples[sy * sampleStride + x * kSmoothSamples + sx] == first;
-    if (same) {
+      for (int sx = 0; sx < kSmoothSamples; ++sx) differ |= samples[sy * sampleStride + x * kSmoothSamples + sx] ^ first;
+    if (differ == 0) {
       row[x] = first;
       continue;
     }

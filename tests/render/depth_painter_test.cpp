@@ -218,9 +218,26 @@ TEST(DepthPainter, ASphereInsideALargerOneIsHidden) {
     }
 }
 
+// A sphere of so many facets that several workers take them apart.
+HandScene FineSphere() {
+  constexpr int kSteps = 24;
+  return {kSteps + 1, kSteps + 1,
+          [](int i, int j) {
+            const double latitude = std::numbers::pi * (double(j) / kSteps - 0.5);
+            const double longitude = 2 * std::numbers::pi * i / kSteps;
+            return Vec3{20 * std::cos(latitude) * std::cos(longitude), 20 * std::cos(latitude) * std::sin(longitude),
+                        20 * std::sin(latitude)};
+          },
+          [](PaintedFacet& f) {
+            f.brush = (f.row + f.column) % 2 ? kRed : kBlue;
+            f.pen = kBlack;
+          },
+          2.5};
+}
+
 TEST(DepthPainter, BandsOnSeveralThreadsPaintThePictureOfOne) {
   BandWorkers workers(3);
-  const HandScene kScenes[] = {CrossingPlanes(), EdgeOn(kCentral, true), Spheres()};
+  const HandScene kScenes[] = {CrossingPlanes(), EdgeOn(kCentral, true), Spheres(), FineSphere()};
   for (const HandScene& scene : kScenes)
     for (int projection : kProjections)
       for (DepthOptions options : {DepthOptions{true, false}, DepthOptions{true, true}, DepthOptions{false, true}}) {
