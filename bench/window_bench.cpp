@@ -1,5 +1,5 @@
 // The window's time animation against the same redraws without a window
-// (at the example's period and unpaced), what showing those frames costs by
+// (at the example's period and stepped), what showing those frames costs by
 // itself, the cost of a keystroke in a formula field of a 60 x 60 surface
 // and in one of 30,000 characters, a drag on the picture of that surface, and
 // a long formula typed through the display faster than it can be drawn; the
@@ -19,6 +19,7 @@
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <clocale>
 #include <vector>
 
@@ -86,24 +87,27 @@ void CountFrames(benchmark::State& state) {
 }
 
 // The example asks for a step every millisecond, and Timer1 keeps to that
-// period: a frame that costs less still takes a millisecond. Unpaced, the
-// timer fires whenever the window is idle, so a frame takes what the window
-// spends on it.
-enum class Pace { kExample, kNone };
+// period: a frame that costs less still takes a millisecond. Stepped with the
+// step button instead, the next frame starts as soon as the last one is
+// painted, so a frame takes what the window spends on it.
+enum class Pace { kExample, kStepped };
 
 void Animate(benchmark::State& state, bool allOptions, Pace pace) {
   auto window = ShownWindow();
   SetViewItems(*window, allOptions);
   PaintCounter counter(Find<QWidget>(*window, "MalP"));
   Choose(Find<QComboBox>(*window, "CB3"), kWave);
-  if (pace == Pace::kNone) Find<QTimer>(*window, "Timer1")->setInterval(0);
-  for (auto _ : state) AwaitPaint(counter);
+  QToolButton* step = Find<QToolButton>(*window, "S4");
+  for (auto _ : state) {
+    if (pace == Pace::kStepped) step->click();
+    AwaitPaint(counter);
+  }
   CountFrames(state);
 }
 
 void WindowAnimation(benchmark::State& state) { Animate(state, false, Pace::kExample); }
 void WindowAnimationAllOptions(benchmark::State& state) { Animate(state, true, Pace::kExample); }
-void WindowAnimationUnpaced(benchmark::State& state) { Animate(state, false, Pace::kNone); }
+void WindowAnimationStepped(benchmark::State& state) { Animate(state, false, Pace::kStepped); }
 
 // The same settings as the example, drawn.
 render::Scene& DrawnWave(render::Scene& core) {
@@ -309,7 +313,7 @@ void HeadlessTurn60(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(WindowAnimation)->Unit(benchmark::kMillisecond)->MinTime(10)->UseRealTime();
-BENCHMARK(WindowAnimationUnpaced)->Unit(benchmark::kMillisecond)->MinTime(10)->UseRealTime();
+BENCHMARK(WindowAnimationStepped)->Unit(benchmark::kMillisecond)->MinTime(10)->UseRealTime();
 BENCHMARK(HeadlessAnimation)->Unit(benchmark::kMillisecond)->MinTime(10)->UseRealTime();
 BENCHMARK(PresentOnly)->Unit(benchmark::kMillisecond)->MinTime(5)->UseRealTime();
 BENCHMARK(KeystrokeRedraw60)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
@@ -347,7 +351,7 @@ int main(int argc, char** argv) {
   return morvanta::bench::RunWithRatios(
       argc, argv,
       {{"WindowAnimation/min_time:10.000/real_time", "HeadlessAnimation/min_time:10.000/real_time"},
-       {"WindowAnimationUnpaced/min_time:10.000/real_time", "HeadlessAnimation/min_time:10.000/real_time"},
+       {"WindowAnimationStepped/min_time:10.000/real_time", "HeadlessAnimation/min_time:10.000/real_time"},
        {"KeystrokeRedraw60/min_time:3.000/real_time", "HeadlessReadAndDraw60/min_time:3.000/real_time"},
        {"DragTurn60/min_time:3.000/real_time", "HeadlessTurn60/min_time:3.000/real_time"},
        {"WindowAnimationAllOptions/min_time:10.000/real_time", "WindowAnimation/min_time:10.000/real_time"},
