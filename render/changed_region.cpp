@@ -19,8 +19,9 @@ QRegion ChangedRegion(const RowCover& shown, const RowCover& drawn, const QRect&
           left = std::min(left, span.left);
           right = std::max(right, span.right);
         }
+    if (left > right) continue;  // neither drawing reaches these rows
     const QRect band = QRect(QPoint(left, first), QPoint(right, last)).intersected(bounds);
-    if (left <= right && !band.isEmpty()) bands.push_back(band);
+    if (!band.isEmpty()) bands.push_back(band);
   }
   // One rectangle per band, the bands top to bottom and apart: the banded
   // form a region keeps, so it needs no merging.
