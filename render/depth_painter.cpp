@@ -75,6 +75,11 @@ void TakeNearer(float* __restrict depth, int* __restrict owner, std::uint32_t* _
 
 }  // namespace
 
+DepthPainter::SampleKey DepthPainter::KeyOverSamples(const Piece& piece, int k) {
+  // Sample s lies at pixel position (s + 0.5) / k - 0.5.
+  return {piece.a / k, piece.b / k, piece.c + (piece.a + piece.b) * (0.5 / k - 0.5)};
+}
+
 bool DepthPainter::MakePiece(const Vertex* v, int count, int facet, Piece& piece) {
   if (count < 3) return false;
   piece = Piece{};
@@ -237,10 +242,9 @@ void DepthPainter::PaintBand(const PixelView& picture, RowBand band, const std::
     DevicePoint points[4], clipped[PolygonSpans::kMaxPoints];
     for (int v = 0; v < piece.count; ++v) points[v] = {(piece.v[v].x + 0.5) * k, (piece.v[v].y + 0.5) * k};
     const int corners = ClipPolygon(points, piece.count, clip, clipped);
-    // Sample s lies at pixel position (s + 0.5) / k - 0.5.
-    const double a = piece.a / k, b = piece.b / k, c = piece.c + (piece.a + piece.b) * (0.5 / k - 0.5);
+    const SampleKey key = KeyOverSamples(piece, k);
     PolygonSpans::Polygon(clipped, corners, width, height).Scan(rows, [&](int y, int from, int to) {
-      fill(y, from, to, a, b * y + c);
+      fill(y, from, to, key.a, key.b * y + key.c);
     });
   };
   // The samples of a stroke, k lines side by side, with its depth key:
@@ -280,13 +284,24 @@ void DepthPainter::PaintBand(const PixelView& picture, RowBand band, const std::
       return key <= depth + there.step + 1e-6 * std::fabs(key);
     };
     // The fills from the last facet to the first: the nearer ones tend to
-    // come first, and what they hide is not written. Then the lines, on the
-    // finished depths.
+    // come first, and what they hide is not written, nor scanned where the
+    // tiles show it is hidden throughout. Then the lines, on the finished
+    // depths.
+    scratch.tiles.Reset(width, rows.last - rows.first + 1);
     for (const int* item = index_.end(band); item != index_.begin(band);) {
       const Item& it = items_[static_cast<std::size_t>(*--item)];
+      // The samples the item's pieces can reach in the band, counted from its first row.
+      const SampleRect reach{std::max(it.left * k, 0), std::max(it.top * k, rows.first) - rows.first,
+                             std::min((it.right + 1) * k - 1, width - 1),
+                             std::min((it.bottom + 1) * k - 1, rows.last) - rows.first};
+      if (reach.left > reach.right || reach.top > reach.bottom) continue;
       for (int p = it.firstPiece; p < it.firstPiece + it.pieces; ++p) {
-        const PaintedFacet& facet = facets[static_cast<std::size_t>(pieces_[static_cast<std::size_t>(p)].facet)];
-        spans(pieces_[static_cast<std::size_t>(p)], [&](int y, int from, int to, double a, double c) {
+        const Piece& piece = pieces_[static_cast<std::size_t>(p)];
+        const SampleKey key = KeyOverSamples(piece, k);
+        if (scratch.tiles.Behind(scratch.depth.data(), reach, rows.first, key.a, key.b, key.c)) continue;
+        const PaintedFacet& facet = facets[static_cast<std::size_t>(piece.facet)];
+        scratch.tiles.Touch(reach);
+        spans(piece, [&](int y, int from, int to, double a, double c) {
           float* const depth = &scratch.depth[at(0, y)];
           int* const owner = &scratch.owner[at(0, y)];
           if (facet.filled)

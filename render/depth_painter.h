@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "render/band_workers.h"
+#include "render/depth_tiles.h"
 #include "render/facet_list.h"
 #include "render/facet_parts.h"
 #include "render/lighting.h"
@@ -78,12 +79,19 @@ class DepthPainter {
     std::vector<float> depth;
     std::vector<int> owner;  // the piece nearest at each sample, where its depth is finite
     std::vector<std::uint32_t> color;
+    DepthTiles tiles;
   };
 
   void Prepare(const std::vector<PaintedFacet>& facets, const std::vector<SceneLine>& lines, const DepthScene& scene,
                const DepthOptions& options, BandWorkers* workers);
   // Fills facet `index`'s places among the pieces, strokes, items and owners.
   void AddFacet(const std::vector<PaintedFacet>& facets, int index, const DepthScene& scene, const DepthOptions& options);
+  // A piece's key over the samples: a x + b y + c at sample (x, y), k
+  // samples to a pixel along each axis.
+  struct SampleKey {
+    double a, b, c;
+  };
+  static SampleKey KeyOverSamples(const Piece& piece, int k);
   // The piece with corners v, if it covers anything.
   static bool MakePiece(const Vertex* v, int count, int facet, Piece& piece);
   // The item of the given pieces and strokes, with the rows and columns they reach.
