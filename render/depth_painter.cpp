@@ -130,7 +130,7 @@ void DepthPainter::AddFacet(const std::vector<PaintedFacet>& facets, int index, 
   const int k = options.smooth ? kSmoothSamples : 1;
   for (int p = firstPiece; p < firstPiece + pieces; ++p) {
     const Piece& piece = pieces_[static_cast<std::size_t>(p)];
-    owners_[static_cast<std::size_t>(p)] = {index, facet.row, facet.column, (std::fabs(piece.a) + std::fabs(piece.b)) / k};
+    steps_[static_cast<std::size_t>(p)] = (std::fabs(piece.a) + std::fabs(piece.b)) / k;
   }
 }
 
@@ -168,7 +168,7 @@ void DepthPainter::Prepare(const std::vector<PaintedFacet>& facets, const std::v
   pieces_.resize(static_cast<std::size_t>(kPiecesPerFacet * count));
   strokes_.resize(static_cast<std::size_t>(kStrokesPerFacet * count) + lines.size());
   items_.resize(static_cast<std::size_t>(count) + lines.size());
-  owners_.resize(options.exact ? pieces_.size() : 0);
+  steps_.resize(options.exact ? pieces_.size() : 0);
   const auto prepare = [&](RowBand range, int) {
     for (int f = range.first; f <= range.last; ++f) AddFacet(facets, f, scene, options);
   };
@@ -274,33 +274,45 @@ void DepthPainter::PaintBand(const PixelView& picture, RowBand band, const std::
     const auto shows = [&](const Stroke& stroke, const PaintedFacet* mine, double key, std::size_t i) {
       const float depth = scratch.depth[i];
       if (!(depth < std::numeric_limits<float>::infinity())) return true;
-      const Owner& there = owners_[static_cast<std::size_t>(scratch.owner[i])];
+      const int piece = scratch.owner[i];
       if (mine) {
-        if (there.facet == stroke.facet) return true;
-        if (there.row == mine->row + kNeighbours[stroke.edge][0] &&
-            there.column == mine->column + kNeighbours[stroke.edge][1])
-          return true;
+        const int there = piece / kPiecesPerFacet;
+        if (there == stroke.facet || there == mine->across[stroke.edge]) return true;
       }
-      return key <= depth + there.step + 1e-6 * std::fabs(key);
+      return key <= depth + steps_[static_cast<std::size_t>(piece)] + 1e-6 * std::fabs(key);
+    };
+    // The samples the item can reach in the band, counted from its first row.
+    const auto reachOf = [&](const Item& it) {
+      return SampleRect{std::max(it.left * k, 0), std::max(it.top * k, rows.first) - rows.first,
+                        std::min((it.right + 1) * k - 1, width - 1), std::min((it.bottom + 1) * k - 1, rows.last) - rows.first};
+    };
+    // Whether no sample of a facet's line can show: neither its facet nor
+    // the one across took a sample in the band, and what fills the tiles it
+    // reaches is nearer than its ends by more than the test gives or takes.
+    const auto hidden = [&](const Stroke& stroke, const PaintedFacet& mine, SampleRect reach) {
+      const int across = mine.across[stroke.edge];
+      if (scratch.scanned[static_cast<std::size_t>(stroke.facet)] || (across >= 0 && scratch.scanned[static_cast<std::size_t>(across)]))
+        return false;
+      const double nearest = std::min(stroke.a.key, stroke.b.key);
+      return scratch.tiles.Under(scratch.depth.data(), reach, nearest - 1e-6 * std::fabs(nearest));
     };
     // The fills from the last facet to the first: the nearer ones tend to
     // come first, and what they hide is not written, nor scanned where the
     // tiles show it is hidden throughout. Then the lines, on the finished
     // depths.
     scratch.tiles.Reset(width, rows.last - rows.first + 1);
+    scratch.scanned.assign(facets.size(), 0);
     for (const int* item = index_.end(band); item != index_.begin(band);) {
       const Item& it = items_[static_cast<std::size_t>(*--item)];
-      // The samples the item's pieces can reach in the band, counted from its first row.
-      const SampleRect reach{std::max(it.left * k, 0), std::max(it.top * k, rows.first) - rows.first,
-                             std::min((it.right + 1) * k - 1, width - 1),
-                             std::min((it.bottom + 1) * k - 1, rows.last) - rows.first};
+      const SampleRect reach = reachOf(it);
       if (reach.left > reach.right || reach.top > reach.bottom) continue;
       for (int p = it.firstPiece; p < it.firstPiece + it.pieces; ++p) {
         const Piece& piece = pieces_[static_cast<std::size_t>(p)];
         const SampleKey key = KeyOverSamples(piece, k);
         if (scratch.tiles.Behind(scratch.depth.data(), reach, rows.first, key.a, key.b, key.c)) continue;
         const PaintedFacet& facet = facets[static_cast<std::size_t>(piece.facet)];
-        scratch.tiles.Touch(reach);
+        scratch.scanned[static_cast<std::size_t>(piece.facet)] = 1;
+        scratch.tiles.Touch(reach, steps_[static_cast<std::size_t>(p)]);
         spans(piece, [&](int y, int from, int to, double a, double c) {
           float* const depth = &scratch.depth[at(0, y)];
           int* const owner = &scratch.owner[at(0, y)];
@@ -313,9 +325,12 @@ void DepthPainter::PaintBand(const PixelView& picture, RowBand band, const std::
     }
     for (const int* item = index_.begin(band); item != index_.end(band); ++item) {
       const Item& it = items_[static_cast<std::size_t>(*item)];
+      const SampleRect reach = reachOf(it);
+      if (reach.left > reach.right || reach.top > reach.bottom) continue;
       for (int s = it.firstStroke; s < it.firstStroke + it.strokes; ++s) {
         const Stroke& stroke = strokes_[static_cast<std::size_t>(s)];
         const PaintedFacet* const mine = stroke.facet >= 0 ? &facets[static_cast<std::size_t>(stroke.facet)] : nullptr;
+        if (mine && hidden(stroke, *mine, reach)) continue;
         samples(stroke, [&](int x, int y, double key) {
           if (shows(stroke, mine, key, at(x, y))) row(y)[x] = stroke.pixel;
         });

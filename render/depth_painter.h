@@ -63,12 +63,6 @@ class DepthPainter {
     int edge;
     std::uint32_t pixel;
   };
-  // What a line asks of the piece nearest at a sample, kept apart from the
-  // pieces so the lines' test reads little.
-  struct Owner {
-    int facet, row, column;
-    double step;  // how much its key changes at most from one sample to the next
-  };
   // The pieces and strokes of one facet or line, and the rows they reach.
   struct Item {
     int firstPiece, pieces, firstStroke, strokes;
@@ -80,6 +74,7 @@ class DepthPainter {
     std::vector<int> owner;  // the piece nearest at each sample, where its depth is finite
     std::vector<std::uint32_t> color;
     DepthTiles tiles;
+    std::vector<unsigned char> scanned;  // for each facet: whether a piece of it was scanned in the band
   };
 
   void Prepare(const std::vector<PaintedFacet>& facets, const std::vector<SceneLine>& lines, const DepthScene& scene,
@@ -101,7 +96,10 @@ class DepthPainter {
                  Scratch& scratch) const;
 
   std::vector<Piece> pieces_;
-  std::vector<Owner> owners_;  // one for each piece
+  // For each piece, how much its key changes at most from one sample to the
+  // next: what a line asks of the piece nearest at a sample, kept apart from
+  // the pieces so the lines' test reads little.
+  std::vector<double> steps_;
   std::vector<Stroke> strokes_;
   std::vector<Item> items_;
   BandIndex index_;

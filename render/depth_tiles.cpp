@@ -1,6 +1,7 @@
 #include "render/depth_tiles.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 #include <limits>
@@ -14,6 +15,7 @@ void DepthTiles::Reset(int width, int rows) {
   const std::size_t tiles = static_cast<std::size_t>(columns_) * static_cast<std::size_t>((rows + kSize - 1) / kSize);
   farthest_.assign(tiles, std::numeric_limits<float>::infinity());
   stale_.assign(tiles, 0);
+  steepest_.assign(tiles, 0);
 }
 
 void DepthTiles::Refresh(const float* depth, int column, int tileRow) {
@@ -64,6 +66,16 @@ bool DepthTiles::Behind(const float* depth, SampleRect area, int firstRow, doubl
       const SampleRect part{std::max(area.left, column * kSize), std::max(area.top, row * kSize),
                             std::min(area.right, column * kSize + kSize - 1), std::min(area.bottom, row * kSize + kSize - 1)};
       if (!behind(part, Farthest(depth, column, row))) return false;
+    }
+  return true;
+}
+
+bool DepthTiles::Under(const float* depth, SampleRect area, double key) {
+  for (int row = area.top / kSize; row <= area.bottom / kSize; ++row)
+    for (int column = area.left / kSize; column <= area.right / kSize; ++column) {
+      const double farthest = Farthest(depth, column, row);
+      const double step = steepest_[static_cast<std::size_t>(row * columns_ + column)];
+      if (!(farthest + step + 1e-9 * (std::fabs(farthest) + step + std::fabs(key)) < key)) return false;
     }
   return true;
 }

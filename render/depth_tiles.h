@@ -10,6 +10,7 @@
 // is scanned that might have been passed over.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <limits>
 #include <vector>
@@ -34,11 +35,20 @@ class DepthTiles {
   // samples row by row.
   bool Behind(const float* depth, SampleRect area, int firstRow, double a, double b, double c);
 
-  // The tiles meeting `area` may have taken nearer depths.
-  void Touch(SampleRect area) {
+  // Whether every tile `area` meets is filled, and its farthest depth, plus
+  // the largest step of the pieces that filled it and room for rounding,
+  // is nearer than `key`.
+  bool Under(const float* depth, SampleRect area, double key);
+
+  // The tiles meeting `area` may have taken nearer depths, from a piece whose
+  // key changes by at most `step` from one sample to the next.
+  void Touch(SampleRect area, double step) {
     for (int row = area.top / kSize; row <= area.bottom / kSize; ++row)
-      for (int column = area.left / kSize; column <= area.right / kSize; ++column)
-        stale_[static_cast<std::size_t>(row * columns_ + column)] = 1;
+      for (int column = area.left / kSize; column <= area.right / kSize; ++column) {
+        const std::size_t tile = static_cast<std::size_t>(row * columns_ + column);
+        stale_[tile] = 1;
+        steepest_[tile] = std::max(steepest_[tile], step);
+      }
   }
 
  private:
@@ -54,6 +64,7 @@ class DepthTiles {
   int width_ = 0, rows_ = 0, columns_ = 0;  // columns_ in tiles
   std::vector<float> farthest_;
   std::vector<unsigned char> stale_;
+  std::vector<double> steepest_;
 };
 
 }  // namespace morvanta::render

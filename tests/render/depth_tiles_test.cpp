@@ -1,5 +1,5 @@
-// Passing over pieces that lie behind what a band holds: a piece may be
-// passed over only where the depth test would take none of its samples.
+// Passing over pieces and lines that lie behind what a band holds: only
+// where the depth test would take none of their samples.
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -19,7 +19,7 @@ struct Band {
   DepthTiles tiles;
   Band() {
     tiles.Reset(kWidth, kRows);
-    tiles.Touch({0, 0, kWidth - 1, kRows - 1});
+    tiles.Touch({0, 0, kWidth - 1, kRows - 1}, 0.1);
   }
   float& At(int x, int y) { return depth[static_cast<std::size_t>(y * kWidth + x)]; }
   bool Behind(SampleRect area, double a, double b, double c) { return tiles.Behind(depth.data(), area, 0, a, b, c); }
@@ -69,7 +69,7 @@ TEST(DepthTiles, ATileIsLookedAtAgainOnlyOnceTouched) {
   EXPECT_FALSE(band.Behind(tile, 0, 0, 2));
   band.At(5, 5) = 1;
   EXPECT_FALSE(band.Behind(tile, 0, 0, 2)) << "not yet told";
-  band.tiles.Touch({5, 5, 5, 5});
+  band.tiles.Touch({5, 5, 5, 5}, 0.1);
   EXPECT_TRUE(band.Behind(tile, 0, 0, 2));
 }
 
@@ -79,6 +79,29 @@ TEST(DepthTiles, FirstRowCountsAsTheDepthTestCountsIt) {
   Band band;
   EXPECT_TRUE(band.tiles.Behind(band.depth.data(), {0, 0, 7, 7}, 100, 0, 0.01, 0.5));
   EXPECT_FALSE(band.tiles.Behind(band.depth.data(), {0, 0, 7, 7}, 0, 0, 0.01, 0.5));
+}
+
+TEST(DepthTiles, ALineIsUnderOnlyBeyondTheDepthAndTheSteepestStep) {
+  // Depth 1 everywhere, filled by pieces that change by 0.1 a sample; one
+  // tile also by a piece that changes by 2.
+  Band band;
+  band.tiles.Touch({8, 8, 8, 8}, 2);
+  struct Case {
+    const char* name;
+    SampleRect area;
+    double key;
+    bool under;
+  };
+  const Case cases[] = {
+      {"beyond depth and step", {0, 0, 7, 7}, 1.2, true},
+      {"within the step", {0, 0, 7, 7}, 1.05, false},
+      {"at depth and step, without room for rounding", {0, 0, 7, 7}, 1.1, false},
+      {"beyond the step where the steep piece filled", {4, 4, 12, 12}, 1.2, false},
+      {"beyond the steep piece's step too", {4, 4, 12, 12}, 3.2, true},
+  };
+  for (const Case& test : cases) EXPECT_EQ(band.tiles.Under(band.depth.data(), test.area, test.key), test.under) << test.name;
+  band.At(17, 3) = kEmpty;
+  EXPECT_FALSE(band.tiles.Under(band.depth.data(), {16, 0, 19, 7}, 100)) << "a sample without depth shows any line";
 }
 
 }  // namespace
