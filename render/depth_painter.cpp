@@ -173,7 +173,7 @@ void DepthPainter::Prepare(const std::vector<PaintedFacet>& facets, const std::v
     for (int f = range.first; f <= range.last; ++f) AddFacet(facets, f, scene, options);
   };
   if (workers)
-    workers->Run(count, kFacetsPerJob, prepare);
+    workers->Run(count, kFacetsPerJob, prepare, true);
   else if (count > 0)
     prepare({0, count - 1}, 0);
   for (std::size_t l = 0; l < lines.size(); ++l) {
