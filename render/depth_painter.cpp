@@ -126,11 +126,11 @@ void DepthPainter::AddFacet(const std::vector<PaintedFacet>& facets, int index, 
       strokes_[static_cast<std::size_t>(firstStroke + strokes++)] = {a, b, index, k, facet.pen};
   }
   items_[static_cast<std::size_t>(index)] = ItemOf(firstPiece, pieces, firstStroke, strokes);
-  if (!options.exact) return;
   const int k = options.smooth ? kSmoothSamples : 1;
   for (int p = firstPiece; p < firstPiece + pieces; ++p) {
-    const Piece& piece = pieces_[static_cast<std::size_t>(p)];
-    steps_[static_cast<std::size_t>(p)] = (std::fabs(piece.a) + std::fabs(piece.b)) / k;
+    Piece& piece = pieces_[static_cast<std::size_t>(p)];
+    piece.sample = KeyOverSamples(piece, k);
+    if (options.exact) steps_[static_cast<std::size_t>(p)] = (std::fabs(piece.a) + std::fabs(piece.b)) / k;
   }
 }
 
@@ -242,7 +242,7 @@ void DepthPainter::PaintBand(const PixelView& picture, RowBand band, const std::
     DevicePoint points[4], clipped[PolygonSpans::kMaxPoints];
     for (int v = 0; v < piece.count; ++v) points[v] = {(piece.v[v].x + 0.5) * k, (piece.v[v].y + 0.5) * k};
     const int corners = ClipPolygon(points, piece.count, clip, clipped);
-    const SampleKey key = KeyOverSamples(piece, k);
+    const SampleKey& key = piece.sample;
     PolygonSpans::Polygon(clipped, corners, width, height).Scan(rows, [&](int y, int from, int to) {
       fill(y, from, to, key.a, key.b * y + key.c);
     });
@@ -308,7 +308,7 @@ void DepthPainter::PaintBand(const PixelView& picture, RowBand band, const std::
       if (reach.left > reach.right || reach.top > reach.bottom) continue;
       for (int p = it.firstPiece; p < it.firstPiece + it.pieces; ++p) {
         const Piece& piece = pieces_[static_cast<std::size_t>(p)];
-        const SampleKey key = KeyOverSamples(piece, k);
+        const SampleKey& key = piece.sample;
         if (scratch.tiles.Behind(scratch.depth.data(), reach, rows.first, key.a, key.b, key.c)) continue;
         const PaintedFacet& facet = facets[static_cast<std::size_t>(piece.facet)];
         scratch.scanned[static_cast<std::size_t>(piece.facet)] = 1;

@@ -50,12 +50,17 @@ class DepthPainter {
 
  private:
   using Vertex = DepthVertex;
+  // A piece's key over the samples: a x + b y + c at sample (x, y).
+  struct SampleKey {
+    double a, b, c;
+  };
   // A triangle of a facet, or what of it lies in front of the eye.
   struct Piece {
     Vertex v[4];
     int count;
     int facet;        // index into the facets
     double a, b, c;   // key = a x + b y + c at pixel position (x, y)
+    SampleKey sample;
   };
   struct Stroke {
     Vertex a, b;
@@ -81,11 +86,7 @@ class DepthPainter {
                const DepthOptions& options, BandWorkers* workers);
   // Fills facet `index`'s places among the pieces, strokes, items and owners.
   void AddFacet(const std::vector<PaintedFacet>& facets, int index, const DepthScene& scene, const DepthOptions& options);
-  // A piece's key over the samples: a x + b y + c at sample (x, y), k
-  // samples to a pixel along each axis.
-  struct SampleKey {
-    double a, b, c;
-  };
+  // The piece's key over the samples, k samples to a pixel along each axis.
   static SampleKey KeyOverSamples(const Piece& piece, int k);
   // The piece with corners v, if it covers anything.
   static bool MakePiece(const Vertex* v, int count, int facet, Piece& piece);
