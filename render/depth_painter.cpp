@@ -123,7 +123,7 @@ void DepthPainter::AddFacet(const std::vector<PaintedFacet>& facets, int index, 
   for (int k = 0; k < 4; ++k) {
     Vertex a, b;
     if (facet.edges >> k & 1 && parts.Side(k, a, b))
-      strokes_[static_cast<std::size_t>(firstStroke + strokes++)] = {a, b, index, k, facet.pen};
+      strokes_[static_cast<std::size_t>(firstStroke + strokes++)] = {a, b, index, facet.across[k], facet.pen};
   }
   items_[static_cast<std::size_t>(index)] = ItemOf(firstPiece, pieces, firstStroke, strokes);
   const int k = options.smooth ? kSmoothSamples : 1;
@@ -179,7 +179,7 @@ void DepthPainter::Prepare(const std::vector<PaintedFacet>& facets, const std::v
   for (std::size_t l = 0; l < lines.size(); ++l) {
     const SceneLine& line = lines[l];
     const int stroke = kStrokesPerFacet * count + static_cast<int>(l);
-    strokes_[static_cast<std::size_t>(stroke)] = {{line.a.x, line.a.y, line.depthA}, {line.b.x, line.b.y, line.depthB}, -1, 0,
+    strokes_[static_cast<std::size_t>(stroke)] = {{line.a.x, line.a.y, line.depthA}, {line.b.x, line.b.y, line.depthB}, -1, -1,
                                                   line.pixel};
     items_[static_cast<std::size_t>(count) + l] = ItemOf(0, 0, stroke, 1);
   }
@@ -271,13 +271,13 @@ void DepthPainter::PaintBand(const PixelView& picture, RowBand band, const std::
     // Whether a line's sample at depth key `key` shows at i: on its own
     // facets always, elsewhere unless something is nearer, give or take the
     // depth a pixel's step makes on what is there.
-    const auto shows = [&](const Stroke& stroke, const PaintedFacet* mine, double key, std::size_t i) {
+    const auto shows = [&](const Stroke& stroke, double key, std::size_t i) {
       const float depth = scratch.depth[i];
       if (!(depth < std::numeric_limits<float>::infinity())) return true;
       const int piece = scratch.owner[i];
-      if (mine) {
+      if (stroke.facet >= 0) {
         const int there = piece / kPiecesPerFacet;
-        if (there == stroke.facet || there == mine->across[stroke.edge]) return true;
+        if (there == stroke.facet || there == stroke.across) return true;
       }
       return key <= depth + steps_[static_cast<std::size_t>(piece)] + 1e-6 * std::fabs(key);
     };
@@ -289,9 +289,9 @@ void DepthPainter::PaintBand(const PixelView& picture, RowBand band, const std::
     // Whether no sample of a facet's line can show: neither its facet nor
     // the one across took a sample in the band, and what fills the tiles it
     // reaches is nearer than its ends by more than the test gives or takes.
-    const auto hidden = [&](const Stroke& stroke, const PaintedFacet& mine, SampleRect reach) {
-      const int across = mine.across[stroke.edge];
-      if (scratch.scanned[static_cast<std::size_t>(stroke.facet)] || (across >= 0 && scratch.scanned[static_cast<std::size_t>(across)]))
+    const auto hidden = [&](const Stroke& stroke, SampleRect reach) {
+      if (stroke.facet < 0 || scratch.scanned[static_cast<std::size_t>(stroke.facet)] ||
+          (stroke.across >= 0 && scratch.scanned[static_cast<std::size_t>(stroke.across)]))
         return false;
       const double nearest = std::min(stroke.a.key, stroke.b.key);
       return scratch.tiles.Under(scratch.depth.data(), reach, nearest - 1e-6 * std::fabs(nearest));
@@ -329,10 +329,9 @@ void DepthPainter::PaintBand(const PixelView& picture, RowBand band, const std::
       if (reach.left > reach.right || reach.top > reach.bottom) continue;
       for (int s = it.firstStroke; s < it.firstStroke + it.strokes; ++s) {
         const Stroke& stroke = strokes_[static_cast<std::size_t>(s)];
-        const PaintedFacet* const mine = stroke.facet >= 0 ? &facets[static_cast<std::size_t>(stroke.facet)] : nullptr;
-        if (mine && hidden(stroke, *mine, reach)) continue;
+        if (hidden(stroke, reach)) continue;
         samples(stroke, [&](int x, int y, double key) {
-          if (shows(stroke, mine, key, at(x, y))) row(y)[x] = stroke.pixel;
+          if (shows(stroke, key, at(x, y))) row(y)[x] = stroke.pixel;
         });
       }
     }

@@ -64,8 +64,8 @@ class DepthPainter {
   };
   struct Stroke {
     Vertex a, b;
-    int facet;  // index into the facets, or -1 for a scene line
-    int edge;
+    int facet;   // index into the facets, or -1 for a scene line
+    int across;  // the facet that shares the edge, or -1
     std::uint32_t pixel;
   };
   // The pieces and strokes of one facet or line, and the rows they reach.
