@@ -125,7 +125,11 @@ void DepthPainter::AddFacet(const std::vector<PaintedFacet>& facets, int index, 
     if (facet.edges >> k & 1 && parts.Side(k, a, b))
       strokes_[static_cast<std::size_t>(firstStroke + strokes++)] = {a, b, index, facet.across[k], facet.pen};
   }
-  items_[static_cast<std::size_t>(index)] = ItemOf(firstPiece, pieces, firstStroke, strokes);
+  // Where the pieces take in every corner of a facet before the eye, the
+  // corners alone tell how far it reaches.
+  const bool wholeInFront = parts.AllInFront() && pieces == (options.exact ? 2 : 1);
+  const Vertex corners[4] = {parts.Corner(0), parts.Corner(1), parts.Corner(2), parts.Corner(3)};
+  items_[static_cast<std::size_t>(index)] = ItemOf(firstPiece, pieces, firstStroke, strokes, wholeInFront ? corners : nullptr);
   const int k = options.smooth ? kSmoothSamples : 1;
   for (int p = firstPiece; p < firstPiece + pieces; ++p) {
     Piece& piece = pieces_[static_cast<std::size_t>(p)];
@@ -134,7 +138,8 @@ void DepthPainter::AddFacet(const std::vector<PaintedFacet>& facets, int index, 
   }
 }
 
-DepthPainter::Item DepthPainter::ItemOf(int firstPiece, int pieces, int firstStroke, int strokes) const {
+DepthPainter::Item DepthPainter::ItemOf(int firstPiece, int pieces, int firstStroke, int strokes,
+                                       const Vertex* corners) const {
   Item it{firstPiece, pieces, firstStroke, strokes, 0, -1, 0, -1};
   double top = INFINITY, bottom = -INFINITY, left = INFINITY, right = -INFINITY;
   const auto extend = [&](const Vertex& v) {
@@ -143,11 +148,15 @@ DepthPainter::Item DepthPainter::ItemOf(int firstPiece, int pieces, int firstStr
     left = std::min(left, v.x);
     right = std::max(right, v.x);
   };
-  for (int p = it.firstPiece; p < it.firstPiece + it.pieces; ++p)
-    for (int k = 0; k < pieces_[static_cast<std::size_t>(p)].count; ++k) extend(pieces_[static_cast<std::size_t>(p)].v[k]);
-  for (int s = it.firstStroke; s < it.firstStroke + it.strokes; ++s) {
-    extend(strokes_[static_cast<std::size_t>(s)].a);
-    extend(strokes_[static_cast<std::size_t>(s)].b);
+  if (corners) {
+    std::for_each(corners, corners + 4, extend);
+  } else {
+    for (int p = it.firstPiece; p < it.firstPiece + it.pieces; ++p)
+      for (int k = 0; k < pieces_[static_cast<std::size_t>(p)].count; ++k) extend(pieces_[static_cast<std::size_t>(p)].v[k]);
+    for (int s = it.firstStroke; s < it.firstStroke + it.strokes; ++s) {
+      extend(strokes_[static_cast<std::size_t>(s)].a);
+      extend(strokes_[static_cast<std::size_t>(s)].b);
+    }
   }
   // Rows and columns as far as a pixel's samples reach, kept within int.
   const auto whole = [](double v) { return static_cast<int>(std::clamp(v, -1e9, 1e9)); };

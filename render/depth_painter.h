@@ -90,8 +90,10 @@ class DepthPainter {
   static SampleKey KeyOverSamples(const Piece& piece, int k);
   // The piece with corners v, if it covers anything.
   static bool MakePiece(const Vertex* v, int count, int facet, Piece& piece);
-  // The item of the given pieces and strokes, with the rows and columns they reach.
-  Item ItemOf(int firstPiece, int pieces, int firstStroke, int strokes) const;
+  // The item of the given pieces and strokes, with the rows and columns they
+  // reach; where `corners` are given, every piece's corner and stroke's end
+  // is one of these four.
+  Item ItemOf(int firstPiece, int pieces, int firstStroke, int strokes, const Vertex* corners = nullptr) const;
   void PaintBand(const PixelView& picture, RowBand band, const std::vector<PaintedFacet>& facets,
                  const DepthOptions& options, std::uint32_t background, const PictureState& state, RowCover& cover,
                  Scratch& scratch) const;
