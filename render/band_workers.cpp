@@ -1,8 +1,14 @@
 #include "render/band_workers.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace morvanta::render {
+
+namespace {
+// How long a worker looks out for a run announced as coming soon.
+constexpr std::chrono::microseconds kLookOut{200};
+}  // namespace
 
 int BandWorkers::Cores() { return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 16u)); }
 
@@ -19,7 +25,7 @@ BandWorkers::~BandWorkers() {
   for (std::thread& thread : threads_) thread.join();
 }
 
-void BandWorkers::Run(int rows, int bandRows, const std::function<void(RowBand, int)>& job) {
+void BandWorkers::Run(int rows, int bandRows, const std::function<void(RowBand, int)>& job, bool anotherSoon) {
   if (rows <= 0) return;
   bandRows = std::max(bandRows, 1);
   const int bands = (rows + bandRows - 1) / bandRows;
@@ -33,6 +39,7 @@ void BandWorkers::Run(int rows, int bandRows, const std::function<void(RowBand, 
     bands_ = bands;
     nextBand_ = 0;
     busy_ = shared ? static_cast<int>(threads_.size()) : 0;
+    anotherSoon_ = anotherSoon;
     if (shared) ++generation_;
   }
   if (shared) wake_.notify_all();
@@ -52,8 +59,17 @@ void BandWorkers::Serve(int worker) {
       seen = generation_;
     }
     Work(worker);
-    std::lock_guard lock(mutex_);
-    if (--busy_ == 0) done_.notify_one();
+    bool lookOut;
+    {
+      std::lock_guard lock(mutex_);
+      lookOut = anotherSoon_;
+      if (--busy_ == 0) done_.notify_one();
+    }
+    if (lookOut) {
+      const auto until = std::chrono::steady_clock::now() + kLookOut;
+      while (generation_.load(std::memory_order_relaxed) == seen && std::chrono::steady_clock::now() < until)
+        std::this_thread::yield();
+    }
   }
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -52,8 +53,11 @@ class BandWorkers {
 
   // Calls job(band, worker) for bands of `bandRows` rows that cover the rows
   // 0..rows-1, and returns when all are done. `worker` (0..Threads()-1)
-  // tells which thread runs the job, for scratch memory of its own.
-  void Run(int rows, int bandRows, const std::function<void(RowBand, int)>& job);
+  // tells which thread runs the job, for scratch memory of its own. With
+  // `anotherSoon`, the workers look out for the next run a while before
+  // they sleep: waking a sleeping thread can take as long as painting a
+  // band, and the caller means to run again at once.
+  void Run(int rows, int bandRows, const std::function<void(RowBand, int)>& job, bool anotherSoon = false);
 
  private:
   void Serve(int worker);
@@ -65,7 +69,8 @@ class BandWorkers {
   const std::function<void(RowBand, int)>* job_ = nullptr;
   int rows_ = 0, bandRows_ = 1, bands_ = 0;
   int nextBand_ = 0;    // the next band to hand out
-  int generation_ = 0;  // counts the runs, so a worker takes each run once
+  std::atomic<int> generation_ = 0;  // counts the runs, so a worker takes each run once
+  bool anotherSoon_ = false;
   int busy_ = 0;        // workers still in this run
   bool stop_ = false;
 };

@@ -75,6 +75,11 @@ void TakeNearer(float* __restrict depth, int* __restrict owner, std::uint32_t* _
 
 }  // namespace
 
+DepthPainter::SampleKey DepthPainter::KeyOverSamples(const Piece& piece, int k) {
+  // Sample s lies at pixel position (s + 0.5) / k - 0.5.
+  return {piece.a / k, piece.b / k, piece.c + (piece.a + piece.b) * (0.5 / k - 0.5)};
+}
+
 bool DepthPainter::MakePiece(const Vertex* v, int count, int facet, Piece& piece) {
   if (count < 3) return false;
   piece = Piece{};
@@ -118,18 +123,23 @@ void DepthPainter::AddFacet(const std::vector<PaintedFacet>& facets, int index, 
   for (int k = 0; k < 4; ++k) {
     Vertex a, b;
     if (facet.edges >> k & 1 && parts.Side(k, a, b))
-      strokes_[static_cast<std::size_t>(firstStroke + strokes++)] = {a, b, index, k, facet.pen};
+      strokes_[static_cast<std::size_t>(firstStroke + strokes++)] = {a, b, index, facet.across[k], facet.pen};
   }
-  items_[static_cast<std::size_t>(index)] = ItemOf(firstPiece, pieces, firstStroke, strokes);
-  if (!options.exact) return;
+  // Where the pieces take in every corner of a facet before the eye, the
+  // corners alone tell how far it reaches.
+  const bool wholeInFront = parts.AllInFront() && pieces == (options.exact ? 2 : 1);
+  const Vertex corners[4] = {parts.Corner(0), parts.Corner(1), parts.Corner(2), parts.Corner(3)};
+  items_[static_cast<std::size_t>(index)] = ItemOf(firstPiece, pieces, firstStroke, strokes, wholeInFront ? corners : nullptr);
   const int k = options.smooth ? kSmoothSamples : 1;
   for (int p = firstPiece; p < firstPiece + pieces; ++p) {
-    const Piece& piece = pieces_[static_cast<std::size_t>(p)];
-    owners_[static_cast<std::size_t>(p)] = {index, facet.row, facet.column, (std::fabs(piece.a) + std::fabs(piece.b)) / k};
+    Piece& piece = pieces_[static_cast<std::size_t>(p)];
+    piece.sample = KeyOverSamples(piece, k);
+    if (options.exact) steps_[static_cast<std::size_t>(p)] = (std::fabs(piece.a) + std::fabs(piece.b)) / k;
   }
 }
 
-DepthPainter::Item DepthPainter::ItemOf(int firstPiece, int pieces, int firstStroke, int strokes) const {
+DepthPainter::Item DepthPainter::ItemOf(int firstPiece, int pieces, int firstStroke, int strokes,
+                                       const Vertex* corners) const {
   Item it{firstPiece, pieces, firstStroke, strokes, 0, -1, 0, -1};
   double top = INFINITY, bottom = -INFINITY, left = INFINITY, right = -INFINITY;
   const auto extend = [&](const Vertex& v) {
@@ -138,11 +148,15 @@ DepthPainter::Item DepthPainter::ItemOf(int firstPiece, int pieces, int firstStr
     left = std::min(left, v.x);
     right = std::max(right, v.x);
   };
-  for (int p = it.firstPiece; p < it.firstPiece + it.pieces; ++p)
-    for (int k = 0; k < pieces_[static_cast<std::size_t>(p)].count; ++k) extend(pieces_[static_cast<std::size_t>(p)].v[k]);
-  for (int s = it.firstStroke; s < it.firstStroke + it.strokes; ++s) {
-    extend(strokes_[static_cast<std::size_t>(s)].a);
-    extend(strokes_[static_cast<std::size_t>(s)].b);
+  if (corners) {
+    std::for_each(corners, corners + 4, extend);
+  } else {
+    for (int p = it.firstPiece; p < it.firstPiece + it.pieces; ++p)
+      for (int k = 0; k < pieces_[static_cast<std::size_t>(p)].count; ++k) extend(pieces_[static_cast<std::size_t>(p)].v[k]);
+    for (int s = it.firstStroke; s < it.firstStroke + it.strokes; ++s) {
+      extend(strokes_[static_cast<std::size_t>(s)].a);
+      extend(strokes_[static_cast<std::size_t>(s)].b);
+    }
   }
   // Rows and columns as far as a pixel's samples reach, kept within int.
   const auto whole = [](double v) { return static_cast<int>(std::clamp(v, -1e9, 1e9)); };
@@ -163,18 +177,18 @@ void DepthPainter::Prepare(const std::vector<PaintedFacet>& facets, const std::v
   pieces_.resize(static_cast<std::size_t>(kPiecesPerFacet * count));
   strokes_.resize(static_cast<std::size_t>(kStrokesPerFacet * count) + lines.size());
   items_.resize(static_cast<std::size_t>(count) + lines.size());
-  owners_.resize(options.exact ? pieces_.size() : 0);
+  steps_.resize(options.exact ? pieces_.size() : 0);
   const auto prepare = [&](RowBand range, int) {
     for (int f = range.first; f <= range.last; ++f) AddFacet(facets, f, scene, options);
   };
   if (workers)
-    workers->Run(count, kFacetsPerJob, prepare);
+    workers->Run(count, kFacetsPerJob, prepare, true);
   else if (count > 0)
     prepare({0, count - 1}, 0);
   for (std::size_t l = 0; l < lines.size(); ++l) {
     const SceneLine& line = lines[l];
     const int stroke = kStrokesPerFacet * count + static_cast<int>(l);
-    strokes_[static_cast<std::size_t>(stroke)] = {{line.a.x, line.a.y, line.depthA}, {line.b.x, line.b.y, line.depthB}, -1, 0,
+    strokes_[static_cast<std::size_t>(stroke)] = {{line.a.x, line.a.y, line.depthA}, {line.b.x, line.b.y, line.depthB}, -1, -1,
                                                   line.pixel};
     items_[static_cast<std::size_t>(count) + l] = ItemOf(0, 0, stroke, 1);
   }
@@ -237,10 +251,9 @@ void DepthPainter::PaintBand(const PixelView& picture, RowBand band, const std::
     DevicePoint points[4], clipped[PolygonSpans::kMaxPoints];
     for (int v = 0; v < piece.count; ++v) points[v] = {(piece.v[v].x + 0.5) * k, (piece.v[v].y + 0.5) * k};
     const int corners = ClipPolygon(points, piece.count, clip, clipped);
-    // Sample s lies at pixel position (s + 0.5) / k - 0.5.
-    const double a = piece.a / k, b = piece.b / k, c = piece.c + (piece.a + piece.b) * (0.5 / k - 0.5);
+    const SampleKey& key = piece.sample;
     PolygonSpans::Polygon(clipped, corners, width, height).Scan(rows, [&](int y, int from, int to) {
-      fill(y, from, to, a, b * y + c);
+      fill(y, from, to, key.a, key.b * y + key.c);
     });
   };
   // The samples of a stroke, k lines side by side, with its depth key:
@@ -267,26 +280,49 @@ void DepthPainter::PaintBand(const PixelView& picture, RowBand band, const std::
     // Whether a line's sample at depth key `key` shows at i: on its own
     // facets always, elsewhere unless something is nearer, give or take the
     // depth a pixel's step makes on what is there.
-    const auto shows = [&](const Stroke& stroke, const PaintedFacet* mine, double key, std::size_t i) {
+    const auto shows = [&](const Stroke& stroke, double key, std::size_t i) {
       const float depth = scratch.depth[i];
       if (!(depth < std::numeric_limits<float>::infinity())) return true;
-      const Owner& there = owners_[static_cast<std::size_t>(scratch.owner[i])];
-      if (mine) {
-        if (there.facet == stroke.facet) return true;
-        if (there.row == mine->row + kNeighbours[stroke.edge][0] &&
-            there.column == mine->column + kNeighbours[stroke.edge][1])
-          return true;
+      const int piece = scratch.owner[i];
+      if (stroke.facet >= 0) {
+        const int there = piece / kPiecesPerFacet;
+        if (there == stroke.facet || there == stroke.across) return true;
       }
-      return key <= depth + there.step + 1e-6 * std::fabs(key);
+      return key <= depth + steps_[static_cast<std::size_t>(piece)] + 1e-6 * std::fabs(key);
+    };
+    // The samples the item can reach in the band, counted from its first row.
+    const auto reachOf = [&](const Item& it) {
+      return SampleRect{std::max(it.left * k, 0), std::max(it.top * k, rows.first) - rows.first,
+                        std::min((it.right + 1) * k - 1, width - 1), std::min((it.bottom + 1) * k - 1, rows.last) - rows.first};
+    };
+    // Whether no sample of a facet's line can show: neither its facet nor
+    // the one across took a sample in the band, and what fills the tiles it
+    // reaches is nearer than its ends by more than the test gives or takes.
+    const auto hidden = [&](const Stroke& stroke, SampleRect reach) {
+      if (stroke.facet < 0 || scratch.scanned[static_cast<std::size_t>(stroke.facet)] ||
+          (stroke.across >= 0 && scratch.scanned[static_cast<std::size_t>(stroke.across)]))
+        return false;
+      const double nearest = std::min(stroke.a.key, stroke.b.key);
+      return scratch.tiles.Under(scratch.depth.data(), reach, nearest - 1e-6 * std::fabs(nearest));
     };
     // The fills from the last facet to the first: the nearer ones tend to
-    // come first, and what they hide is not written. Then the lines, on the
-    // finished depths.
+    // come first, and what they hide is not written, nor scanned where the
+    // tiles show it is hidden throughout. Then the lines, on the finished
+    // depths.
+    scratch.tiles.Reset(width, rows.last - rows.first + 1);
+    scratch.scanned.assign(facets.size(), 0);
     for (const int* item = index_.end(band); item != index_.begin(band);) {
       const Item& it = items_[static_cast<std::size_t>(*--item)];
+      const SampleRect reach = reachOf(it);
+      if (reach.left > reach.right || reach.top > reach.bottom) continue;
       for (int p = it.firstPiece; p < it.firstPiece + it.pieces; ++p) {
-        const PaintedFacet& facet = facets[static_cast<std::size_t>(pieces_[static_cast<std::size_t>(p)].facet)];
-        spans(pieces_[static_cast<std::size_t>(p)], [&](int y, int from, int to, double a, double c) {
+        const Piece& piece = pieces_[static_cast<std::size_t>(p)];
+        const SampleKey& key = piece.sample;
+        if (scratch.tiles.Behind(scratch.depth.data(), reach, rows.first, key.a, key.b, key.c)) continue;
+        const PaintedFacet& facet = facets[static_cast<std::size_t>(piece.facet)];
+        scratch.scanned[static_cast<std::size_t>(piece.facet)] = 1;
+        scratch.tiles.Touch(reach, steps_[static_cast<std::size_t>(p)]);
+        spans(piece, [&](int y, int from, int to, double a, double c) {
           float* const depth = &scratch.depth[at(0, y)];
           int* const owner = &scratch.owner[at(0, y)];
           if (facet.filled)
@@ -298,11 +334,13 @@ void DepthPainter::PaintBand(const PixelView& picture, RowBand band, const std::
     }
     for (const int* item = index_.begin(band); item != index_.end(band); ++item) {
       const Item& it = items_[static_cast<std::size_t>(*item)];
+      const SampleRect reach = reachOf(it);
+      if (reach.left > reach.right || reach.top > reach.bottom) continue;
       for (int s = it.firstStroke; s < it.firstStroke + it.strokes; ++s) {
         const Stroke& stroke = strokes_[static_cast<std::size_t>(s)];
-        const PaintedFacet* const mine = stroke.facet >= 0 ? &facets[static_cast<std::size_t>(stroke.facet)] : nullptr;
+        if (hidden(stroke, reach)) continue;
         samples(stroke, [&](int x, int y, double key) {
-          if (shows(stroke, mine, key, at(x, y))) row(y)[x] = stroke.pixel;
+          if (shows(stroke, key, at(x, y))) row(y)[x] = stroke.pixel;
         });
       }
     }

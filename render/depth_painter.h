@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "render/band_workers.h"
+#include "render/depth_tiles.h"
 #include "render/facet_list.h"
 #include "render/facet_parts.h"
 #include "render/lighting.h"
@@ -49,24 +50,23 @@ class DepthPainter {
 
  private:
   using Vertex = DepthVertex;
+  // A piece's key over the samples: a x + b y + c at sample (x, y).
+  struct SampleKey {
+    double a, b, c;
+  };
   // A triangle of a facet, or what of it lies in front of the eye.
   struct Piece {
     Vertex v[4];
     int count;
     int facet;        // index into the facets
     double a, b, c;   // key = a x + b y + c at pixel position (x, y)
+    SampleKey sample;
   };
   struct Stroke {
     Vertex a, b;
-    int facet;  // index into the facets, or -1 for a scene line
-    int edge;
+    int facet;   // index into the facets, or -1 for a scene line
+    int across;  // the facet that shares the edge, or -1
     std::uint32_t pixel;
-  };
-  // What a line asks of the piece nearest at a sample, kept apart from the
-  // pieces so the lines' test reads little.
-  struct Owner {
-    int facet, row, column;
-    double step;  // how much its key changes at most from one sample to the next
   };
   // The pieces and strokes of one facet or line, and the rows they reach.
   struct Item {
@@ -78,22 +78,31 @@ class DepthPainter {
     std::vector<float> depth;
     std::vector<int> owner;  // the piece nearest at each sample, where its depth is finite
     std::vector<std::uint32_t> color;
+    DepthTiles tiles;
+    std::vector<unsigned char> scanned;  // for each facet: whether a piece of it was scanned in the band
   };
 
   void Prepare(const std::vector<PaintedFacet>& facets, const std::vector<SceneLine>& lines, const DepthScene& scene,
                const DepthOptions& options, BandWorkers* workers);
   // Fills facet `index`'s places among the pieces, strokes, items and owners.
   void AddFacet(const std::vector<PaintedFacet>& facets, int index, const DepthScene& scene, const DepthOptions& options);
+  // The piece's key over the samples, k samples to a pixel along each axis.
+  static SampleKey KeyOverSamples(const Piece& piece, int k);
   // The piece with corners v, if it covers anything.
   static bool MakePiece(const Vertex* v, int count, int facet, Piece& piece);
-  // The item of the given pieces and strokes, with the rows and columns they reach.
-  Item ItemOf(int firstPiece, int pieces, int firstStroke, int strokes) const;
+  // The item of the given pieces and strokes, with the rows and columns they
+  // reach; where `corners` are given, every piece's corner and stroke's end
+  // is one of these four.
+  Item ItemOf(int firstPiece, int pieces, int firstStroke, int strokes, const Vertex* corners = nullptr) const;
   void PaintBand(const PixelView& picture, RowBand band, const std::vector<PaintedFacet>& facets,
                  const DepthOptions& options, std::uint32_t background, const PictureState& state, RowCover& cover,
                  Scratch& scratch) const;
 
   std::vector<Piece> pieces_;
-  std::vector<Owner> owners_;  // one for each piece
+  // For each piece, how much its key changes at most from one sample to the
+  // next: what a line asks of the piece nearest at a sample, kept apart from
+  // the pieces so the lines' test reads little.
+  std::vector<double> steps_;
   std::vector<Stroke> strokes_;
   std::vector<Item> items_;
   BandIndex index_;

@@ -62,7 +62,7 @@ PixelRect ListFacets(SurfaceMesh& mesh, const DepthList& depthList, const ColorR
       first.painted = true;
     }
   }
-  // Where each facet stands in the list, to find the later of two neighbours.
+  // Where each facet stands in the list, to find its neighbours and the later of two.
   std::vector<int> place(static_cast<std::size_t>(mesh.Rows()) * static_cast<std::size_t>(mesh.Columns()), -1);
   const auto at = [&](int row, int column) -> int& {
     return place[static_cast<std::size_t>(row) * static_cast<std::size_t>(mesh.Columns()) + column];
@@ -71,9 +71,9 @@ PixelRect ListFacets(SurfaceMesh& mesh, const DepthList& depthList, const ColorR
   for (std::size_t i = 0; i < facets.size(); ++i)
     for (int k = 0; k < 4; ++k) {
       const int row = facets[i].row + kNeighbours[k][0], column = facets[i].column + kNeighbours[k][1];
-      if (row >= 0 && column >= 0 && row < mesh.Rows() - 1 && column < mesh.Columns() - 1 &&
-          at(row, column) > static_cast<int>(i))
-        facets[i].edges &= ~(1u << k);
+      if (row < 0 || column < 0 || row >= mesh.Rows() - 1 || column >= mesh.Columns() - 1) continue;
+      facets[i].across[k] = at(row, column);
+      if (at(row, column) > static_cast<int>(i)) facets[i].edges &= ~(1u << k);
     }
   return covered;
 }

@@ -31,6 +31,8 @@ struct PaintedFacet {
   // painted later shares is left to that one: its line covers the same
   // pixels later in any case.
   unsigned edges = 0xF;
+  // The place in the list of the facet that shares edge k, or -1.
+  int across[4] = {-1, -1, -1, -1};
 };
 
 // The facet that shares edge k of facet (row, column), as (row, column) offsets.
