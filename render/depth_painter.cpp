@@ -111,10 +111,10 @@ void DepthPainter::AddFacet(const std::vector<PaintedFacet>& facets, int index, 
     if (MakePiece(v, count, index, pieces_[static_cast<std::size_t>(firstPiece + pieces)])) ++pieces;
   };
   const FacetParts parts(facet, scene, options.smooth);
+  const Vertex corners[4] = {parts.Corner(0), parts.Corner(1), parts.Corner(2), parts.Corner(3)};
   if (parts.AllInFront() && !options.exact) {
     // In the painter's order a facet is filled whole, as the plain painter fills it.
-    const Vertex whole[4] = {parts.Corner(0), parts.Corner(1), parts.Corner(2), parts.Corner(3)};
-    add(whole, 4);
+    add(corners, 4);
   } else {
     FacetPart triangles[2];
     const int count = parts.Triangles(triangles);
@@ -128,7 +128,6 @@ void DepthPainter::AddFacet(const std::vector<PaintedFacet>& facets, int index, 
   // Where the pieces take in every corner of a facet before the eye, the
   // corners alone tell how far it reaches.
   const bool wholeInFront = parts.AllInFront() && pieces == (options.exact ? 2 : 1);
-  const Vertex corners[4] = {parts.Corner(0), parts.Corner(1), parts.Corner(2), parts.Corner(3)};
   items_[static_cast<std::size_t>(index)] = ItemOf(firstPiece, pieces, firstStroke, strokes, wholeInFront ? corners : nullptr);
   const int k = options.smooth ? kSmoothSamples : 1;
   for (int p = firstPiece; p < firstPiece + pieces; ++p) {
@@ -220,8 +219,8 @@ void DepthPainter::PaintBand(const PixelView& picture, RowBand band, const std::
     const int left = std::max(it.left, 0), right = std::min(it.right, picture.width - 1);
     if (left > right) continue;
     for (int y = std::max(it.top, band.first); y <= std::min(it.bottom, band.last); ++y) {
-      RowSpan& row = cover[static_cast<std::size_t>(y)];
-      row = row.left > row.right ? RowSpan{left, right} : RowSpan{std::min(row.left, left), std::max(row.right, right)};
+      RowSpan& span = cover[static_cast<std::size_t>(y)];
+      span = span.left > span.right ? RowSpan{left, right} : RowSpan{std::min(span.left, left), std::max(span.right, right)};
     }
   }
   // Only where this drawing paints is there anything to set up; elsewhere the
@@ -314,7 +313,7 @@ void DepthPainter::PaintBand(const PixelView& picture, RowBand band, const std::
     for (const int* item = index_.end(band); item != index_.begin(band);) {
       const Item& it = items_[static_cast<std::size_t>(*--item)];
       const SampleRect reach = reachOf(it);
-      if (reach.left > reach.right || reach.top > reach.bottom) continue;
+      if (reach.Empty()) continue;
       for (int p = it.firstPiece; p < it.firstPiece + it.pieces; ++p) {
         const Piece& piece = pieces_[static_cast<std::size_t>(p)];
         const SampleKey& key = piece.sample;
@@ -335,7 +334,7 @@ void DepthPainter::PaintBand(const PixelView& picture, RowBand band, const std::
     for (const int* item = index_.begin(band); item != index_.end(band); ++item) {
       const Item& it = items_[static_cast<std::size_t>(*item)];
       const SampleRect reach = reachOf(it);
-      if (reach.left > reach.right || reach.top > reach.bottom) continue;
+      if (reach.Empty()) continue;
       for (int s = it.firstStroke; s < it.firstStroke + it.strokes; ++s) {
         const Stroke& stroke = strokes_[static_cast<std::size_t>(s)];
         if (hidden(stroke, reach)) continue;

@@ -84,7 +84,7 @@ class DepthPainter {
 
   void Prepare(const std::vector<PaintedFacet>& facets, const std::vector<SceneLine>& lines, const DepthScene& scene,
                const DepthOptions& options, BandWorkers* workers);
-  // Fills facet `index`'s places among the pieces, strokes, items and owners.
+  // Fills facet `index`'s places among the pieces, strokes, items and steps.
   void AddFacet(const std::vector<PaintedFacet>& facets, int index, const DepthScene& scene, const DepthOptions& options);
   // The piece's key over the samples, k samples to a pixel along each axis.
   static SampleKey KeyOverSamples(const Piece& piece, int k);

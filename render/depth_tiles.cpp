@@ -39,9 +39,8 @@ void DepthTiles::Refresh(const float* depth, int column, int tileRow) {
   } else {
     for (int y = 0; y < height; ++y) farthest = std::max(farthest, *std::max_element(samples(y), samples(y) + width));
   }
-  const std::size_t tile = static_cast<std::size_t>(tileRow) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(column);
-  farthest_[tile] = farthest;
-  stale_[tile] = 0;
+  farthest_[Tile(column, tileRow)] = farthest;
+  stale_[Tile(column, tileRow)] = 0;
 }
 
 bool DepthTiles::Behind(const float* depth, SampleRect area, int firstRow, double a, double b, double c) {
@@ -74,7 +73,7 @@ bool DepthTiles::Under(const float* depth, SampleRect area, double key) {
   for (int row = area.top / kSize; row <= area.bottom / kSize; ++row)
     for (int column = area.left / kSize; column <= area.right / kSize; ++column) {
       const double farthest = Farthest(depth, column, row);
-      const double step = steepest_[static_cast<std::size_t>(row * columns_ + column)];
+      const double step = steepest_[Tile(column, row)];
       if (!(farthest + step + 1e-9 * (std::fabs(farthest) + step + std::fabs(key)) < key)) return false;
     }
   return true;

@@ -20,6 +20,7 @@ namespace morvanta::render {
 // Samples, rows and columns, relative to the band's first row.
 struct SampleRect {
   int left, top, right, bottom;  // all included
+  bool Empty() const { return left > right || top > bottom; }
 };
 
 class DepthTiles {
@@ -45,16 +46,18 @@ class DepthTiles {
   void Touch(SampleRect area, double step) {
     for (int row = area.top / kSize; row <= area.bottom / kSize; ++row)
       for (int column = area.left / kSize; column <= area.right / kSize; ++column) {
-        const std::size_t tile = static_cast<std::size_t>(row * columns_ + column);
+        const std::size_t tile = Tile(column, row);
         stale_[tile] = 1;
         steepest_[tile] = std::max(steepest_[tile], step);
       }
   }
 
  private:
+  std::size_t Tile(int column, int tileRow) const {
+    return static_cast<std::size_t>(tileRow) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(column);
+  }
   float Farthest(const float* depth, int column, int tileRow) {
-    const std::size_t tile = static_cast<std::size_t>(tileRow) * static_cast<std::size_t>(columns_) +
-                             static_cast<std::size_t>(column);
+    const std::size_t tile = Tile(column, tileRow);
     // Depths only come nearer: a farthest depth once found stays one.
     if (stale_[tile] && farthest_[tile] == std::numeric_limits<float>::infinity()) Refresh(depth, column, tileRow);
     return farthest_[tile];
