@@ -6,6 +6,8 @@
 #include <system_error>
 #include <variant>
 
+#include "numtext/number_text.h"
+
 namespace morvanta::catalogue {
 
 namespace {
@@ -65,9 +67,7 @@ struct LineWriter {
 
   std::string operator()(std::string ExampleRecord::*field) const { return record.*field; }
   std::string operator()(double ExampleRecord::*field) const {
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, record.*field).ptr;
-    return std::string(text, end);
+    return numtext::WriteShortest(record.*field);
   }
   std::string operator()(int ExampleRecord::*field) const { return std::to_string(record.*field); }
 };
@@ -113,11 +113,11 @@ std::optional<double> ReadNumberLine(std::string_view line) {
   if (!std::regex_match(text, kNumber)) return std::nullopt;
   for (char& c : text)
     if (c == ',') c = '.';
-  // from_chars reads a point whatever the locale; it takes no leading "+".
-  const char* begin = text.data() + (text[0] == '+');
+  // ReadDouble takes no leading "+".
+  const std::string_view digits = std::string_view(text).substr(text[0] == '+');
   double value = 0;
-  // Beyond the range of a double ("1e999") from_chars leaves value alone: no number.
-  if (std::from_chars(begin, text.data() + text.size(), value).ec != std::errc()) return std::nullopt;
+  // Beyond the range of a double ("1e999"): no number.
+  if (numtext::ReadDouble(digits, value) != std::errc()) return std::nullopt;
   return value;
 }
 

@@ -1,6 +1,8 @@
 #include "export/obj_export.h"
 
-#include <charconv>
+#include <string>
+
+#include "numtext/number_text.h"
 
 namespace morvanta::exports {
 
@@ -8,9 +10,8 @@ namespace {
 
 // The shortest text that reads back to the same double.
 void AppendNumber(QByteArray& text, double value) {
-  char digits[32];
-  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-  text.append(digits, end - digits);
+  const std::string digits = numtext::WriteShortest(value);
+  text.append(digits.data(), static_cast<qsizetype>(digits.size()));
 }
 
 void AppendVector(QByteArray& text, const char* kind, const Vector& v) {

@@ -4,11 +4,12 @@
 #include "term/interpreter.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <system_error>
 
+#include "numtext/number_text.h"
 #include "term/encoding.h"
 
 namespace morvanta::term {
@@ -426,8 +427,7 @@ double TermInterpreter::ReadNumber(TermContext& c) {
   const std::string_view run = c.text.substr(start, c.pos - start);
   if (run == ".") return 0;
   double value = 0;
-  if (std::from_chars(run.data(), run.data() + run.size(), value, std::chars_format::fixed).ec ==
-      std::errc::result_out_of_range) {
+  if (numtext::ReadDouble(run, value, numtext::Notation::kFixed) == std::errc::result_out_of_range) {
     const std::string_view whole = run.substr(0, run.find('.'));
     if (whole.find_first_not_of('0') == std::string_view::npos) return 0;
     TermError = kRangeError;
