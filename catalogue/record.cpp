@@ -1,8 +1,8 @@
 #include "catalogue/record.h"
 
 #include <algorithm>
+#include <string>
 #include <charconv>
-#include <regex>
 #include <system_error>
 #include <variant>
 
@@ -101,6 +101,32 @@ int LineOf(const Field& field) {
   return static_cast<int>(std::find(std::begin(kLayout), std::end(kLayout), field) - std::begin(kLayout));
 }
 
+// <number line> = ["+" | "-"] digit {digit} [("." | ",") {digit}] [("e" | "E") ["+" | "-"] digit {digit}]
+// A scan from left to right, so that no length of line can exhaust the stack.
+bool IsNumberLine(std::string_view line) {
+  std::size_t at = 0;
+  const auto sign = [&] {
+    if (at < line.size() && (line[at] == '+' || line[at] == '-')) ++at;
+  };
+  const auto digits = [&] {
+    const std::size_t first = at;
+    while (at < line.size() && line[at] >= '0' && line[at] <= '9') ++at;
+    return at > first;
+  };
+  sign();
+  if (!digits()) return false;
+  if (at < line.size() && (line[at] == '.' || line[at] == ',')) {
+    ++at;
+    digits();
+  }
+  if (at < line.size() && (line[at] == 'e' || line[at] == 'E')) {
+    ++at;
+    sign();
+    if (!digits()) return false;
+  }
+  return at == line.size();
+}
+
 }  // namespace
 
 int RecordLine(double ExampleRecord::*field) { return LineOf(field); }
@@ -108,16 +134,13 @@ int RecordLine(double ExampleRecord::*field) { return LineOf(field); }
 int RecordLine(int ExampleRecord::*field) { return LineOf(field); }
 
 std::optional<double> ReadNumberLine(std::string_view line) {
-  static const std::regex kNumber(R"([+-]?[0-9]+([.,][0-9]*)?([eE][+-]?[0-9]+)?)");
-  std::string text(line);
-  if (!std::regex_match(text, kNumber)) return std::nullopt;
-  for (char& c : text)
-    if (c == ',') c = '.';
-  // ReadDouble takes no leading "+".
-  const std::string_view digits = std::string_view(text).substr(text[0] == '+');
+  if (!IsNumberLine(line)) return std::nullopt;
+  // ReadDouble takes a point and no leading "+".
+  std::string text(line.substr(line[0] == '+'));
+  std::replace(text.begin(), text.end(), ',', '.');
   double value = 0;
   // Beyond the range of a double ("1e999"): no number.
-  if (numtext::ReadDouble(digits, value) != std::errc()) return std::nullopt;
+  if (numtext::ReadDouble(text, value) != std::errc()) return std::nullopt;
   return value;
 }
 

@@ -2,7 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <optional>
+#include <regex>
+#include <string>
 
 #include "catalogue/catalogue.h"
 
@@ -15,6 +20,62 @@ TEST(ReadNumberLine, ReadsWithPointOrComma) {
   EXPECT_EQ(ReadNumberLine("-3"), -3);
   EXPECT_EQ(ReadNumberLine("1e2"), 100);
   for (const char* text : {"", "pi", "1.2.3", "1,5x", " 4", "1e999"}) EXPECT_FALSE(ReadNumberLine(text)) << text;
+}
+
+TEST(ReadNumberLine, AcceptsExactlyTheNumberSyntax) {
+  struct Case {
+    const char* text;
+    std::optional<double> value;
+  };
+  const Case kCases[] = {
+      {"+5", 5},        {"-5", -5},       {"5.", 5},          {"5,", 5},       {"5,25", 5.25},  {"+0,5e1", 5},
+      {"1E+2", 100},    {"1e-2", 0.01},   {"5,e1", 50},       {"007", 7},      {"-0", -0.0},    {"1e-320", 1e-320},
+      {".5", {}},       {",5", {}},       {"+", {}},          {"-", {}},       {"+-1", {}},     {"1e", {}},
+      {"1e+", {}},      {"1ee2", {}},     {"1.5.", {}},       {"1,5,", {}},    {"1.,5", {}},    {"1e2.5", {}},
+      {"5 ", {}},       {"5\r", {}},     {"0x10", {}},       {"inf", {}},     {"1e-400", {}},  {"-1e400", {}},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(ReadNumberLine(c.text), c.value);
+  }
+}
+
+// Every text of up to five characters from the bytes that matter, held
+// against the regular expression the syntax was once written as; the value
+// against strtod.
+TEST(ReadNumberLine, AcceptsWhatTheRegularExpressionAccepts) {
+  const std::regex number(R"([+-]?[0-9]+([.,][0-9]*)?([eE][+-]?[0-9]+)?)");
+  const std::string alphabet = "07+-.,eE x";
+  std::vector<std::string> texts = {""};
+  for (std::size_t from = 0; texts.back().size() < 5;) {
+    const std::size_t to = texts.size();
+    for (std::size_t k = from; k < to; ++k)
+      for (char c : alphabet) texts.push_back(texts[k] + c);
+    from = to;
+  }
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text);
+    std::optional<double> expected;
+    if (std::regex_match(text, number)) {
+      std::string pointed = text;
+      std::replace(pointed.begin(), pointed.end(), ',', '.');
+      const double value = std::strtod(pointed.c_str(), nullptr);
+      // Beyond the double range either way ("7e777", "7e-777") is no number.
+      const bool zeroDigits = pointed.substr(0, pointed.find_first_of("eE")).find('7') == std::string::npos;
+      if (std::isfinite(value) && (value != 0 || zeroDigits)) expected = value;
+    }
+    ASSERT_EQ(ReadNumberLine(text), expected);
+  }
+}
+
+// The regular expression recursed once a character: some 30,000 digits
+// overflowed the stack.
+TEST(ReadNumberLine, ReadsAMillionDigits) {
+  const std::string zeros(1000000, '0');
+  EXPECT_EQ(ReadNumberLine(zeros + "1"), 1);
+  EXPECT_EQ(ReadNumberLine("0," + zeros + "5e1000000"), 0.5);
+  EXPECT_FALSE(ReadNumberLine("1" + zeros));
+  EXPECT_FALSE(ReadNumberLine(zeros + "x"));
 }
 
 // Ellipsoid (08) as the catalogue holds it.

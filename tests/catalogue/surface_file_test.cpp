@@ -114,6 +114,7 @@ TEST(SurfaceFile, RefusesABadFileWithItsLine) {
       {"a projection not in the list", 20, "3", {E::kOutOfRange, 20, -1, 2}},
       {"a list item with a point", 20, "1.0", {E::kNotAnInteger, 20}},
       {"a scale of 0", 21, "0", {E::kNotPositive, 21}},
+      {"a scale of a million digits", 21, "1" + std::string(1000000, '0'), {E::kNotANumber, 21}},
       {"a negative scale", 21, "-31", {E::kNotPositive, 21}},
       {"a period of 0", 22, "0", {E::kOutOfRange, 22, 1, 1000}},
       {"a scheme not in the list", 24, "9", {E::kOutOfRange, 24, -1, 8}},
@@ -146,6 +147,17 @@ TEST(SurfaceFile, RefusesABadFileWithItsLine) {
   text.replace(text.find("\n36\n"), 4, "\n0\n");
   text.replace(text.rfind("2\n"), 2, "9\n");
   EXPECT_EQ(ParseSurfaceText(text, kLimits).error, (SurfaceFileError{E::kOutOfRange, 14, 1, 60}));
+}
+
+// A number line of a million digits reads as the number it is.
+TEST(SurfaceFile, ReadsAMillionDigitNumberLine) {
+  std::vector<std::string> lines(ExampleRecordLines(2).begin(), ExampleRecordLines(2).end());
+  lines[20] = std::string(1000000, '0') + lines[20];
+  std::string text;
+  for (const std::string& line : lines) text += line + '\n';
+  const ParsedSurface parsed = ParseSurfaceText(text, kLimits);
+  ASSERT_FALSE(parsed.error);
+  EXPECT_EQ(parsed.surface.record, Example(2));
 }
 
 TEST(SurfaceFile, RefusesAnEmptyOrCutText) {
