@@ -17,7 +17,6 @@ namespace morvanta::term {
 namespace {
 
 constexpr double kHalfPi = std::numbers::pi / 2;
-constexpr double kDegree = std::numbers::pi / 180;
 // Beyond this the sine and cosine of an argument are taken as 0.
 constexpr double kTwoTo63 = 9223372036854775808.0;
 
@@ -25,6 +24,11 @@ constexpr double kTwoTo63 = 9223372036854775808.0;
 bool IsFunctionCode(std::int32_t position) {
   return position == 1 || (position > 1 && FunctionNames[static_cast<std::size_t>(position) - 2] == ' ');
 }
+
+// Degrees to radians as (x·π)/180, in that order: an x·π beyond the double
+// range is a fault. x·(π/180) differs in the last bit, and more where the
+// function is ill-conditioned: TANW(10000000000) in the seventh digit.
+double DegreesToRadians(double x) { return CheckFinite(x * std::numbers::pi) / 180; }
 
 // The n-th root of x for odd n, with the sign of x.
 double OddRoot(double x, int n) {
@@ -202,14 +206,14 @@ double TermInterpreter::ApplyFunction(std::int32_t code, double x, int depth) {
       TermError = kStepFunction;
       if (x == 0) return 0.5;
       return x < 0 ? 0 : 1;
-    case kSinw: return std::sin(x * kDegree);
-    case kCosw: return std::cos(x * kDegree);
+    case kSinw: return std::sin(DegreesToRadians(x));
+    case kCosw: return std::cos(DegreesToRadians(x));
     case kTanw: {
-      const double a = x * kDegree;
+      const double a = DegreesToRadians(x);
       return std::cos(a) == 0 ? 0 : std::tan(a);
     }
     case kCotw: {
-      const double a = x * kDegree;
+      const double a = DegreesToRadians(x);
       const double sine = std::sin(a);
       return sine == 0 ? 0 : std::cos(a) / sine;
     }

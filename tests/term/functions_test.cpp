@@ -214,6 +214,41 @@ TEST(CallFunction, TrigonometricAndHyperbolicRows) {
   ExpectTerms(kCases);
 }
 
+// The degree functions take (x·π)/180; the values are that computation in
+// double arithmetic, worked out apart from the interpreter. The other order,
+// x·(π/180), misses each row in the last bit at least (TANW(10000000000) in
+// the seventh digit), so the rows compare exactly.
+TEST(CallFunction, DegreeFunctionsMultiplyByPiBeforeDividing) {
+  const TermCase kCases[] = {
+      {"SINW(10000000000)", -0.984807756207572, 0}, {"COSW(10000000000)", 0.17364815954511975, 0},
+      {"TANW(10000000000)", -5.671282429870414, 0}, {"COTW(10000000000)", -0.1763269617349756, 0},
+      {"SINW(3)", 0.05233595624294383, 0},           {"TANW(3)", 0.052407779283041196, 0},
+      {"SINW(57)", 0.8386705679454239, 0},           {"COSW(57)", 0.5446390350150272, 0},
+      {"TANW(57)", 1.5398649638145827, 0},           {"COTW(57)", 0.6494075931975107, 0},
+      {"COSW(89)", 0.017452406437283376, 0},         {"TANW(89)", 57.289961630759876, 0},
+      {"COTW(89)", 0.01745506492821745, 0},          {"SINW(100000)", -0.9848077530122566, 0},
+  };
+  for (const TermCase& c : kCases) {
+    SCOPED_TRACE(c.text);
+    TermInterpreter interpreter;
+    EXPECT_EQ(interpreter.EvaluateTerm(c.text, 1), c.value);
+    EXPECT_EQ(interpreter.TermError, c.error);
+  }
+  // 10^308 is a double, its product with π is not; a quarter of it is.
+  const std::string huge = "1" + std::string(308, '0');
+  for (const std::string name : {"SINW", "COSW", "TANW", "COTW"}) {
+    SCOPED_TRACE(name);
+    TermInterpreter interpreter;
+    EXPECT_NO_THROW(interpreter.EvaluateTerm(name + "(" + huge + "/4)", 1));
+    try {
+      interpreter.EvaluateTerm(name + "(" + huge + ")", 1);
+      ADD_FAILURE() << "no TermFault";
+    } catch (const TermFault& fault) {
+      EXPECT_EQ(fault.Kind(), FaultKind::kOverflow);
+    }
+  }
+}
+
 // Each limit of a domain or a range from both sides, as the TermError it
 // leaves: a row just inside, then one just outside (or exactly on a limit
 // that is refused). Where both sides would leave the same code, the text
