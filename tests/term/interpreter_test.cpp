@@ -126,6 +126,12 @@ TEST(EvaluateTerm, OperatorsAndTheirFailures) {
       {"10^11", TermLimit, 4},
       {"(-10)^11", -1e11, 0},
       {"(-10)^12", TermLimit, 4},
+      // A negative base passes TermLimit with an even partial product before
+      // the last factor, which would make the product negative again.
+      {"(-10)^13", TermLimit, 4},
+      {"(-100)^7", TermLimit, 4},   // (-100)^6 = 10^12
+      {"(-2)^35", TermLimit, 4},    // (-2)^34 = 17179869184
+      {"(-2)^33", -8589934592, 0},  // (-2)^32 = 4294967296 stays below
       {"2^40", TermLimit, 4},     // multiplied out: caught in the loop
       {"2^40.5", 0, 2},           // e^(40.5·ln 2) passes the bound of 16
       {"2^23", 8388608, 0},
