@@ -28,6 +28,17 @@ using Extended = long double;
 
 constexpr Extended kLimit = ValueLimit;
 
+// The 80-bit extended range ends just below 2^16384, so e^a leaves it for a
+// above 16384·ln 2 (about 11356.5234), and the term f/h = 2f·e^-a of sinh and
+// cosh for a below -16385·ln 2 (about -11357.2166). These failures are
+// decided here, with the last doubles inside, rather than by the extended
+// exponential: where long double is another type (128-bit on WebAssembly,
+// with an exponential of double range) it would fail much earlier.
+constexpr double kLastExtendedExponent = 0x1.62e42fefa39efp+13;
+constexpr double kFirstHyperbolicArgument = -0x1.62e9bb80635d8p+13;
+// Beyond this sinh and cosh lie past the clamp: e^22 / 2 > 2·ValueLimit.
+constexpr double kHyperbolicClamped = 22;
+
 double Clamp(Extended v) {
   if (v > kLimit) return ValueLimit;
   if (v < -kLimit) return -ValueLimit;
@@ -61,21 +72,20 @@ double Power(double a, double b) {
     return Failed(result) ? 0 : Clamp(result);
   }
   // e^(b ln a), so a negative base fails here even with an integral exponent
-  // too large for the loop. Only a result beyond the double range needs the
-  // extended computation to tell the clamp from a failure.
+  // too large for the loop. A result beyond the double range is the clamp
+  // within the extended range and a failure beyond it.
   if (a < 0) return 0;
   const double result = std::pow(a, b);
   if (std::isfinite(result)) return Clamp(result);
-  const Extended extended = std::exp(static_cast<Extended>(b) * std::log(static_cast<Extended>(a)));
-  return Failed(extended) ? 0 : Clamp(extended);
+  return b * std::log(a) > kLastExtendedExponent ? 0 : ValueLimit;
 }
 
-// sinh and cosh as h + f/h with h = e^a / 2; beyond the extended range of
-// the exponential (|a| above about 11356) the computation fails.
+// sinh and cosh as h + f/h with h = e^a / 2.
 double Hyperbolic(double a, Extended f) {
+  if (a > kLastExtendedExponent || a < kFirstHyperbolicArgument) return 0;
+  if (std::fabs(a) > kHyperbolicClamped) return a > 0 || f > 0 ? ValueLimit : -ValueLimit;
   const Extended h = std::exp(static_cast<Extended>(a)) / 2;
-  const Extended result = h + f / h;
-  return Failed(h) || Failed(result) ? 0 : Clamp(result);
+  return Clamp(h + f / h);
 }
 
 

@@ -92,6 +92,34 @@ TEST(ApplyOperation, FailsOnlyBeyondTheExtendedRange) {
   });
 }
 
+// At each threshold of the extended range and one double past it: e^a for
+// sinh and cosh, and 2f·e^-a for negative a; b·ln a for a power whose result
+// leaves the double range (4^b: b·ln 4 = 2b·ln 2 against 16384·ln 2).
+TEST(ApplyOperation, ExtendedRangeThresholdsAtTheLastDouble) {
+  constexpr double kHigh = 11356.523406294144;   // the last double below 16384·ln 2
+  constexpr double kLow = -11357.216553474704;   // the last double above -16385·ln 2
+  const double aboveHigh = std::nextafter(kHigh, 2 * kHigh);
+  const double belowLow = std::nextafter(kLow, 2 * kLow);
+  struct Case {
+    std::int32_t token;
+    double a, b, value;
+  };
+  const Case kCases[] = {
+      {kCosh, kHigh, 0, L},         {kCosh, aboveHigh, 0, 0},  {kSinh, kHigh, 0, L},
+      {kSinh, aboveHigh, 0, 0},     {kCosh, kLow, 0, L},       {kCosh, belowLow, 0, 0},
+      {kSinh, kLow, 0, -L},         {kSinh, belowLow, 0, 0},   {kCosh, 11356, 0, L},
+      {kSinh, 11356, 0, L},         {kCosh, 710, 0, L},        {kSinh, -710, 0, -L},
+      {kPower, 10, 4931.5, L},      {kPower, 10, 4932.5, 0},
+      {kPower, 4, 8192 - 0x1p-30, L}, {kPower, 4, 8192 + 0x1p-30, 0},
+      {kPower, 0.25, -8192 + 0x1p-30, L}, {kPower, 0.25, -8192 - 0x1p-30, 0},
+      {kPower, 1e-310, -1.5, L},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(testing::Message() << FormulaTokens[static_cast<std::size_t>(c.token)].text << " " << c.a << " " << c.b);
+    EXPECT_EQ(ApplyOperation(c.token, c.a, c.b, {}), c.value);
+  }
+}
+
 // The clamps from both sides: the exponential's at ln ValueLimit (about
 // 20.794), sinh's and cosh's at ln(2·ValueLimit) (about 21.488), and the
 // clamp of a sum or a power, which a following operation shows.
