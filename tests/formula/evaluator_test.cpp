@@ -120,6 +120,14 @@ TEST(ApplyOperation, ExtendedRangeThresholdsAtTheLastDouble) {
   }
 }
 
+// Each operation rounds twice, to the 64 bits of the extended type and then
+// to a double. 1 + 2^-53·(1 + 2^-27) comes to the tie 1 + 2^-53 in 64 bits,
+// which then goes to the even 1; rounded once, as double arithmetic would,
+// it is 1 + 2^-52.
+TEST(ApplyOperation, RoundsThroughTheExtendedType) {
+  ExpectValues({{"1+(1+1/134217728)/536870912/16777216", 1}});
+}
+
 // The clamps from both sides: the exponential's at ln ValueLimit (about
 // 20.794), sinh's and cosh's at ln(2·ValueLimit) (about 21.488), and the
 // clamp of a sum or a power, which a following operation shows.
