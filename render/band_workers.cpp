@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 
+#include "render/threads.h"
+
 namespace morvanta::render {
 
 namespace {
@@ -10,10 +12,13 @@ namespace {
 constexpr std::chrono::microseconds kLookOut{200};
 }  // namespace
 
-int BandWorkers::Cores() { return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 16u)); }
+int BandWorkers::Cores() {
+  if (!kThreads) return 1;
+  return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 16u));
+}
 
 BandWorkers::BandWorkers(int threads) {
-  for (int worker = 1; worker < threads; ++worker) threads_.emplace_back([this, worker] { Serve(worker); });
+  for (int worker = 1; kThreads && worker < threads; ++worker) threads_.emplace_back([this, worker] { Serve(worker); });
 }
 
 BandWorkers::~BandWorkers() {

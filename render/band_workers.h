@@ -39,9 +39,10 @@ class BandIndex {
 
 class BandWorkers {
  public:
-  // Every core of the machine, the calling thread counted.
+  // Every core of the machine, the calling thread counted; 1 without kThreads.
   static int Cores();
 
+  // Without kThreads the calling thread alone, whatever threads asks for.
   explicit BandWorkers(int threads = Cores());
   ~BandWorkers();
   // A copy has threads of its own, as many: a renderer copied for drawing

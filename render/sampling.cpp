@@ -4,6 +4,7 @@
 #include <array>
 #include <thread>
 
+#include "render/threads.h"
 #include "render/vector_state.h"
 
 namespace morvanta::render {
@@ -78,7 +79,7 @@ void SampleInBlocks(SceneSettings& settings, std::array<LaneWalk, 3>& walks, for
                     SurfaceMesh& mesh) {
   const std::size_t count = mesh.Points().size();
   const std::size_t work = (walks[0].Size() + walks[1].Size() + walks[2].Size()) * count;
-  if (work < kWorkForTwoThreads || count < 2 * LaneWalk::kLanes) {
+  if (!kThreads || work < kWorkForTwoThreads || count < 2 * LaneWalk::kLanes) {
     SampleBlocks(settings, walks, current, mesh, 0, count);
   } else {
     const std::size_t half = count / 2 / LaneWalk::kLanes * LaneWalk::kLanes;
