@@ -115,7 +115,8 @@ TEST(ApplyOperation, ExtendedRangeThresholdsAtTheLastDouble) {
       {kPower, 1e-310, -1.5, L},
   };
   for (const Case& c : kCases) {
-    SCOPED_TRACE(testing::Message() << FormulaTokens[static_cast<std::size_t>(c.token)].text << " " << c.a << " " << c.b);
+    const std::string_view name = FormulaTokens[static_cast<std::size_t>(c.token)].text;
+    SCOPED_TRACE(testing::Message() << name << " " << c.a << " " << c.b);
     EXPECT_EQ(ApplyOperation(c.token, c.a, c.b, {}), c.value);
   }
 }
