@@ -8,7 +8,7 @@
 #include <QMenuBar>
 #include <QSignalBlocker>
 
-#include "app/form3d.h"
+#include "app/controls_view.h"
 
 namespace morvanta::app {
 
@@ -29,27 +29,27 @@ const ViewItem kViewItems[] = {
 
 }  // namespace
 
-void Tform3d::AddViewMenu() {
-  auto* menu = new QMenu("Ansicht", menuBar());
+void ControlsView::AddViewMenu(QMenuBar& menuBar) {
+  auto* menu = new QMenu("Ansicht", &menuBar);
   menu->setObjectName("ViewMenu");
   // Right after "Steuerung", whatever menus follow it.
-  const QList<QAction*> bar = menuBar()->actions();
-  const qsizetype control = bar.indexOf(menuBar()->findChild<QMenu*>("M23")->menuAction());
-  menuBar()->insertMenu(control + 1 < bar.size() ? bar[control + 1] : nullptr, menu);
+  const QList<QAction*> bar = menuBar.actions();
+  const qsizetype control = bar.indexOf(menuBar.findChild<QMenu*>("M23")->menuAction());
+  menuBar.insertMenu(control + 1 < bar.size() ? bar[control + 1] : nullptr, menu);
   for (std::size_t k = 0; k < std::size(kViewItems); ++k) {
     QAction* item = menu->addAction(kViewItems[k].text);
     item->setObjectName(kViewItems[k].name);
     item->setCheckable(true);
-    connect(item, &QAction::toggled, this, [this, item] { NeW(item); });
+    connect(item, &QAction::toggled, this, &ControlsView::ViewChanged);
     viewItems_[k] = item;
   }
 }
 
-void Tform3d::ReadViewMenu(render::ViewValues& view) const {
+void ControlsView::ReadViewMenu(render::ViewValues& view) const {
   for (std::size_t k = 0; k < std::size(kViewItems); ++k) view.*kViewItems[k].option = viewItems_[k]->isChecked();
 }
 
-void Tform3d::SetViewMenu(const render::ViewValues& view) {
+void ControlsView::WriteViewMenu(const render::ViewValues& view) {
   for (std::size_t k = 0; k < std::size(kViewItems); ++k) {
     const QSignalBlocker quiet(viewItems_[k]);
     viewItems_[k]->setChecked(view.*kViewItems[k].option);
