@@ -44,9 +44,6 @@ class FieldMarks : public QObject {
   void Show(const formula::CompileFailure& failure, const render::NumericFieldReport& report,
             std::optional<term::FaultKind> fault);
 
-  // The sentence a field is marked with; "" while it is not marked.
-  const QString& Sentence(int field) const { return sentences_.at(field); }
-
  private:
   void Mark(int field, const QString& sentence, int textFrom);
   void ShowLine();
