@@ -9,6 +9,7 @@
 #include "app/format_number.h"
 #include "app/image_control.h"
 #include "app/spin_edit.h"
+#include "render/control_steps.h"
 #include "render/renderer.h"
 
 namespace morvanta::app {
@@ -115,12 +116,9 @@ void AnimationController::Timer2Timer() {
     return;
   }
   if (rotationAxis == 0) return;
-  // The angle's change event redraws. From 360 it goes on with 2: 0 never
-  // comes back.
+  // The angle's change event redraws.
   SpinEdit* angle = controls_.Angles().at(rotationAxis - 1);
-  double degrees = angle->value() + render::kTurnStep;
-  if (degrees > angle->maximum()) degrees -= 360;
-  angle->setValue(degrees);
+  angle->setValue(render::WrappedAngle(angle->value() + render::kTurnStep));
 }
 
 void AnimationController::ShowTimeStep() {

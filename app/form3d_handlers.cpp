@@ -16,6 +16,7 @@
 #include "app/input_queue.h"
 #include "app/open_list.h"
 #include "app/panel.h"
+#include "render/control_steps.h"
 
 namespace morvanta::app {
 
@@ -91,8 +92,8 @@ void Tform3d::CB1C(bool black) {
 
 void Tform3d::S1C(QObject* Sender) {
   double& sizeFactor = renderer_.settings.sizeFactor;
-  if (Sender == S2 || Sender == M14) sizeFactor /= 1.05;
-  if (Sender == S1 || Sender == M13) sizeFactor *= 1.05;
+  if (Sender == S2 || Sender == M14) sizeFactor /= render::kZoomStep;
+  if (Sender == S1 || Sender == M13) sizeFactor *= render::kZoomStep;
   ShowSizeFactor(1);
   MalP->update(renderer_.RenderScene(ViewNow()));
 }

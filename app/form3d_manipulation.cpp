@@ -7,6 +7,7 @@
 #include "app/image_control.h"
 #include "app/picture_drag.h"
 #include "app/wheel_focus.h"
+#include "render/control_steps.h"
 
 namespace morvanta::app {
 
@@ -19,8 +20,8 @@ void Tform3d::BindManipulation() {
 // One factor a notch, applied as the zoom commands apply theirs.
 void Tform3d::ZoomPicture(int notches) {
   double& sizeFactor = renderer_.settings.sizeFactor;
-  for (int k = 0; k < notches; ++k) sizeFactor *= 1.1;
-  for (int k = 0; k > notches; --k) sizeFactor /= 1.1;
+  for (int k = 0; k < notches; ++k) sizeFactor *= render::kWheelStep;
+  for (int k = 0; k > notches; --k) sizeFactor /= render::kWheelStep;
   ShowSizeFactor(1);
   MalP->update(renderer_.RenderScene(ViewNow()));
 }
