@@ -9,23 +9,28 @@
 #include <QSignalBlocker>
 
 #include "app/controls_view.h"
+#include "catalogue/view_options.h"
 
 namespace morvanta::app {
 
 namespace {
 
+using catalogue::ViewOption;
+
 struct ViewItem {
-  const char* text;
+  ViewOption which;
   const char* name;
   bool render::ViewValues::*option;
 };
 
+// In the menu's order.
 const ViewItem kViewItems[] = {
-    {"Exakte Verdeckung", "ExactOcclusionItem", &render::ViewValues::exactOcclusion},
-    {"Beleuchtung", "LightingItem", &render::ViewValues::lighting},
-    {"Kanten glätten", "SmoothEdgesItem", &render::ViewValues::smoothEdges},
-    {"Achsen", "AxesItem", &render::ViewValues::axes},
+    {ViewOption::kExactOcclusion, "ExactOcclusionItem", &render::ViewValues::exactOcclusion},
+    {ViewOption::kLighting, "LightingItem", &render::ViewValues::lighting},
+    {ViewOption::kSmoothEdges, "SmoothEdgesItem", &render::ViewValues::smoothEdges},
+    {ViewOption::kAxes, "AxesItem", &render::ViewValues::axes},
 };
+static_assert(std::size(kViewItems) == catalogue::kViewOptions);
 
 }  // namespace
 
@@ -37,7 +42,8 @@ void ControlsView::AddViewMenu(QMenuBar& menuBar) {
   const qsizetype control = bar.indexOf(menuBar.findChild<QMenu*>("M23")->menuAction());
   menuBar.insertMenu(control + 1 < bar.size() ? bar[control + 1] : nullptr, menu);
   for (std::size_t k = 0; k < std::size(kViewItems); ++k) {
-    QAction* item = menu->addAction(kViewItems[k].text);
+    const std::string_view text = catalogue::ViewOptionName(kViewItems[k].which);
+    QAction* item = menu->addAction(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     item->setObjectName(kViewItems[k].name);
     item->setCheckable(true);
     connect(item, &QAction::toggled, this, &ControlsView::ViewChanged);
