@@ -31,9 +31,6 @@ inline constexpr int kMarkedFields = kFormulaFields + render::kNumericFields;
 // code points as the compiler does.
 int FailureTextIndex(const QString& text, int position);
 
-// The sentence for a numeric field whose term left this TermError; "" for 0.
-QString TermErrorSentence(std::uint8_t termError);
-
 class FieldMarks : public QObject {
  public:
   FieldMarks(const std::array<QLineEdit*, kFormulaFields>& formulas,

@@ -11,7 +11,6 @@
 #include "app/controls_view.h"
 #include "app/file_actions.h"
 #include "app/form3d.h"
-#include "app/german_texts.h"
 #include "app/image_control.h"
 #include "app/input_queue.h"
 #include "app/open_list.h"
@@ -54,7 +53,7 @@ void Tform3d::StaS() {
   animation_->ShowTimeStep();
   // While the user types, the field's mark says it: a message box would take
   // the next keystrokes.
-  if (fault && !typed) QMessageBox::critical(this, windowTitle(), GermanFaultMessage(*fault));
+  if (fault && !typed) QMessageBox::critical(this, windowTitle(), QString::fromUtf8(term::GermanFaultText(*fault)));
 }
 
 // Runs once the keys read with the present one are handled: the last of
