@@ -42,11 +42,11 @@ class Tform3d : public QMainWindow {
   FileActions& Files() { return *files_; }
 
   // Redraw triggers.
-  void FormShow();  // the window is shown: the start-up state, then a first read
-  void StaS();      // a formula, range or count changed: read everything and draw
-  void NeuG();      // a constant or the drawing panel's size changed: a new bitmap, then StaS
-  void NeW();       // a view option changed: redraw from the last read
-  void NewAngles();  // an angle changed: the angles read, then redraw from the last read
+  void FormShow();            // the window is shown: the start-up state, then a first read
+  void StaS();                // a formula, range or count changed: read everything and draw
+  void NeuG();                // a constant or the drawing panel's size changed: a new bitmap, then StaS
+  void NeW();                 // a view option changed: redraw from the last read
+  void NewAngles();           // an angle changed: the angles read, then redraw from the last read
   void CB1C(bool black);      // "schwarzer Hintergrund" was toggled
   void S1C(QObject* Sender);  // "Vergrößern" or "Verkleinern": the scale by 5 %
   void Einpassen();           // "Einpassen": the scale at which the current frame fills the picture
