@@ -4,8 +4,8 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 
-#include "app/file_messages.h"
 #include "app/file_actions.h"
+#include "app/file_messages.h"
 #include "export/animation_export.h"
 #include "export/export_format.h"
 #include "export/still_export.h"

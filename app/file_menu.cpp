@@ -2,8 +2,8 @@
 // what the window shows. The file dialogs are Qt's own, in German, and open
 // in the folder last chosen in this run.
 #include <QFileDialog>
-#include <QMainWindow>
 #include <QFileInfo>
+#include <QMainWindow>
 #include <QMenuBar>
 #include <QRegularExpression>
 

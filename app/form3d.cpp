@@ -3,15 +3,14 @@
 #include "app/form3d.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QMenuBar>
 #include <QScreen>
-#include <QCloseEvent>
 #include <QShowEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <array>
 #include <utility>
 
 #include "app/animation_controller.h"

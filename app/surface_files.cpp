@@ -7,9 +7,9 @@
 #include <QPushButton>
 
 #include "app/controls_view.h"
+#include "app/file_actions.h"
 #include "app/file_drops.h"
 #include "app/file_messages.h"
-#include "app/file_actions.h"
 #include "export/whole_file.h"
 #include "render/renderer.h"
 #include "render/surface_values.h"
