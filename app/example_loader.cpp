@@ -1,64 +1,66 @@
-// The examples list and the loading of an example into the controls.
+// The examples list and the loading of an example, or of an opened surface,
+// into the controls.
 #include <QCollator>
 #include <QComboBox>
-#include <QLineEdit>
 #include <QLocale>
 #include <algorithm>
+#include <vector>
 
-#include "app/combo_items.h"
+#include "app/animation_controller.h"
+#include "app/controls_view.h"
+#include "app/file_actions.h"
 #include "app/form3d.h"
-#include "app/spin_edit.h"
 #include "catalogue/catalogue.h"
+#include "render/apply_record.h"
+#include "render/surface_values.h"
 
 namespace morvanta::app {
 
-// "-" and the names in German alphabetical order; nothing chosen.
+// "-" and the names in German alphabetical order, each with its number;
+// nothing chosen.
 void Tform3d::FillExampleNames() {
-  QStringList names;
-  for (const std::string& name : catalogue::ExampleNames()) names << QString::fromStdString(name);
+  struct Entry {
+    QString name;
+    int number;
+  };
+  std::vector<Entry> entries;
+  const auto names = catalogue::ExampleNames();
+  for (std::size_t k = 0; k < names.size(); ++k)
+    entries.push_back({QString::fromStdString(names[k]), static_cast<int>(k) + 1});
   QCollator german(QLocale(QLocale::German, QLocale::Germany));
   german.setCaseSensitivity(Qt::CaseInsensitive);
-  std::sort(names.begin(), names.end(), german);
+  std::sort(entries.begin(), entries.end(),
+            [&german](const Entry& a, const Entry& b) { return german(a.name, b.name); });
   CB3->clear();
   CB3->addItem("-");
-  CB3->addItems(names);
+  for (const Entry& entry : entries) CB3->addItem(entry.name, entry.number);
   CB3->setCurrentIndex(-1);
 }
 
 void Tform3d::CB3C(int index) {
   if (index <= 0) return;
-  // The controls' change events below must not read half-filled settings.
-  updatingControls = true;
-  const QString name = CB3->itemText(index);
-  const auto open = name.indexOf('(');
-  const int n = name.mid(open + 1, name.indexOf(')', open) - open - 1).toInt();
-  FillControls(catalogue::Example(n));
-  updatingControls = false;
-  StaS();
-  KeepSurface();
+  render::ControlValues values = ControlsNow();
+  render::ApplyRecord(catalogue::Example(CB3->itemData(index).toInt()), values, renderer_.settings);
+  LoadValues(values);
 }
 
-void Tform3d::FillControls(const catalogue::ExampleRecord& record) {
-  rotationAxis = 0;
-  StopRotation();
-  const std::string* const edits[] = {&record.formulaX, &record.formulaY, &record.formulaZ,
-                                      &record.p,        &record.q,        &record.r};
-  const std::string* const ranges[] = {&record.uFrom, &record.vFrom, &record.tFrom,
-                                       &record.uTo,   &record.vTo,   &record.tTo};
-  const double spins[] = {record.uCount, record.vCount, record.tCount, record.angleX, record.angleY, record.angleZ};
-  for (int j = 1; j <= 6; ++j) {
-    EditField(j)->setText(QString::fromStdString(*edits[j - 1]));
-    // A formula longer than its field shows from its start.
-    EditField(j)->setCursorPosition(0);
-    RangeBox(j)->setEditText(QString::fromStdString(*ranges[j - 1]));
-    SpinField(j)->setValue(spins[j - 1]);
-  }
-  SetItemIndex(*v7, record.projection);
-  renderer_.settings.sizeFactor = record.scale;
-  rx2->setValue(record.period);
-  SetItemIndex(*v8, record.coloring);
-  SetItemIndex(*CB4, record.scheme);
+void Tform3d::LoadSurface(const catalogue::SurfaceFile& surface) {
+  render::ControlValues values = ControlsNow();
+  render::ApplySurface(surface, values, renderer_.settings);
+  // The surface is no longer the example last chosen.
+  CB3->setCurrentIndex(-1);
+  LoadValues(values);
+}
+
+void Tform3d::LoadValues(const render::ControlValues& values) {
+  // The controls' change events below must not read half-filled settings.
+  updatingControls = true;
+  animation_->EndRotation();
+  controls_->Write(values);
   ShowSizeFactor(2);
+  updatingControls = false;
+  StaS();
+  files_->KeepSurface();
 }
 
 }  // namespace morvanta::app

@@ -1,10 +1,11 @@
 // Exports of what the window shows: a still picture, drawing or mesh at
 // once, an animation frame by frame under a progress dialog that can stop it.
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QProgressDialog>
 
+#include "app/file_actions.h"
 #include "app/file_messages.h"
-#include "app/form3d.h"
 #include "export/animation_export.h"
 #include "export/export_format.h"
 #include "export/still_export.h"
@@ -12,21 +13,21 @@
 
 namespace morvanta::app {
 
-bool Tform3d::ExportTo(const QString& path) {
+bool FileActions::ExportTo(const QString& path) {
   const std::optional<exports::Format> format = exports::FormatOfName(path.toStdString());
   if (!format) {
-    QMessageBox::warning(this, windowTitle(), UnknownFormatMessage(path));
+    QMessageBox::warning(&window_, window_.windowTitle(), UnknownFormatMessage(path));
     return false;
   }
   if (*format == exports::Format::kGif) return ExportFrames(path);
   const render::ControlValues values = ControlsNow();
   const std::optional<QByteArray> bytes = exports::ExportStill(*format, renderer_, {values.edits[0], values.edits[1], values.edits[2]});
   if (!bytes) {
-    QMessageBox::warning(this, windowTitle(), NothingToExportMessage());
+    QMessageBox::warning(&window_, window_.windowTitle(), NothingToExportMessage());
     return false;
   }
   if (!exports::WriteWholeFile(path, *bytes)) {
-    QMessageBox::warning(this, windowTitle(), CannotWriteMessage(path));
+    QMessageBox::warning(&window_, window_.windowTitle(), CannotWriteMessage(path));
     return false;
   }
   return true;
@@ -34,14 +35,14 @@ bool Tform3d::ExportTo(const QString& path) {
 
 // The frames are drawn by a copy of the renderer, so the window goes on as
 // it is; the dialog shows only when the export takes longer than a moment.
-bool Tform3d::ExportFrames(const QString& path) {
+bool FileActions::ExportFrames(const QString& path) {
   std::optional<exports::AnimationExport> animation = exports::AnimationExport::Start(renderer_, ControlsNow());
   if (!animation) {
-    QMessageBox::warning(this, windowTitle(), NothingToExportMessage());
+    QMessageBox::warning(&window_, window_.windowTitle(), NothingToExportMessage());
     return false;
   }
   QProgressDialog progress(QString::fromUtf8("Animation wird exportiert …"), "Abbrechen", 0, animation->FrameCount(),
-                           this);
+                           &window_);
   progress.setWindowModality(Qt::WindowModal);
   progress.setMinimumDuration(500);
   while (!animation->Done()) {
@@ -51,7 +52,7 @@ bool Tform3d::ExportFrames(const QString& path) {
   }
   progress.setValue(animation->FrameCount());
   if (!exports::WriteWholeFile(path, animation->Finish())) {
-    QMessageBox::warning(this, windowTitle(), CannotWriteMessage(path));
+    QMessageBox::warning(&window_, window_.windowTitle(), CannotWriteMessage(path));
     return false;
   }
   return true;

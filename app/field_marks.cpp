@@ -7,7 +7,6 @@
 #include <algorithm>
 
 #include "app/feedback_line.h"
-#include "app/german_texts.h"
 
 namespace morvanta::app {
 
@@ -47,18 +46,6 @@ int FailureTextIndex(const QString& text, int position) {
   return index;
 }
 
-QString TermErrorSentence(std::uint8_t termError) {
-  switch (termError) {
-    case term::kNoError: return {};
-    case term::kSyntaxError: return QString::fromUtf8("Syntaxfehler – das Feld zählt als 0");
-    case term::kDomainError:
-      return QString::fromUtf8("Außerhalb des Definitionsbereichs, etwa Division durch 0 – das Feld zählt als 0");
-    case term::kStepFunction: return QString::fromUtf8("Sprungfunktion INT oder HEAVISIDE – das Feld zählt als 0");
-    case term::kRangeError: return QString::fromUtf8("Wert zu groß – das Feld zählt als 0");
-  }
-  return QString::fromUtf8("Fehler %1 – das Feld zählt als 0").arg(termError);
-}
-
 FieldMarks::FieldMarks(const std::array<QLineEdit*, kFormulaFields>& formulas,
                        const std::array<QWidget*, render::kNumericFields>& numericFields, FeedbackLine* line,
                        QObject* parent)
@@ -84,9 +71,9 @@ void FieldMarks::Show(const formula::CompileFailure& failure, const render::Nume
   // A field the read did not reach keeps its mark.
   for (int n = 0; n < render::kNumericFields; ++n)
     sentences[kFormulaFields + n] =
-        report.termErrors[n] ? TermErrorSentence(*report.termErrors[n]) : sentences_[kFormulaFields + n];
+        report.termErrors[n] ? QString::fromStdString(term::GermanTermErrorText(*report.termErrors[n])) : sentences_[kFormulaFields + n];
   if (fault && report.faultedField)
-    sentences.at(kFormulaFields + static_cast<int>(*report.faultedField)) = GermanFaultMessage(*fault);
+    sentences.at(kFormulaFields + static_cast<int>(*report.faultedField)) = QString::fromUtf8(term::GermanFaultText(*fault));
 
   for (int f = 0; f < kMarkedFields; ++f) {
     int textFrom = -1;

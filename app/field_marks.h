@@ -31,9 +31,6 @@ inline constexpr int kMarkedFields = kFormulaFields + render::kNumericFields;
 // code points as the compiler does.
 int FailureTextIndex(const QString& text, int position);
 
-// The sentence for a numeric field whose term left this TermError; "" for 0.
-QString TermErrorSentence(std::uint8_t termError);
-
 class FieldMarks : public QObject {
  public:
   FieldMarks(const std::array<QLineEdit*, kFormulaFields>& formulas,
@@ -43,9 +40,6 @@ class FieldMarks : public QObject {
   // numeric fields' report, and the fault that stopped the read, if one did.
   void Show(const formula::CompileFailure& failure, const render::NumericFieldReport& report,
             std::optional<term::FaultKind> fault);
-
-  // The sentence a field is marked with; "" while it is not marked.
-  const QString& Sentence(int field) const { return sentences_.at(field); }
 
  private:
   void Mark(int field, const QString& sentence, int textFrom);

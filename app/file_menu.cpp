@@ -3,10 +3,11 @@
 // in the folder last chosen in this run.
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMainWindow>
 #include <QMenuBar>
 #include <QRegularExpression>
 
-#include "app/form3d.h"
+#include "app/file_actions.h"
 
 namespace morvanta::app {
 
@@ -19,8 +20,8 @@ QString ExtensionOf(const QString& filter) {
 
 }  // namespace
 
-void Tform3d::BuildFileMenu() {
-  QMenu* menu = menuBar()->addMenu("Datei");
+void FileActions::AddFileMenu() {
+  QMenu* menu = window_.menuBar()->addMenu("Datei");
   menu->setObjectName("FileMenu");
   const auto add = [menu](const char* name, const char* text, QKeySequence shortcut = {}) {
     QAction* action = menu->addAction(QString::fromUtf8(text));
@@ -29,18 +30,18 @@ void Tform3d::BuildFileMenu() {
     return action;
   };
   connect(add("OpenAction", "Öffnen…", QKeySequence(Qt::CTRL | Qt::Key_O)), &QAction::triggered, this,
-          &Tform3d::OpenFile);
+          &FileActions::OpenFile);
   connect(add("SaveAsAction", "Speichern unter…", QKeySequence(Qt::CTRL | Qt::Key_S)), &QAction::triggered, this,
-          &Tform3d::SaveFileAs);
+          &FileActions::SaveFileAs);
   menu->addSeparator();
-  connect(add("ExportPictureAction", "Bild exportieren…"), &QAction::triggered, this, &Tform3d::ExportPicture);
+  connect(add("ExportPictureAction", "Bild exportieren…"), &QAction::triggered, this, &FileActions::ExportPicture);
   connect(add("ExportAnimationAction", "Animation exportieren…"), &QAction::triggered, this,
-          &Tform3d::ExportAnimation);
-  connect(add("ExportMeshAction", "Netz exportieren…"), &QAction::triggered, this, &Tform3d::ExportMesh);
+          &FileActions::ExportAnimation);
+  connect(add("ExportMeshAction", "Netz exportieren…"), &QAction::triggered, this, &FileActions::ExportMesh);
 }
 
-QString Tform3d::AskFileName(bool saving, const QString& title, const QStringList& filters) {
-  QFileDialog dialog(this, title, lastFolder_);
+QString FileActions::AskFileName(bool saving, const QString& title, const QStringList& filters) {
+  QFileDialog dialog(&window_, title, lastFolder_);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setNameFilters(filters);
   if (saving) {
@@ -58,30 +59,30 @@ QString Tform3d::AskFileName(bool saving, const QString& title, const QStringLis
   return path;
 }
 
-void Tform3d::OpenFile() {
+void FileActions::OpenFile() {
   const QString path = AskFileName(false, QString::fromUtf8("Fläche öffnen"),
                                    {QString::fromUtf8("Flächendateien (*.txt)"), "Alle Dateien (*)"});
   if (!path.isEmpty()) OpenSurface(path);
 }
 
-bool Tform3d::SaveFileAs() {
+bool FileActions::SaveFileAs() {
   const QString path =
       AskFileName(true, QString::fromUtf8("Fläche speichern unter"), {QString::fromUtf8("Flächendateien (*.txt)")});
   return !path.isEmpty() && SaveSurface(path);
 }
 
-void Tform3d::ExportPicture() {
+void FileActions::ExportPicture() {
   const QString path = AskFileName(true, "Bild exportieren",
                                    {"PNG-Bild (*.png)", "SVG-Zeichnung (*.svg)", "PDF-Dokument (*.pdf)"});
   if (!path.isEmpty()) ExportTo(path);
 }
 
-void Tform3d::ExportAnimation() {
+void FileActions::ExportAnimation() {
   const QString path = AskFileName(true, "Animation exportieren", {"GIF-Animation (*.gif)"});
   if (!path.isEmpty()) ExportTo(path);
 }
 
-void Tform3d::ExportMesh() {
+void FileActions::ExportMesh() {
   const QString path =
       AskFileName(true, "Netz exportieren", {"OBJ-Netz (*.obj)", "STL-Netz (*.stl)", "PLY-Netz mit Farben (*.ply)"});
   if (!path.isEmpty()) ExportTo(path);

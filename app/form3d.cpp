@@ -1,28 +1,25 @@
-// The window's frame: panels, tool buttons, menu, timers, tab order and the
-// binding of every control to its handler. The inputs on P3 are built in
-// form3d_inputs.cpp.
+// The window's frame: panels, tool buttons, menu, and the binding of every
+// control to its handler. The inputs on P3 are the controls view's.
 #include "app/form3d.h"
 
 #include <QAction>
-#include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
 #include <QShowEvent>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <array>
 #include <utility>
 
+#include "app/animation_controller.h"
+#include "app/controls_view.h"
+#include "app/file_actions.h"
 #include "app/glyphs.h"
 #include "app/help_menu.h"
 #include "app/image_control.h"
 #include "app/panel.h"
-#include "app/spin_edit.h"
 
 namespace morvanta::app {
 
@@ -71,29 +68,22 @@ Tform3d::Tform3d(QWidget* parent) : QMainWindow(parent) {
 
   BuildPanels();
   BuildToolButtons();
-  BuildInputs();
-  BuildFileMenu();
+  controls_ = new ControlsView(P3);
+  files_ = new FileActions(*this, renderer_, *controls_,
+                           [this](const catalogue::SurfaceFile& surface) { LoadSurface(surface); });
+  files_->AddFileMenu();
   BuildMenu();
   AddFitItem();
-  AddViewMenu();
-  Timer1 = new QTimer(this);
-  Timer1->setObjectName("Timer1");
-  Timer1->setInterval(10);
-  // The animation period is counted in single milliseconds; a coarse timer
-  // lets each tick slip, which cost a tenth of the frames at 1 ms.
-  Timer1->setTimerType(Qt::PreciseTimer);
-  Timer2 = new QTimer(this);
-  Timer2->setObjectName("Timer2");
-  Timer2->setInterval(render::kTurnInterval);
-  SetTabOrder();
-  BindEvents();
-  AcceptFileDrops();
+  controls_->AddViewMenu(*menuBar());
+  files_->AcceptFileDrops();
   BuildFeedback();
+  animation_ = new AnimationController(renderer_, *controls_, *MalP, *feedbackLine_, {S9, S8, S7}, this);
+  BindEvents();
   BindManipulation();
   NameToolButtons();
   // Last in the menu bar.
   BuildHelpMenu(*menuBar(), this);
-  e1->setFocus();
+  controls_->FirstField()->setFocus();
 
   const QSize designSize = kClientSize + QSize(0, menuBar()->sizeHint().height());
   resize(designSize);
@@ -205,60 +195,51 @@ void Tform3d::NameToolButtons() {
     button->setToolTip(QString::fromUtf8("Drehung um die %1-Achse").arg(axis));
 }
 
-void Tform3d::SetTabOrder() {
-  QWidget* const order[] = {e1, e2, e3, v1, v4, v2, v5, v3, v6, v7, v8, CB4, CB5,
-                                  CB2, r4, r5, rx2, r6, e4, e5, e6, r1, r2, r3, CB1, CB6};
-  for (std::size_t k = 1; k < std::size(order); ++k)
-    setTabOrder(order[k - 1], order[k]);
-}
-
 void Tform3d::BindEvents() {
-  for (QLineEdit* edit : {e1, e2, e3}) connect(edit, &QLineEdit::textChanged, this, &Tform3d::StaS);
-  for (int n = 1; n <= 6; ++n) connect(RangeBox(n), &QComboBox::editTextChanged, this, &Tform3d::StaS);
-  for (SpinEdit* spin : {r1, r2, r3}) connect(spin, &SpinEdit::valueChanged, this, &Tform3d::StaS);
-
-  for (QLineEdit* edit : {e4, e5, e6}) connect(edit, &QLineEdit::textChanged, this, &Tform3d::NeuG);
+  // A keystroke's textEdited arrives before the textChanged of the same edit,
+  // so the read that textChanged starts knows it was typed.
+  connect(controls_, &ControlsView::Typed, this, [this] { typing_ = true; });
+  connect(controls_, &ControlsView::SurfaceChanged, this, &Tform3d::StaS);
+  connect(controls_, &ControlsView::ConstantChanged, this, &Tform3d::NeuG);
   connect(P1, &Panel::Resized, this, &Tform3d::NeuG);
-
-  for (QComboBox* box : {v7, v8, CB4})
-    connect(box, &QComboBox::editTextChanged, this, [this, box] { NeW(box); });
-  for (QCheckBox* check : {CB5, CB2, CB6})
-    connect(check, &QCheckBox::toggled, this, [this, check] { NeW(check); });
-  for (SpinEdit* spin : {r4, r5, r6, rx2})
-    connect(spin, &SpinEdit::valueChanged, this, [this, spin] { NeW(spin); });
-  connect(CB1, &QCheckBox::toggled, this, &Tform3d::CB1C);
+  connect(controls_, &ControlsView::ViewChanged, this, &Tform3d::NeW);
+  connect(controls_, &ControlsView::AnglesChanged, this, &Tform3d::NewAngles);
+  connect(controls_, &ControlsView::SpeedChanged, animation_, &AnimationController::SetPeriod);
+  connect(controls_, &ControlsView::BackgroundChanged, this, &Tform3d::CB1C);
 
   for (QToolButton* zoom : {S1, S2}) connect(zoom, &QToolButton::clicked, this, [this, zoom] { S1C(zoom); });
   for (QAction* zoom : {M13, M14}) connect(zoom, &QAction::triggered, this, [this, zoom] { S1C(zoom); });
   connect(M2, &QAction::triggered, this, &Tform3d::S27C);
 
-  connect(S10, &QToolButton::clicked, this, &Tform3d::S10c);
-  connect(M10, &QAction::triggered, this, &Tform3d::S10c);
-  connect(S4, &QToolButton::clicked, this, &Tform3d::S4c);
-  connect(M12, &QAction::triggered, this, &Tform3d::S4c);
-  connect(S9, &QToolButton::clicked, this, &Tform3d::S9C);
-  connect(S8, &QToolButton::clicked, this, &Tform3d::S8C);
-  connect(S7, &QToolButton::clicked, this, &Tform3d::S7C);
-  connect(Timer1, &QTimer::timeout, this, &Tform3d::Abspielen);
-  connect(Timer2, &QTimer::timeout, this, &Tform3d::Timer2Timer);
+  connect(S10, &QToolButton::clicked, animation_, &AnimationController::S10c);
+  connect(M10, &QAction::triggered, animation_, &AnimationController::S10c);
+  connect(S4, &QToolButton::clicked, animation_, &AnimationController::S4c);
+  connect(M12, &QAction::triggered, animation_, &AnimationController::S4c);
+  connect(S9, &QToolButton::clicked, animation_, &AnimationController::S9C);
+  connect(S8, &QToolButton::clicked, animation_, &AnimationController::S8C);
+  connect(S7, &QToolButton::clicked, animation_, &AnimationController::S7C);
 
   // A choice of the user only: the program never picks an example.
   connect(CB3, &QComboBox::activated, this, &Tform3d::CB3C);
 }
 
-QLineEdit* Tform3d::EditField(int n) const { return std::array{e1, e2, e3, e4, e5, e6}.at(n - 1); }
+render::ControlValues Tform3d::ControlsNow() const { return controls_->Read(); }
 
-QComboBox* Tform3d::RangeBox(int n) const { return std::array{v1, v2, v3, v4, v5, v6}.at(n - 1); }
-
-SpinEdit* Tform3d::SpinField(int n) const { return std::array{r1, r2, r3, r4, r5, r6}.at(n - 1); }
-
-QToolButton* Tform3d::RotationButton(int axis) const { return std::array{S9, S8, S7}.at(axis - 1); }
+render::ViewValues Tform3d::ViewNow() const { return controls_->ReadView(); }
 
 void Tform3d::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   // Only the program's show: the window system's (after the window was
   // covered or on another desktop) must not reset the settings.
   if (!event->spontaneous()) FormShow();
+}
+
+void Tform3d::closeEvent(QCloseEvent* event) {
+  if (!files_->MayClose()) {
+    event->ignore();
+    return;
+  }
+  QMainWindow::closeEvent(event);
 }
 
 }  // namespace morvanta::app

@@ -1,40 +1,34 @@
 // The redraw triggers: a change reads all settings and draws (StaS), makes a
 // new bitmap first (NeuG), or only redraws from the last read (NeW, S1C).
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLabel>
+#include <QAction>
 #include <QMessageBox>
 #include <QTimer>
 #include <QToolButton>
-#include <cmath>
 #include <optional>
 #include <utility>
 
-#include "app/combo_items.h"
+#include "app/animation_controller.h"
+#include "app/controls_view.h"
+#include "app/file_actions.h"
 #include "app/form3d.h"
-#include "app/format_number.h"
-#include "app/german_texts.h"
 #include "app/image_control.h"
 #include "app/input_queue.h"
 #include "app/open_list.h"
 #include "app/panel.h"
-#include "app/spin_edit.h"
+#include "render/control_steps.h"
 
 namespace morvanta::app {
 
 void Tform3d::FormShow() {
-  rotationAxis = 0;
+  animation_->ForgetRotationAxis();
   FillExampleNames();
   // The bitmap exists already: laying out the drawing panel made it (NeuG).
-  const render::ViewValues start;
-  SetItemIndex(*v7, start.projection);
+  controls_->ChooseStartItems();
   renderer_.settings.sizeFactor = render::kStartScale;
-  SetItemIndex(*v8, start.coloring);
-  SetItemIndex(*CB4, start.colorScheme);
   updatingControls = false;
   // The formula fields are empty: the read fails and the area stays blank.
   StaS();
-  KeepSurface();
+  files_->KeepSurface();
 }
 
 void Tform3d::StaS() {
@@ -42,13 +36,12 @@ void Tform3d::StaS() {
   if (updatingControls) return;
   if (typed && inputQueue_->KeysWaiting()) return ReadAfterWaitingKeys();
   readDue_ = false;
-  // Every read stops the time animation first, so a fault leaves it stopped.
-  Timer1->stop();
+  animation_->StopTime();
   std::optional<term::FaultKind> fault;
   try {
     const render::ControlValues values = ControlsNow();
     const render::ReadResult read = renderer_.ReadSceneSettings(values);
-    if (read.timer1Interval) Timer1->start(*read.timer1Interval);
+    if (read.timer1Interval) animation_->RunTime(*read.timer1Interval);
     // Draws nothing when the read failed.
     MalP->update(renderer_.RenderScene(values.view));
   } catch (const term::TermFault& caught) {
@@ -57,10 +50,10 @@ void Tform3d::StaS() {
     fault = caught.Kind();
   }
   ShowFieldMarks(fault);
-  ShowTimeStep();
+  animation_->ShowTimeStep();
   // While the user types, the field's mark says it: a message box would take
   // the next keystrokes.
-  if (fault && !typed) QMessageBox::critical(this, windowTitle(), GermanFaultMessage(*fault));
+  if (fault && !typed) QMessageBox::critical(this, windowTitle(), QString::fromUtf8(term::GermanFaultText(*fault)));
 }
 
 // Runs once the keys read with the present one are handled: the last of
@@ -82,38 +75,29 @@ void Tform3d::NeuG() {
   StaS();
 }
 
-void Tform3d::NeW(QObject* Sender) {
-  if (Sender == r4 || Sender == r5 || Sender == r6) {
-    renderer_.ReadAngles(ControlsNow());
-    MalP->update(renderer_.RenderScene(ViewNow()));
-  } else if (Sender == rx2) {
-    // A new speed for a running animation, without a redraw.
-    Timer1->setInterval(static_cast<int>(std::nearbyint(rx2->value())));
-  } else {
-    MalP->update(renderer_.RenderScene(ViewNow()));
-  }
+void Tform3d::NeW() { MalP->update(renderer_.RenderScene(ViewNow())); }
+
+void Tform3d::NewAngles() {
+  renderer_.ReadAngles(ControlsNow());
+  MalP->update(renderer_.RenderScene(ViewNow()));
 }
 
-void Tform3d::CB1C() {
+void Tform3d::CB1C(bool black) {
   // The panel shows in the border around the image; the read takes the
   // picture's background from the check box.
-  P1->SetColor(CB1->isChecked() ? Qt::black : Qt::white);
+  P1->SetColor(black ? Qt::black : Qt::white);
   StaS();
 }
 
 void Tform3d::S1C(QObject* Sender) {
   double& sizeFactor = renderer_.settings.sizeFactor;
-  if (Sender == S2 || Sender == M14) sizeFactor /= 1.05;
-  if (Sender == S1 || Sender == M13) sizeFactor *= 1.05;
+  if (Sender == S2 || Sender == M14) sizeFactor /= render::kZoomStep;
+  if (Sender == S1 || Sender == M13) sizeFactor *= render::kZoomStep;
   ShowSizeFactor(1);
   MalP->update(renderer_.RenderScene(ViewNow()));
 }
 
-void Tform3d::ShowSizeFactor(int decimals) {
-  L9->setText(FormatNumber(renderer_.settings.sizeFactor, decimals));
-  // The caption grows with its text, as far as the row leaves room.
-  L9->adjustSize();
-}
+void Tform3d::ShowSizeFactor(int decimals) { controls_->ShowSizeFactor(renderer_.settings.sizeFactor, decimals); }
 
 // Esc in an open drop-down list closes only the list.
 void Tform3d::S27C() {

@@ -17,15 +17,4 @@ bool InstallGermanTexts(QApplication& application) {
   return QApplication::installTranslator(translator);
 }
 
-QString GermanFaultMessage(term::FaultKind kind) {
-  switch (kind) {
-    case term::FaultKind::kOverflow: return QString::fromUtf8("Gleitkommaüberlauf");
-    case term::FaultKind::kInvalidOperation: return QString::fromUtf8("Ungültige Gleitkommaoperation");
-    case term::FaultKind::kIntegerConversion:
-      return QString::fromUtf8("Ganzzahlumwandlung außerhalb des Wertebereichs");
-    case term::FaultKind::kLogarithmOfZero: return QString::fromUtf8("Logarithmus von 0");
-  }
-  return QString::fromUtf8(term::FaultText(kind));
-}
-
 }  // namespace morvanta::app

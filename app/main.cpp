@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/file_actions.h"
 #include "app/form3d.h"
 #include "app/german_texts.h"
 
@@ -32,6 +33,6 @@ int main(int argc, char* argv[]) {
   morvanta::app::Tform3d form3d;
   form3d.show();
   // "morvanta FILE" opens a surface file.
-  if (application.arguments().size() > 1) form3d.OpenSurface(application.arguments().at(1));
+  if (application.arguments().size() > 1) form3d.Files().OpenSurface(application.arguments().at(1));
   return application.exec();
 }

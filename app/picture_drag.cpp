@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/spin_edit.h"
+#include "render/control_steps.h"
 
 namespace morvanta::app {
 
@@ -15,14 +16,6 @@ namespace {
 constexpr double kDegreesPerPixel = 0.5;
 // A wheel reports eighths of a degree, 15 degrees a notch.
 constexpr int kNotch = 120;
-
-// As the rotation timer wraps: past the maximum the circle starts again, and
-// below 0 it comes in from its end.
-double Wrapped(double degrees, const SpinEdit& angle) {
-  while (degrees > angle.maximum()) degrees -= 360;
-  while (degrees < angle.minimum()) degrees += 360;
-  return degrees;
-}
 
 }  // namespace
 
@@ -82,7 +75,8 @@ void PictureDrag::Turn(QPoint to, bool aboutY) {
       last->setValue(lastValue);
     }
     last = angles_[axis];
-    lastValue = Wrapped(last->value() + turns[axis], *last);
+    // As the rotation timer wraps.
+    lastValue = render::WrappedAngle(last->value() + turns[axis]);
   }
   if (last) last->setValue(lastValue);
 }

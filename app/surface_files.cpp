@@ -1,93 +1,76 @@
 // Surface files in the window: opening fills the controls as choosing an
 // example does, saving writes what they hold, and closing asks before a
 // changed surface is lost.
-#include <QCheckBox>
-#include <QCloseEvent>
-#include <QComboBox>
 #include <QFile>
-#include <QLabel>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "app/controls_view.h"
+#include "app/file_actions.h"
 #include "app/file_drops.h"
 #include "app/file_messages.h"
-#include "app/form3d.h"
 #include "export/whole_file.h"
+#include "render/renderer.h"
 #include "render/surface_values.h"
 
 namespace morvanta::app {
 
-bool Tform3d::OpenSurface(const QString& path) {
+FileActions::FileActions(QMainWindow& window, const render::Renderer& renderer, const ControlsView& controls,
+                         std::function<void(const catalogue::SurfaceFile&)> load)
+    : QObject(&window), window_(window), renderer_(renderer), controls_(controls), load_(std::move(load)) {}
+
+render::ControlValues FileActions::ControlsNow() const { return controls_.Read(); }
+
+bool FileActions::OpenSurface(const QString& path) {
   const catalogue::ParsedSurface parsed =
       catalogue::ReadSurfaceFile(QFile::encodeName(path).toStdString(), render::SurfaceFileLimits());
   if (parsed.error) {
-    QMessageBox::warning(this, windowTitle(), SurfaceFileMessage(path, *parsed.error));
+    QMessageBox::warning(&window_, window_.windowTitle(), SurfaceFileMessage(path, *parsed.error));
     return false;
   }
-  const catalogue::SurfaceFile& surface = parsed.surface;
-  updatingControls = true;
-  FillControls(surface.record);
-  CB5->setChecked(surface.gridOff);
-  CB2->setChecked(surface.darkUnderside);
-  CB1->setChecked(surface.blackBackground);
-  CB6->setChecked(surface.gridOnly);
-  render::ControlValues opened;
-  render::SceneSettings unused;
-  render::ApplySurface(surface, opened, unused);
-  SetViewMenu(opened.view);
-  L17->setText(QString::number(surface.timeStep));
-  // The surface is no longer the example last chosen.
-  CB3->setCurrentIndex(-1);
-  updatingControls = false;
-  StaS();
-  KeepSurface();
+  load_(parsed.surface);
   return true;
 }
 
-bool Tform3d::SaveSurface(const QString& path) {
+bool FileActions::SaveSurface(const QString& path) {
   if (!exports::WriteWholeFile(path, QByteArray::fromStdString(catalogue::FormatSurfaceFile(SurfaceNow())))) {
-    QMessageBox::warning(this, windowTitle(), CannotWriteMessage(path));
+    QMessageBox::warning(&window_, window_.windowTitle(), CannotWriteMessage(path));
     return false;
   }
   KeepSurface();
   return true;
 }
 
-catalogue::SurfaceFile Tform3d::SurfaceNow() const {
+catalogue::SurfaceFile FileActions::SurfaceNow() const {
   return render::SurfaceOf(ControlsNow(), renderer_.settings.sizeFactor);
 }
 
-void Tform3d::KeepSurface() { keptSurface_ = SurfaceNow(); }
+void FileActions::KeepSurface() { keptSurface_ = SurfaceNow(); }
 
 // The time step moves by itself while the animation runs: it is no change
 // of the user's.
-bool Tform3d::SurfaceChanged() const {
+bool FileActions::SurfaceChanged() const {
   catalogue::SurfaceFile now = SurfaceNow();
   now.timeStep = keptSurface_.timeStep;
   return now != keptSurface_;
 }
 
-void Tform3d::closeEvent(QCloseEvent* event) {
-  if (SurfaceChanged()) {
-    QMessageBox question(QMessageBox::Question, windowTitle(), QString::fromUtf8("Änderungen an der Fläche speichern?"),
-                         QMessageBox::NoButton, this);
-    QPushButton* save = question.addButton("Speichern", QMessageBox::AcceptRole);
-    QPushButton* discard = question.addButton("Verwerfen", QMessageBox::DestructiveRole);
-    QPushButton* cancel = question.addButton("Abbrechen", QMessageBox::RejectRole);
-    question.setDefaultButton(save);
-    question.setEscapeButton(cancel);
-    question.exec();
-    const bool close = question.clickedButton() == discard || (question.clickedButton() == save && SaveFileAs());
-    if (!close) {
-      event->ignore();
-      return;
-    }
-  }
-  QMainWindow::closeEvent(event);
+bool FileActions::MayClose() {
+  if (!SurfaceChanged()) return true;
+  QMessageBox question(QMessageBox::Question, window_.windowTitle(),
+                       QString::fromUtf8("Änderungen an der Fläche speichern?"), QMessageBox::NoButton, &window_);
+  QPushButton* save = question.addButton("Speichern", QMessageBox::AcceptRole);
+  QPushButton* discard = question.addButton("Verwerfen", QMessageBox::DestructiveRole);
+  QPushButton* cancel = question.addButton("Abbrechen", QMessageBox::RejectRole);
+  question.setDefaultButton(save);
+  question.setEscapeButton(cancel);
+  question.exec();
+  return question.clickedButton() == discard || (question.clickedButton() == save && SaveFileAs());
 }
 
-void Tform3d::AcceptFileDrops() {
-  new FileDrops(*this, [this](const QString& path) { OpenSurface(path); });
+void FileActions::AcceptFileDrops() {
+  new FileDrops(window_, [this](const QString& path) { OpenSurface(path); });
 }
 
 }  // namespace morvanta::app

@@ -8,48 +8,54 @@
 #include <QMenuBar>
 #include <QSignalBlocker>
 
-#include "app/form3d.h"
+#include "app/controls_view.h"
+#include "catalogue/view_options.h"
 
 namespace morvanta::app {
 
 namespace {
 
+using catalogue::ViewOption;
+
 struct ViewItem {
-  const char* text;
+  ViewOption which;
   const char* name;
   bool render::ViewValues::*option;
 };
 
+// In the menu's order.
 const ViewItem kViewItems[] = {
-    {"Exakte Verdeckung", "ExactOcclusionItem", &render::ViewValues::exactOcclusion},
-    {"Beleuchtung", "LightingItem", &render::ViewValues::lighting},
-    {"Kanten glätten", "SmoothEdgesItem", &render::ViewValues::smoothEdges},
-    {"Achsen", "AxesItem", &render::ViewValues::axes},
+    {ViewOption::kExactOcclusion, "ExactOcclusionItem", &render::ViewValues::exactOcclusion},
+    {ViewOption::kLighting, "LightingItem", &render::ViewValues::lighting},
+    {ViewOption::kSmoothEdges, "SmoothEdgesItem", &render::ViewValues::smoothEdges},
+    {ViewOption::kAxes, "AxesItem", &render::ViewValues::axes},
 };
+static_assert(std::size(kViewItems) == catalogue::kViewOptions);
 
 }  // namespace
 
-void Tform3d::AddViewMenu() {
-  auto* menu = new QMenu("Ansicht", menuBar());
+void ControlsView::AddViewMenu(QMenuBar& menuBar) {
+  auto* menu = new QMenu("Ansicht", &menuBar);
   menu->setObjectName("ViewMenu");
   // Right after "Steuerung", whatever menus follow it.
-  const QList<QAction*> bar = menuBar()->actions();
-  const qsizetype control = bar.indexOf(menuBar()->findChild<QMenu*>("M23")->menuAction());
-  menuBar()->insertMenu(control + 1 < bar.size() ? bar[control + 1] : nullptr, menu);
+  const QList<QAction*> bar = menuBar.actions();
+  const qsizetype control = bar.indexOf(menuBar.findChild<QMenu*>("M23")->menuAction());
+  menuBar.insertMenu(control + 1 < bar.size() ? bar[control + 1] : nullptr, menu);
   for (std::size_t k = 0; k < std::size(kViewItems); ++k) {
-    QAction* item = menu->addAction(kViewItems[k].text);
+    const std::string_view text = catalogue::ViewOptionName(kViewItems[k].which);
+    QAction* item = menu->addAction(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     item->setObjectName(kViewItems[k].name);
     item->setCheckable(true);
-    connect(item, &QAction::toggled, this, [this, item] { NeW(item); });
+    connect(item, &QAction::toggled, this, &ControlsView::ViewChanged);
     viewItems_[k] = item;
   }
 }
 
-void Tform3d::ReadViewMenu(render::ViewValues& view) const {
+void ControlsView::ReadViewMenu(render::ViewValues& view) const {
   for (std::size_t k = 0; k < std::size(kViewItems); ++k) view.*kViewItems[k].option = viewItems_[k]->isChecked();
 }
 
-void Tform3d::SetViewMenu(const render::ViewValues& view) {
+void ControlsView::WriteViewMenu(const render::ViewValues& view) {
   for (std::size_t k = 0; k < std::size(kViewItems); ++k) {
     const QSignalBlocker quiet(viewItems_[k]);
     viewItems_[k]->setChecked(view.*kViewItems[k].option);

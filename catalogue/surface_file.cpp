@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
+#include "catalogue/view_options.h"
 
 namespace morvanta::catalogue {
 
@@ -29,10 +30,10 @@ const Key kKeys[] = {
     {"dunkle Unterseite", &SurfaceFile::darkUnderside},
     {"schwarzer Hintergrund", &SurfaceFile::blackBackground},
     {"nur Gitter", &SurfaceFile::gridOnly},
-    {"Exakte Verdeckung", &SurfaceFile::exactOcclusion},
-    {"Beleuchtung", &SurfaceFile::lighting},
-    {"Kanten glätten", &SurfaceFile::smoothEdges},
-    {"Achsen", &SurfaceFile::axes},
+    {ViewOptionName(ViewOption::kExactOcclusion), &SurfaceFile::exactOcclusion},
+    {ViewOptionName(ViewOption::kLighting), &SurfaceFile::lighting},
+    {ViewOptionName(ViewOption::kSmoothEdges), &SurfaceFile::smoothEdges},
+    {ViewOptionName(ViewOption::kAxes), &SurfaceFile::axes},
     {"Zeitschritt", WholeNumber{&SurfaceFile::timeStep, &SurfaceLimits::lastTimeStep}},
 };
 

@@ -32,10 +32,6 @@ long ParseInteger(std::string_view text, std::string_view what, long low, long h
   return static_cast<long>(value);
 }
 
-long Arguments::Integer(std::string_view name, long fallback, long low, long high) const {
-  return Has(name) ? ParseInteger(Value(name), name, low, high) : fallback;
-}
-
 Arguments ParseArguments(const std::vector<std::string>& args, const std::vector<OptionRule>& rules) {
   Arguments result;
   bool optionsEnded = false;

@@ -38,8 +38,6 @@ struct Arguments {
   const std::string& Value(std::string_view name) const;
   // The option's value read as a finite number, or fallback when absent.
   double Number(std::string_view name, double fallback) const;
-  // The option's value read as an integer within [low, high], or fallback when absent.
-  long Integer(std::string_view name, long fallback, long low, long high) const;
 };
 
 // Throws UsageError for an unknown option or a missing value, HelpRequested

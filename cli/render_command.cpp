@@ -10,11 +10,12 @@
 
 #include "cli/arguments.h"
 #include "cli/commands.h"
-#include "cli/failure_text.h"
 #include "cli/output_formats.h"
 #include "cli/render_options.h"
 #include "cli/surface_input.h"
+#include "formula/compile_failure.h"
 #include "render/renderer.h"
+#include "term/errors.h"
 
 namespace morvanta::cli {
 
@@ -29,7 +30,7 @@ bool ComplainAboutFormulas(const render::Renderer& renderer) {
   static const char* const kFormulaNames[] = {"x", "y", "z"};
   const formula::CompileFailure& failure = renderer.Formulas().Failure();
   if (failure.kind == formula::FailureKind::kNone) return false;
-  Complain(std::string(kFormulaNames[failure.formula]) + " formula: " + FormulaFailureText(failure));
+  Complain(std::string(kFormulaNames[failure.formula]) + " formula: " + formula::DescribeFailureInEnglish(failure));
   return true;
 }
 
@@ -51,7 +52,7 @@ bool ReadSettings(render::Scene& scene) {
   }
   const bool formulasFailed = ComplainAboutFormulas(scene.renderer);
   for (const render::FieldFailure& failure : read.fieldFailures)
-    Complain(field(failure.field) + ": " + TermErrorText(failure.termError) + " (TermError " +
+    Complain(field(failure.field) + ": " + term::TermErrorText(failure.termError) + " (TermError " +
              std::to_string(failure.termError) + ")");
   return !formulasFailed && read.fieldFailures.empty();
 }

@@ -255,8 +255,6 @@ const std::pair<std::string_view, std::string_view> kExclusive[] = {
 
 }  // namespace
 
-std::span<const RenderOption> RenderOptions() { return kRenderOptions; }
-
 std::vector<OptionRule> RenderOptionRules() {
   std::vector<OptionRule> rules;
   for (const RenderOption& option : kRenderOptions)

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QSize>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,8 +34,6 @@ struct RenderOption {
   std::string (*choices)() = nullptr;     // the range or names it takes, for the help
   std::string_view shortName = {};        // "-o"
 };
-
-std::span<const RenderOption> RenderOptions();
 
 // The rules by which ParseArguments splits render's arguments.
 std::vector<OptionRule> RenderOptionRules();

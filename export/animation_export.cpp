@@ -3,16 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "render/control_steps.h"
+
 namespace morvanta::exports {
 
 namespace {
 
-// One step of the continuous rotation: from the spin edit's maximum it goes
-// on past 0, as the window's rotation does.
-double Turned(double degrees) {
-  const double next = degrees + render::kTurnStep;
-  return next > render::SpinEditLimits(6).high ? next - 360 : next;
-}
+// One step of the continuous rotation, as the window's rotation turns.
+double Turned(double degrees) { return render::WrappedAngle(degrees + render::kTurnStep); }
 
 }  // namespace
 

@@ -25,8 +25,6 @@ class AnimationExport {
   int FrameCount() const { return frameCount_; }
   int FramesDone() const { return framesDone_; }
   bool Done() const { return framesDone_ == frameCount_; }
-  // Frame delay in hundredths of a second.
-  int Delay() const { return delay_; }
 
   // Draws and adds the next frame.
   void Next();

@@ -1,16 +1,61 @@
 #include "formula/compile_failure.h"
 
+#include <array>
 #include <cstdio>
+#include <string_view>
 
 namespace morvanta::formula {
 
 namespace {
 
+constexpr std::size_t kKinds = static_cast<std::size_t>(FailureKind::kStrayComma) + 1;
+
+// What a failure of each kind names after its words: the token there, the
+// place. The same in every language.
+struct Shape {
+  bool token, place;
+};
+constexpr Shape kShapes[kKinds] = {
+    {false, false},  // kNone
+    {true, true},    // kUnknownCharacter
+    {true, true},    // kUnknownName
+    {false, false},  // kEmptyFormula
+    {false, true},   // kEmptyBrackets
+    {true, true},    // kMissingOperandBefore
+    {true, true},    // kMissingOperandAfter
+    {true, true},    // kOperatorAtEnd
+    {true, true},    // kFunctionWithoutArgument
+    {true, true},    // kMissingOperator
+    {false, true},   // kStrayComma
+};
+
+// One language's failure texts: the words of each kind, by kind, and how the
+// token and the place read.
+struct Language {
+  std::array<std::string_view, kKinds> words;
+  std::string_view open, close;  // around the token
+  bool controlCodes;             // control characters in the token shown by their code
+  std::string_view at;           // before the place
+};
+
+// The window's.
+constexpr Language kGerman = {
+    {"", "Unbekanntes Zeichen", "Unbekannter Name", "Die Formel ist leer", "Leere Klammer", "Operand fehlt vor",
+     "Operand fehlt nach", "Formel endet mit", "Klammer fehlt nach", "Operator fehlt vor", "Unerwartetes Komma"},
+    "„", "“", true, " an Stelle "};
+
+// morvanta-cli's.
+constexpr Language kEnglish = {
+    {"", "unknown character", "unknown name", "the formula is empty", "empty brackets", "operand missing before",
+     "operand missing after", "the formula ends with", "bracket missing after", "operator missing before",
+     "unexpected comma"},
+    "'", "'", false, " at character "};
+
 // Control characters, a tab for one, are shown by their code.
-std::string Quoted(const std::string& text) {
-  std::string quoted = "„";
+std::string Quoted(const std::string& text, const Language& language) {
+  std::string quoted(language.open);
   for (char c : text) {
-    if (static_cast<unsigned char>(c) >= 32 && c != 127) {
+    if (!language.controlCodes || (static_cast<unsigned char>(c) >= 32 && c != 127)) {
       quoted += c;
       continue;
     }
@@ -18,30 +63,21 @@ std::string Quoted(const std::string& text) {
     std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(static_cast<unsigned char>(c)));
     quoted += code;
   }
-  return quoted + "“";
+  return quoted += language.close;
 }
 
-std::string At(std::int32_t position) { return " an Stelle " + std::to_string(position); }
+std::string Describe(const CompileFailure& failure, const Language& language) {
+  const auto kind = static_cast<std::size_t>(failure.kind);
+  std::string text(language.words.at(kind));
+  if (kShapes[kind].token) text += " " + Quoted(failure.token, language);
+  if (kShapes[kind].place) text += std::string(language.at) + std::to_string(failure.position);
+  return text;
+}
 
 }  // namespace
 
-std::string DescribeFailure(const CompileFailure& failure) {
-  const std::string token = Quoted(failure.token);
-  const std::string at = At(failure.position);
-  switch (failure.kind) {
-    case FailureKind::kNone: return "";
-    case FailureKind::kUnknownCharacter: return "Unbekanntes Zeichen " + token + at;
-    case FailureKind::kUnknownName: return "Unbekannter Name " + token + at;
-    case FailureKind::kEmptyFormula: return "Die Formel ist leer";
-    case FailureKind::kEmptyBrackets: return "Leere Klammer" + at;
-    case FailureKind::kMissingOperandBefore: return "Operand fehlt vor " + token + at;
-    case FailureKind::kMissingOperandAfter: return "Operand fehlt nach " + token + at;
-    case FailureKind::kOperatorAtEnd: return "Formel endet mit " + token + at;
-    case FailureKind::kFunctionWithoutArgument: return "Klammer fehlt nach " + token + at;
-    case FailureKind::kMissingOperator: return "Operator fehlt vor " + token + at;
-    case FailureKind::kStrayComma: return "Unerwartetes Komma" + at;
-  }
-  return "";
-}
+std::string DescribeFailure(const CompileFailure& failure) { return Describe(failure, kGerman); }
+
+std::string DescribeFailureInEnglish(const CompileFailure& failure) { return Describe(failure, kEnglish); }
 
 }  // namespace morvanta::formula

@@ -34,6 +34,9 @@ struct CompileFailure {
 
 // The German sentence for a failure, such as „Unbekanntes Zeichen „.“ an
 // Stelle 5“ or „Operand fehlt nach „*“ an Stelle 3“ (UTF-8); "" for kNone.
+// Both languages' texts are tables in one place, keyed by the kind.
 std::string DescribeFailure(const CompileFailure& failure);
+// The same in morvanta-cli's English: "unknown name 'foo' at character 3".
+std::string DescribeFailureInEnglish(const CompileFailure& failure);
 
 }  // namespace morvanta::formula

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <stdexcept>
+#include <string>
 
 namespace morvanta::term {
 
@@ -29,8 +30,16 @@ enum class FaultKind : std::uint8_t {
   kLogarithmOfZero,    // EXPP took the logarithm of a P of 0
 };
 
-// The kind in English, as morvanta-cli prints it; the window has its own texts.
+// The texts of the codes and faults, one table per language: English as
+// morvanta-cli prints them, German as the window shows them.
+//
+// The kind of a fault: "floating-point overflow", „Gleitkommaüberlauf“.
 const char* FaultText(FaultKind kind);
+const char* GermanFaultText(FaultKind kind);
+// What a TermError code means for the field that left it, "" for kNoError:
+// "syntax: the text cannot be read", „Syntaxfehler – das Feld zählt als 0“.
+std::string TermErrorText(std::uint8_t termError);
+std::string GermanTermErrorText(std::uint8_t termError);
 
 // A fault in an operation without a guard. The evaluation is abandoned;
 // TermError and termP keep what they held then. what() is FaultText(Kind()).

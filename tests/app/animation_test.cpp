@@ -56,7 +56,7 @@ class AnimationTest : public QObject {
     QVERIFY(window->Timer1->isActive());
     const char* kCycle[] = {"1", "2", "0", "1"};
     for (const char* caption : kCycle) {
-      window->form->Abspielen();
+      window->form->Animation().Abspielen();
       QCOMPARE(window->L17->text(), QString(caption));
     }
 
@@ -68,7 +68,7 @@ class AnimationTest : public QObject {
     QCOMPARE(Picture(*window), step1);
     Press(Qt::Key_F2);
     QVERIFY(window->Timer1->isActive());
-    window->form->Abspielen();
+    window->form->Animation().Abspielen();
     QCOMPARE(window->form->Scene().settings.timeIndex, 1);
   }
 
@@ -85,7 +85,7 @@ class AnimationTest : public QObject {
     SetFormulas(*window, "u", "v", "u*v");
     QTest::mouseClick(window->S7, Qt::LeftButton);
     QVERIFY(window->Timer2->isActive());
-    QCOMPARE(window->form->RotationAxis(), 3);
+    QCOMPARE(window->form->Animation().RotationAxis(), 3);
     QVERIFY(window->S7->isChecked());
     QVERIFY(window->S7->isVisible());
     QVERIFY(!window->S8->isVisible());
@@ -93,20 +93,20 @@ class AnimationTest : public QObject {
 
     const QImage unturned = Picture(*window);
     for (int tick = 1; tick <= 180; ++tick) {
-      window->form->Timer2Timer();
+      window->form->Animation().Timer2Timer();
       QCOMPARE(window->r6->value(), 2.0 * tick);
       if (tick == 1) QVERIFY(Picture(*window) != unturned);
     }
-    window->form->Timer2Timer();
+    window->form->Animation().Timer2Timer();
     QCOMPARE(window->r6->value(), 2.0);
     window->r6->setValue(359);
-    window->form->Timer2Timer();
+    window->form->Animation().Timer2Timer();
     QCOMPARE(window->r6->value(), 1.0);
     QCOMPARE(window->r4->value(), 0.0);
 
     QTest::mouseClick(window->S7, Qt::LeftButton);
     QVERIFY(!window->Timer2->isActive());
-    QCOMPARE(window->form->RotationAxis(), 0);
+    QCOMPARE(window->form->Animation().RotationAxis(), 0);
     QVERIFY(!window->S7->isChecked());
     QVERIFY(window->S8->isVisible());
     QVERIFY(window->S9->isVisible());
@@ -123,8 +123,8 @@ class AnimationTest : public QObject {
     QFETCH(int, axis);
     SetFormulas(*window, "u", "v", "u*v");
     QTest::mouseClick(window->RotationButton(axis), Qt::LeftButton);
-    QCOMPARE(window->form->RotationAxis(), axis);
-    for (int tick = 0; tick < 3; ++tick) window->form->Timer2Timer();
+    QCOMPARE(window->form->Animation().RotationAxis(), axis);
+    for (int tick = 0; tick < 3; ++tick) window->form->Animation().Timer2Timer();
     const std::array angles{window->r4, window->r5, window->r6};
     for (int turned = 1; turned <= 3; ++turned) QCOMPARE(angles[turned - 1]->value(), turned == axis ? 6.0 : 0.0);
     QTest::mouseClick(window->RotationButton(axis), Qt::LeftButton);
@@ -135,7 +135,7 @@ class AnimationTest : public QObject {
     SetFormulas(*window, "u", "v", "sin(u+t)");
     QTest::mouseClick(window->S9, Qt::LeftButton);
     QVERIFY(window->Timer2->isActive());
-    window->form->Timer2Timer();
+    window->form->Animation().Timer2Timer();
     QVERIFY(!window->Timer2->isActive());
     QVERIFY(window->Timer1->isActive());
     QCOMPARE(window->r4->value(), 0.0);

@@ -55,6 +55,25 @@ class ExampleLoaderTest : public QObject {
     QVERIFY(listed == catalogued);
   }
 
+  // The number goes with the item, so the name is only shown: an item whose
+  // text says no number still loads its example.
+  void eachItemCarriesItsExampleNumber() {
+    QComboBox* names = window->CB3;
+    std::set<int> numbers;
+    for (int k = 1; k < names->count(); ++k) {
+      const int n = names->itemData(k).toInt();
+      QCOMPARE(names->itemText(k), QString::fromStdString(catalogue::ExampleNames()[n - 1]));
+      numbers.insert(n);
+    }
+    QCOMPARE(static_cast<int>(numbers.size()), catalogue::kExampleCount);
+
+    const int ellipsoid = names->findText("Ellipsoid (08)");
+    names->setItemText(ellipsoid, "Ellipsoid");
+    Choose(names, "Ellipsoid");
+    QCOMPARE(window->e1->text(), QString("p*cos(u)*sin(v)"));
+    QCOMPARE(window->form->Scene().settings.q, 3.0);
+  }
+
   void loadingFillsTheControls_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("x");
@@ -161,7 +180,7 @@ class ExampleLoaderTest : public QObject {
     QVERIFY(window->Timer2->isActive());
     Choose(window->CB3, "Ellipsoid (08)");
     QVERIFY(!window->Timer2->isActive());
-    QCOMPARE(window->form->RotationAxis(), 0);
+    QCOMPARE(window->form->Animation().RotationAxis(), 0);
     for (QToolButton* button : {window->S7, window->S8, window->S9}) {
       QVERIFY(button->isVisible());
       QVERIFY(!button->isChecked());

@@ -81,15 +81,15 @@ class SurfaceFilesTest : public QObject {
     for (int n = 1; n <= catalogue::kExampleCount; ++n) {
       Choose(window->CB3, QString::fromStdString(catalogue::ExampleNames()[n - 1]));
       window->CB2->setChecked(n % 2 == 0);
-      QVERIFY(window->form->SaveSurface(path));
-      const catalogue::SurfaceFile saved = window->form->SurfaceNow();
+      QVERIFY(window->form->Files().SaveSurface(path));
+      const catalogue::SurfaceFile saved = window->form->Files().SurfaceNow();
       const QImage picture = Picture(*window);
       Choose(window->CB3, QString::fromStdString(catalogue::ExampleNames()[n % catalogue::kExampleCount]));
       window->CB2->setChecked(n % 2 == 1);
-      QVERIFY(window->form->OpenSurface(path));
-      QVERIFY2(window->form->SurfaceNow() == saved, qPrintable(QString::number(n)));
+      QVERIFY(window->form->Files().OpenSurface(path));
+      QVERIFY2(window->form->Files().SurfaceNow() == saved, qPrintable(QString::number(n)));
       QVERIFY2(Picture(*window) == picture, qPrintable(QString::number(n)));
-      QVERIFY(!window->form->SurfaceChanged());
+      QVERIFY(!window->form->Files().SurfaceChanged());
     }
   }
 
@@ -98,9 +98,9 @@ class SurfaceFilesTest : public QObject {
     window->e1->setText(QString::fromUtf8("É·u+é"));
     window->e4->setText(QString::fromUtf8("2·É"));
     window->v1->setEditText("-1,25");
-    QVERIFY(window->form->SaveSurface(folder.filePath("signs.txt")));
+    QVERIFY(window->form->Files().SaveSurface(folder.filePath("signs.txt")));
     window = StartWindow();
-    QVERIFY(window->form->OpenSurface(folder.filePath("signs.txt")));
+    QVERIFY(window->form->Files().OpenSurface(folder.filePath("signs.txt")));
     QCOMPARE(window->e1->text(), QString::fromUtf8("É·u+é"));
     QCOMPARE(window->e4->text(), QString::fromUtf8("2·É"));
     QCOMPARE(window->v1->currentText(), QString("-1,25"));
@@ -113,7 +113,7 @@ class SurfaceFilesTest : public QObject {
     Choose(window->CB3, "Torus (02)");
     auto* smooth = Find<QAction>(*window->form, "SmoothEdgesItem");
     smooth->setChecked(true);
-    QVERIFY(window->form->OpenSurface(folder.filePath("wave.txt")));
+    QVERIFY(window->form->Files().OpenSurface(folder.filePath("wave.txt")));
     // "Ansicht" as the file has it: what it leaves out is off.
     QVERIFY(Find<QAction>(*window->form, "LightingItem")->isChecked());
     QVERIFY(Find<QAction>(*window->form, "AxesItem")->isChecked());
@@ -173,12 +173,12 @@ class SurfaceFilesTest : public QObject {
     }
     Choose(window->CB3, "Ellipsoid (08)");
     window->CB5->setChecked(true);
-    const catalogue::SurfaceFile before = window->form->SurfaceNow();
+    const catalogue::SurfaceFile before = window->form->Files().SurfaceNow();
     const QImage picture = Picture(*window);
     NextMessage shown;
-    QVERIFY(!window->form->OpenSurface(path));
+    QVERIFY(!window->form->Files().OpenSurface(path));
     QCOMPARE(shown.text, message.arg(QDir::toNativeSeparators(path)));
-    QVERIFY(window->form->SurfaceNow() == before);
+    QVERIFY(window->form->Files().SurfaceNow() == before);
     QCOMPARE(window->CB3->currentText(), QString("Ellipsoid (08)"));
     QCOMPARE(Picture(*window), picture);
   }
@@ -188,10 +188,10 @@ class SurfaceFilesTest : public QObject {
     window->e3->setText("4*sin(u)");
     const QString path = folder.filePath("no folder/torus.txt");
     NextMessage shown;
-    QVERIFY(!window->form->SaveSurface(path));
+    QVERIFY(!window->form->Files().SaveSurface(path));
     QCOMPARE(shown.text, QString::fromUtf8("Die Datei „%1“ lässt sich nicht schreiben.").arg(QDir::toNativeSeparators(path)));
     QVERIFY(!QFile::exists(path));
-    QVERIFY(window->form->SurfaceChanged());
+    QVERIFY(window->form->Files().SurfaceChanged());
   }
 
   void closingAsksOnlyAfterAChange() {
@@ -273,18 +273,18 @@ class SurfaceFilesTest : public QObject {
   void exportsShowWhatTheWindowShows() {
     Choose(window->CB3, "Torus (02)");
     window->CB6->setChecked(true);
-    QVERIFY(window->form->ExportTo(folder.filePath("torus.png")));
+    QVERIFY(window->form->Files().ExportTo(folder.filePath("torus.png")));
     QCOMPARE(QImage(folder.filePath("torus.png")).convertToFormat(QImage::Format_RGB32), Picture(*window));
-    QVERIFY(window->form->ExportTo(folder.filePath("torus.svg")));
+    QVERIFY(window->form->Files().ExportTo(folder.filePath("torus.svg")));
     QVERIFY(ReadAll(folder.filePath("torus.svg")).contains("viewBox=\"0 0 1017 526\""));
-    QVERIFY(window->form->ExportTo(folder.filePath("torus.PDF")));
+    QVERIFY(window->form->Files().ExportTo(folder.filePath("torus.PDF")));
     QVERIFY(ReadAll(folder.filePath("torus.PDF")).startsWith("%PDF"));
-    QVERIFY(window->form->ExportTo(folder.filePath("torus.stl")));
+    QVERIFY(window->form->Files().ExportTo(folder.filePath("torus.stl")));
     QCOMPARE(ReadAll(folder.filePath("torus.stl")).size(), 84 + 50 * 2 * 36 * 36);
 
     Choose(window->CB3, QString::fromUtf8("Wellenfläche (01)"));
     window->r3->setValue(5);
-    QVERIFY(window->form->ExportTo(folder.filePath("wave.gif")));
+    QVERIFY(window->form->Files().ExportTo(folder.filePath("wave.gif")));
     QImageReader gif(folder.filePath("wave.gif"));
     QCOMPARE(gif.imageCount(), 6);
   }
@@ -295,7 +295,7 @@ class SurfaceFilesTest : public QObject {
       if (!qobject_cast<QProgressDialog*>(dialog)) qFatal("not a progress dialog");
       Click(dialog, "Abbrechen");
     });
-    QVERIFY(!window->form->ExportTo(folder.filePath("turn.gif")));
+    QVERIFY(!window->form->Files().ExportTo(folder.filePath("turn.gif")));
     QVERIFY(!QFile::exists(folder.filePath("turn.gif")));
   }
 
@@ -303,13 +303,13 @@ class SurfaceFilesTest : public QObject {
     Choose(window->CB3, "Torus (02)");
     {
       NextMessage shown;
-      QVERIFY(!window->form->ExportTo(folder.filePath("torus.jpg")));
+      QVERIFY(!window->form->Files().ExportTo(folder.filePath("torus.jpg")));
       QVERIFY(shown.text.startsWith(QString::fromUtf8("Das Format von „")));
     }
     window->e1->setText("(6+3*cos(u))*cos(v)+");  // the window keeps the torus, but nothing is drawable
     for (const char* name : {"broken.svg", "broken.gif", "broken.obj"}) {
       NextMessage shown;
-      QVERIFY(!window->form->ExportTo(folder.filePath(name)));
+      QVERIFY(!window->form->Files().ExportTo(folder.filePath(name)));
       QCOMPARE(shown.text,
                QString::fromUtf8("Es ist keine Fläche gezeichnet, die sich exportieren ließe: Die Formeln sind fehlerhaft."));
       QVERIFY(!QFile::exists(folder.filePath(name)));

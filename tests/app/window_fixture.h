@@ -18,6 +18,8 @@
 #include <functional>
 #include <memory>
 
+#include "app/animation_controller.h"
+#include "app/file_actions.h"
 #include "app/form3d.h"
 #include "app/panel.h"
 #include "app/spin_edit.h"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "formula/compiler.h"
@@ -108,6 +109,42 @@ TEST(CompileFailure, TellsWhichFormulaFailed) {
   bool usesTime = false;
   EXPECT_EQ(compiler.CompileFormulas("u", "v", "u*v", usesTime), "");
   EXPECT_EQ(compiler.Failure().kind, kNone);
+}
+
+// morvanta-cli's English, one row per kind, against the same failure place.
+struct EnglishCase {
+  FailureKind kind;
+  const char* sentence;
+};
+const EnglishCase kEnglish[] = {
+    {kNone, ""},
+    {kUnknownCharacter, "unknown character 'x' at character 4"},
+    {kUnknownName, "unknown name 'x' at character 4"},
+    {kEmptyFormula, "the formula is empty"},
+    {kEmptyBrackets, "empty brackets at character 4"},
+    {kMissingOperandBefore, "operand missing before 'x' at character 4"},
+    {kMissingOperandAfter, "operand missing after 'x' at character 4"},
+    {kOperatorAtEnd, "the formula ends with 'x' at character 4"},
+    {kFunctionWithoutArgument, "bracket missing after 'x' at character 4"},
+    {kMissingOperator, "operator missing before 'x' at character 4"},
+    {kStrayComma, "unexpected comma at character 4"},
+};
+
+TEST(CompileFailure, SaysEveryKindInEnglish) {
+  for (const EnglishCase& c : kEnglish) {
+    SCOPED_TRACE(c.sentence);
+    EXPECT_EQ(DescribeFailureInEnglish({c.kind, 0, 4, "x"}), c.sentence);
+  }
+  // A control character goes through as it is, unlike in the German.
+  EXPECT_EQ(DescribeFailureInEnglish({kUnknownCharacter, 0, 2, "\t"}), "unknown character '\t' at character 2");
+}
+
+// The German table has its own words for every kind: one entry short or
+// shifted would fail here.
+TEST(CompileFailure, EveryKindHasItsOwnGermanWords) {
+  std::set<std::string> german;
+  for (int k = static_cast<int>(kUnknownCharacter); k <= static_cast<int>(kStrayComma); ++k)
+    EXPECT_TRUE(german.insert(DescribeFailure({static_cast<FailureKind>(k), 0, 4, ""})).second) << k;
 }
 
 }  // namespace

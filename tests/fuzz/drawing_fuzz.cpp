@@ -15,6 +15,7 @@
 
 #include "catalogue/catalogue.h"
 #include "render/apply_record.h"
+#include "render/control_steps.h"
 #include "render/scene.h"
 #include "term/errors.h"
 #include "tests/fuzz/fuzz_entry.h"
@@ -23,11 +24,12 @@ using namespace morvanta;
 
 namespace {
 
-// The scale the zoom buttons reach from the start-up 50: 1.05 to the power
-// of at most 400 either way.
+// The scale the zoom buttons reach from the start-up scale: the zoom step to
+// the power of at most 400 either way.
 double ReachableScale(double scale) {
-  const double low = 50 * std::pow(1.05, -400), high = 50 * std::pow(1.05, 400);
-  return std::isfinite(scale) ? std::clamp(std::abs(scale), low, high) : 50;
+  const double low = render::kStartScale * std::pow(render::kZoomStep, -400),
+               high = render::kStartScale * std::pow(render::kZoomStep, 400);
+  return std::isfinite(scale) ? std::clamp(std::abs(scale), low, high) : render::kStartScale;
 }
 
 }  // namespace

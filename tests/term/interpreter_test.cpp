@@ -4,8 +4,10 @@
 
 #include <cmath>
 #include <numbers>
+#include <set>
 #include <string>
 
+#include "term/errors.h"
 #include "term_cases.h"
 
 namespace morvanta::term {
@@ -335,6 +337,26 @@ TEST(FieldValue, ReadsTheFieldAsTheWindowDoes) {
     EXPECT_DOUBLE_EQ(interpreter.FieldValue(c.text), c.value);
     EXPECT_EQ(interpreter.TermError, c.error);
   }
+}
+
+// Each language has its own text for every code and fault, none shared: a
+// table one entry short or shifted would fail here.
+TEST(ErrorTexts, EveryCodeAndFaultHasItsOwnTextInBothLanguages) {
+  std::set<std::string> english, german;
+  for (std::uint8_t code : {kSyntaxError, kDomainError, kStepFunction, kRangeError}) {
+    EXPECT_TRUE(english.insert(TermErrorText(code)).second) << int{code};
+    EXPECT_TRUE(german.insert(GermanTermErrorText(code)).second) << int{code};
+  }
+  for (FaultKind kind : {FaultKind::kOverflow, FaultKind::kInvalidOperation, FaultKind::kIntegerConversion,
+                         FaultKind::kLogarithmOfZero}) {
+    EXPECT_TRUE(english.insert(FaultText(kind)).second);
+    EXPECT_TRUE(german.insert(GermanFaultText(kind)).second);
+  }
+  EXPECT_EQ(TermErrorText(kNoError), "");
+  EXPECT_EQ(GermanTermErrorText(kNoError), "");
+  EXPECT_EQ(TermErrorText(9), "TermError 9");
+  EXPECT_EQ(GermanTermErrorText(9), "Fehler 9 – das Feld zählt als 0");
+  EXPECT_EQ(std::string(GermanFaultText(FaultKind::kOverflow)), "Gleitkommaüberlauf");
 }
 
 }  // namespace

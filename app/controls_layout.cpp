@@ -1,5 +1,5 @@
 // The inputs on P3, at the positions and sizes of the window design, one
-// line per control.
+// line per control, and their order for the tab key.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -9,8 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/form3d.h"
-#include "app/panel.h"
+#include "app/controls_view.h"
 #include "app/spin_edit.h"
 #include "render/item_names.h"
 
@@ -103,10 +102,10 @@ QCheckBox* AddCheck(QWidget* parent, const char* name, QRect geometry, const QSt
 
 }  // namespace
 
-void Tform3d::BuildInputs() {
-  QFont headingFont = font();
+void ControlsView::BuildInputs(QWidget* P3) {
+  QFont headingFont = P3->window()->font();
   headingFont.setBold(true);
-  QPalette navy = palette();
+  QPalette navy = P3->window()->palette();
   navy.setColor(QPalette::WindowText, QColor("navy"));
   for (const LabelPlacement& entry : kLabels) {
     QLabel* label = AddLabel(P3, entry.name, entry.text, entry.left, entry.top);
@@ -150,7 +149,7 @@ void Tform3d::BuildInputs() {
   r3 = AddSpin(P3, "r3", {712, 74, 81, 22}, render::SpinEditLimits(3), start.spins[2]);
   for (SpinEdit* count : {r1, r2, r3}) count->DisableTyping();
   rx2 = AddSpin(P3, "rx2", {880, 50, 81, 26}, render::kSpeedLimits, start.speed);
-  QFont speedFont = font();
+  QFont speedFont = P3->window()->font();
   speedFont.setPixelSize(15);
   speedFont.setBold(true);
   rx2->setFont(speedFont);
@@ -172,6 +171,13 @@ void Tform3d::BuildInputs() {
     RangeBox(n)->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
   }
   for (QComboBox* view : {v7, v8, CB4}) view->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
+}
+
+void ControlsView::SetTabOrder() {
+  QWidget* const order[] = {e1, e2, e3, v1, v4, v2, v5, v3, v6, v7, v8, CB4, CB5,
+                                  CB2, r4, r5, rx2, r6, e4, e5, e6, r1, r2, r3, CB1, CB6};
+  for (std::size_t k = 1; k < std::size(order); ++k)
+    QWidget::setTabOrder(order[k - 1], order[k]);
 }
 
 }  // namespace morvanta::app

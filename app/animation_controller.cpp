@@ -1,0 +1,136 @@
+#include "app/animation_controller.h"
+
+#include <QTimer>
+#include <QToolButton>
+#include <cmath>
+
+#include "app/controls_view.h"
+#include "app/feedback_line.h"
+#include "app/format_number.h"
+#include "app/image_control.h"
+#include "app/spin_edit.h"
+#include "render/control_steps.h"
+#include "render/renderer.h"
+
+namespace morvanta::app {
+
+AnimationController::AnimationController(render::Renderer& renderer, ControlsView& controls, ImageControl& picture,
+                                         FeedbackLine& line, const std::array<QToolButton*, 3>& rotationButtons,
+                                         QObject* parent)
+    : QObject(parent),
+      renderer_(renderer),
+      controls_(controls),
+      MalP(&picture),
+      feedbackLine_(line),
+      rotationButtons_(rotationButtons) {
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName("Timer1");
+  Timer1->setInterval(10);
+  // The animation period is counted in single milliseconds; a coarse timer
+  // lets each tick slip, which cost a tenth of the frames at 1 ms.
+  Timer1->setTimerType(Qt::PreciseTimer);
+  Timer2 = new QTimer(this);
+  Timer2->setObjectName("Timer2");
+  Timer2->setInterval(render::kTurnInterval);
+  connect(Timer1, &QTimer::timeout, this, &AnimationController::Abspielen);
+  connect(Timer2, &QTimer::timeout, this, &AnimationController::Timer2Timer);
+}
+
+render::ViewValues AnimationController::ViewNow() const { return controls_.ReadView(); }
+
+void AnimationController::Abspielen() {
+  const render::TimeStep step = renderer_.AdvanceTime(ViewNow());
+  controls_.ShowTimeIndex(step.timeIndex);
+  MalP->update(step.changed);
+  ShowTimeStep();
+}
+
+void AnimationController::S10c() {
+  render::SceneSettings& settings = renderer_.settings;
+  if (Timer1->isActive()) {
+    Timer1->stop();
+    // The picture and the caption stay; the next start continues from step 0.
+    settings.timeIndex = 0;
+    HideTimeStep();
+  } else if (settings.usesTime) {
+    // From the last step a new run shows step 0 first.
+    if (settings.timeIndex == settings.tRange.count) {
+      settings.timeIndex = 0;
+      controls_.ShowTimeIndex(0);
+      MalP->update(renderer_.RenderScene(ViewNow()));
+      ShowTimeStep();
+    }
+    Timer1->start();
+  }
+}
+
+void AnimationController::S4c() {
+  Timer1->stop();
+  if (renderer_.settings.usesTime) Abspielen();
+}
+
+void AnimationController::StopTime() { Timer1->stop(); }
+
+void AnimationController::RunTime(int interval) { Timer1->start(interval); }
+
+void AnimationController::SetPeriod(double milliseconds) {
+  Timer1->setInterval(static_cast<int>(std::nearbyint(milliseconds)));
+}
+
+void AnimationController::S9C() { ToggleRotation(1); }
+
+void AnimationController::S8C() { ToggleRotation(2); }
+
+void AnimationController::S7C() { ToggleRotation(3); }
+
+// At most one axis turns: while it does, only its own button is shown.
+void AnimationController::ToggleRotation(int axis) {
+  if (Timer2->isActive())
+    Timer2->stop();
+  else
+    Timer2->start();
+  const bool rotating = Timer2->isActive();
+  RotationButton(axis)->setChecked(rotating);
+  rotationAxis = rotating ? axis : 0;
+  for (int other = 1; other <= 3; ++other)
+    if (other != axis) RotationButton(other)->setVisible(!rotating);
+}
+
+void AnimationController::EndRotation() {
+  rotationAxis = 0;
+  StopRotation();
+}
+
+void AnimationController::StopRotation() {
+  Timer2->stop();
+  for (int axis = 1; axis <= 3; ++axis) {
+    RotationButton(axis)->show();
+    RotationButton(axis)->setChecked(false);
+  }
+}
+
+void AnimationController::Timer2Timer() {
+  // The rotation does not run together with the time animation.
+  if (Timer1->isActive()) {
+    StopRotation();
+    return;
+  }
+  if (rotationAxis == 0) return;
+  // The angle's change event redraws.
+  SpinEdit* angle = controls_.Angles().at(rotationAxis - 1);
+  angle->setValue(render::WrappedAngle(angle->value() + render::kTurnStep));
+}
+
+void AnimationController::ShowTimeStep() {
+  const render::SceneSettings& settings = renderer_.settings;
+  if (!settings.valid || !settings.usesTime) return HideTimeStep();
+  // The drawing left the t it drew with in the range's current value.
+  feedbackLine_.SetTimeStep(QString::fromUtf8("t = %1 (Schritt %2 von %3)")
+                                .arg(FormatNumber(settings.tRange.current, 3))
+                                .arg(settings.timeIndex)
+                                .arg(settings.tRange.count));
+}
+
+void AnimationController::HideTimeStep() { feedbackLine_.SetTimeStep({}); }
+
+}  // namespace morvanta::app

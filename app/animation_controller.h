@@ -1,0 +1,72 @@
+// The time animation (Timer1) and the continuous rotation (Timer2), and the
+// rules between them: a read stops the time and may start it again, the
+// rotation does not run while the time does, and at most one axis turns.
+#pragma once
+
+#include <QObject>
+#include <array>
+
+class QTimer;
+class QToolButton;
+
+namespace morvanta::render {
+class Renderer;
+struct ViewValues;
+}  // namespace morvanta::render
+
+namespace morvanta::app {
+
+class ControlsView;
+class FeedbackLine;
+class ImageControl;
+
+class AnimationController : public QObject {
+ public:
+  // rotationButtons: S9, S8 and S7, beside the X, Y and Z angles.
+  AnimationController(render::Renderer& renderer, ControlsView& controls, ImageControl& picture, FeedbackLine& line,
+                      const std::array<QToolButton*, 3>& rotationButtons, QObject* parent);
+
+  // Which angle the rotation advances: 0 none, 1 X, 2 Y, 3 Z.
+  int RotationAxis() const { return rotationAxis; }
+
+  void Abspielen();    // a tick of Timer1: the next time step
+  void S10c();         // F2 or the film button: the time animation starts or stops
+  void S4c();          // Space or the step button: the animation stops and shows one more step
+  void S9C();          // the rotation button beside the X angle: turning about X starts or stops
+  void S8C();          // the same for Y
+  void S7C();          // the same for Z
+  void Timer2Timer();  // a tick of Timer2: the turning angle grows by 2 degrees
+
+  // A read stops the time animation first, so a fault leaves it stopped; a
+  // read of a surface in time runs it again at the read's interval.
+  void StopTime();
+  void RunTime(int interval);
+  // A new speed for a running animation, without a redraw.
+  void SetPeriod(double milliseconds);
+  // The start: no axis is chosen.
+  void ForgetRotationAxis() { rotationAxis = 0; }
+  // A load: the rotation stops, every rotation button shows unchecked.
+  void EndRotation();
+
+  // The time step of the picture in the feedback line, or nothing while the
+  // animation stands.
+  void ShowTimeStep();
+  void HideTimeStep();
+
+ private:
+  void ToggleRotation(int axis);
+  void StopRotation();
+  QToolButton* RotationButton(int axis) const { return rotationButtons_.at(axis - 1); }
+  render::ViewValues ViewNow() const;
+
+  render::Renderer& renderer_;
+  ControlsView& controls_;
+  ImageControl* MalP;
+  FeedbackLine& feedbackLine_;
+  std::array<QToolButton*, 3> rotationButtons_;
+  QTimer* Timer1 = nullptr;  // time animation
+  QTimer* Timer2 = nullptr;  // continuous rotation
+  int rotationAxis = 0;      // which angle Timer2 advances: 0 none, 1 X, 2 Y, 3 Z
+};
+
+}  // namespace morvanta::app
