@@ -246,5 +246,75 @@ TEST(DepthPainter, BandsOnSeveralThreadsPaintThePictureOfOne) {
       }
 }
 
+// A quadrilateral, red on black without an outline, its sides slanted so that
+// they cross pixels at many places, its corners at different depths. Smoothed,
+// each pixel is red by the share of its 2 x 2 samples (at a quarter pixel
+// each way from its centre) that lie inside it as the projection
+// places its corners: counted here from the corners alone.
+TEST(DepthPainter, SmoothedEdgesBlendByTheShareOfSamplesInside) {
+  constexpr double kScale = 2;
+  const Vec3 kCorners[4] = {{-14.3, 0, -1.9}, {2.1, 3, -11.35}, {13.45, -2, 1.2}, {-1.6, 5, 12.05}};
+  // A 3 x 3 grid over it, since the depth list walks the inner points; its
+  // sides stay the straight lines between the corners.
+  const HandScene quad{3, 3,
+                       [&](int i, int j) {
+                         const double s = i / 2.0, t = j / 2.0;
+                         const double w[4] = {(1 - s) * (1 - t), s * (1 - t), s * t, (1 - s) * t};
+                         Vec3 p{0, 0, 0};
+                         for (int k = 0; k < 4; ++k) {
+                           p.x += w[k] * kCorners[k].x;
+                           p.y += w[k] * kCorners[k].y;
+                           p.z += w[k] * kCorners[k].z;
+                         }
+                         return p;
+                       },
+                       [](PaintedFacet& f) {
+                         f.brush = f.pen = kRed;
+                         f.edges = 0;
+                       },
+                       kScale};
+  for (int projection : kProjections)
+    for (bool exact : {true, false}) {
+      SCOPED_TRACE(testing::Message() << kProjectionNames[projection] << (exact ? ", exact" : ""));
+      // The corners in pixels from the centre, z up.
+      double x[4], y[4];
+      for (int k = 0; k < 4; ++k) {
+        double px = kCorners[k].x, pz = kCorners[k].z;
+        ProjectPoint(px, kCorners[k].y, pz, projection);
+        x[k] = px * kScale;
+        y[k] = -pz * kScale;
+      }
+      // How far a point lies inside each side, in pixels; the corners turn
+      // one way round, whichever the projection.
+      const double turn = (x[1] - x[0]) * (y[2] - y[0]) - (y[1] - y[0]) * (x[2] - x[0]) > 0 ? 1 : -1;
+      const auto inside = [&](double px, double py, bool& close) {
+        bool in = true;
+        for (int k = 0; k < 4; ++k) {
+          const int n = (k + 1) % 4;
+          const double side = std::hypot(x[n] - x[k], y[n] - y[k]);
+          const double d = turn * ((x[n] - x[k]) * (py - y[k]) - (y[n] - y[k]) * (px - x[k])) / side;
+          close = close || std::fabs(d) < 0.01;
+          in = in && d > 0;
+        }
+        return in;
+      };
+      const Picture picture = Draw(quad, projection, {exact, true});
+      int shares[5] = {};
+      for (int dy = -30; dy <= 30; ++dy)
+        for (int dx = -40; dx <= 40; ++dx) {
+          int count = 0;
+          bool close = false;
+          for (double sy : {-0.25, 0.25})
+            for (double sx : {-0.25, 0.25}) count += inside(dx + sx, dy + sy, close);
+          if (close) continue;  // a sample within a hundredth of a pixel of a side: either way is right
+          const auto red = static_cast<std::uint32_t>(std::lround(255.0 * count / 4));
+          EXPECT_EQ(picture.At(dx, dy), kBlack | red << 16) << dx << "," << dy << ": " << count << " of 4 inside";
+          ++shares[count];
+        }
+      // Each blend shows along the sides several times.
+      for (int count : {1, 2, 3}) EXPECT_GE(shares[count], 5) << count << " of 4";
+    }
+}
+
 }  // namespace
 }  // namespace morvanta::render
