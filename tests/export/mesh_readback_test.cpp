@@ -53,9 +53,10 @@ std::vector<Triangle> ReadObj(const QByteArray& text) {
   const auto resolve = [](const QByteArray& index, std::size_t count) -> std::size_t {
     bool ok = false;
     const long n = index.toLong(&ok);
-    if (!ok || n == 0 || (n > 0 && static_cast<std::size_t>(n) > count) || (n < 0 && static_cast<std::size_t>(-n) > count))
+    const std::size_t magnitude = static_cast<std::size_t>(n < 0 ? -n : n);
+    if (!ok || n == 0 || magnitude > count)
       throw std::runtime_error("OBJ index out of range: " + index.toStdString());
-    return n > 0 ? static_cast<std::size_t>(n - 1) : count - static_cast<std::size_t>(-n);
+    return n > 0 ? magnitude - 1 : count - magnitude;
   };
   for (const QByteArray& line : text.split('\n')) {
     const QList<QByteArray> words = line.simplified().split(' ');
@@ -120,9 +121,10 @@ struct PlyElement {
 
 int SizeOf(const QByteArray& type) {
   static const std::map<QByteArray, int> kSizes = {
-      {"char", 1},  {"uchar", 1},  {"int8", 1},   {"uint8", 1},  {"short", 2}, {"ushort", 2},  {"int16", 2},
-      {"uint16", 2}, {"int", 4},    {"uint", 4},   {"int32", 4},  {"uint32", 4}, {"float", 4}, {"float32", 4},
-      {"double", 8}, {"float64", 8}};
+      {"char", 1},   {"uchar", 1},  {"int8", 1},    {"uint8", 1},   {"short", 2},   {"ushort", 2},
+      {"int16", 2},  {"uint16", 2}, {"int", 4},     {"uint", 4},    {"int32", 4},   {"uint32", 4},
+      {"float", 4},  {"float32", 4}, {"double", 8}, {"float64", 8},
+  };
   const auto found = kSizes.find(type);
   if (found == kSizes.end()) throw std::runtime_error("PLY type " + type.toStdString());
   return found->second;
@@ -171,7 +173,8 @@ std::vector<Triangle> ReadPly(const QByteArray& bytes) {
           const long count = static_cast<long>(NumberAt(bytes, at, property.countType));
           at += SizeOf(property.countType);
           for (long k = 0; k < count; ++k, at += SizeOf(property.type))
-            if (property.name == "vertex_indices") indices.push_back(static_cast<long>(NumberAt(bytes, at, property.type)));
+            if (property.name == "vertex_indices")
+              indices.push_back(static_cast<long>(NumberAt(bytes, at, property.type)));
           continue;
         }
         const double value = NumberAt(bytes, at, property.type);
