@@ -316,5 +316,62 @@ TEST(DepthPainter, SmoothedEdgesBlendByTheShareOfSamplesInside) {
     }
 }
 
+// Grid lines, smoothed: a line is two samples wide, the sample columns its
+// position rounds to on either side of it, so a line that falls on a pixel
+// fills it and one that falls between two fills half of each. Upright green
+// lines at many fractions of a pixel over red facets, on black; the rows
+// checked lie between the level lines.
+TEST(DepthPainter, SmoothedLinesCoverTheSamplesTheyRoundTo) {
+  const double kX[] = {-30.95, -20.9, -10.65, -0.37, 10.15, 20.6, 30.8};
+  constexpr int kLines = static_cast<int>(std::size(kX));
+  const double kZ[] = {-12, 0, 12}, kDepth = 4;
+  const HandScene grid{3, kLines, [&](int i, int j) { return Vec3{kX[j], kDepth, kZ[i]}; },
+                       [](PaintedFacet& f) {
+                         f.brush = kRed;
+                         f.pen = kGreen;
+                       },
+                       1};
+  for (int projection : kProjections)
+    for (bool exact : {true, false}) {
+      SCOPED_TRACE(testing::Message() << kProjectionNames[projection] << (exact ? ", exact" : ""));
+      // Each line's first sample column, counted from the picture's left;
+      // -1 where its position rounds a half either way.
+      double at[kLines];
+      int firstColumn[kLines];
+      for (int j = 0; j < kLines; ++j) {
+        double x = kX[j], z = 0;
+        ProjectPoint(x, kDepth, z, projection);
+        at[j] = kCentre.x + x;
+        const double twice = 2 * at[j];
+        firstColumn[j] = std::fabs(twice - std::floor(twice) - 0.5) < 0.01 ? -1 : static_cast<int>(std::lround(twice));
+      }
+      const Picture picture = Draw(grid, projection, {exact, true});
+      for (int dy : {-8, -6, 4, 6, 8}) {
+        for (int dx = -40; dx <= 40; ++dx) {
+          const int x = kCentre.x + dx;
+          int red = 0, green = 0;
+          bool unsure = false;
+          for (int column : {2 * x, 2 * x + 1}) {
+            bool pen = false;
+            for (int j = 0; j < kLines; ++j) {
+              unsure = unsure || (firstColumn[j] < 0 && std::fabs(at[j] - x) < 1.5);
+              pen = pen || column == firstColumn[j] || column == firstColumn[j] + 1;
+            }
+            const double centre = column / 2.0 - 0.25;
+            unsure = unsure || std::fabs(centre - at[0]) < 0.01 || std::fabs(centre - at[kLines - 1]) < 0.01;
+            if (pen)
+              ++green;
+            else if (centre > at[0] && centre < at[kLines - 1])
+              ++red;
+          }
+          if (unsure) continue;
+          // Two sample rows alike.
+          const auto share = [](int count) { return static_cast<std::uint32_t>(std::lround(255.0 * count / 2)); };
+          EXPECT_EQ(picture.At(dx, dy), kBlack | share(red) << 16 | share(green) << 8) << dx << "," << dy;
+        }
+      }
+    }
+}
+
 }  // namespace
 }  // namespace morvanta::render
