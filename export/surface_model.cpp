@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <set>
 #include <unordered_map>
 
 namespace morvanta::exports {
@@ -81,6 +82,48 @@ std::vector<std::array<int, 3>> Triangles(const ModelFace& face) {
   return {{k[0], k[1], k[2]}, {k[0], k[2], k[3]}};
 }
 
+namespace {
+
+// Twice the face's area along its normal by the right-hand rule.
+Vector AreaVector(const ModelFace& face, const std::vector<Vector>& vertices) {
+  Vector sum{0, 0, 0};
+  for (const auto& [a, b, c] : Triangles(face)) {
+    const Vector n = Cross(Minus(vertices[b], vertices[a]), Minus(vertices[c], vertices[a]));
+    for (int k = 0; k < 3; ++k) sum[k] += n[k];
+  }
+  return sum;
+}
+
+// Whether every edge joins exactly two faces that run along it in opposite
+// directions: a closed surface whose faces all wind the same way round.
+bool ClosedAndConsistentlyWound(const std::vector<ModelFace>& faces) {
+  std::set<std::pair<int, int>> edges;
+  for (const ModelFace& face : faces)
+    for (int k = 0; k < face.cornerCount; ++k)
+      if (!edges.insert({face.corners[k], face.corners[(k + 1) % face.cornerCount]}).second) return false;
+  for (const auto& [from, to] : edges)
+    if (!edges.contains({to, from})) return false;
+  return true;
+}
+
+// A closed surface wound consistently has an inside; its signed volume is
+// negative when the right-hand rule points into it. An open surface, a
+// one-sided one (whose seam meets itself reversed) and one that encloses no
+// volume (within the tolerance) have no inside to point away from.
+bool EnclosesInsideOut(const SurfaceModel& model, double tolerance) {
+  if (!ClosedAndConsistentlyWound(model.faces)) return false;
+  double sixVolumes = 0;
+  for (const ModelFace& face : model.faces)
+    for (const auto& [a, b, c] : Triangles(face)) {
+      const Vector n = Cross(model.vertices[b], model.vertices[c]);
+      const Vector& p = model.vertices[a];
+      sixVolumes += p[0] * n[0] + p[1] * n[1] + p[2] * n[2];
+    }
+  return sixVolumes / 6 < -tolerance;
+}
+
+}  // namespace
+
 SurfaceModel BuildSurfaceModel(const render::ShownScene& shown, const std::array<std::string, 3>& formulas) {
   const render::SurfaceMesh& mesh = shown.model;
   SurfaceModel model;
@@ -113,7 +156,6 @@ SurfaceModel BuildSurfaceModel(const render::ShownScene& shown, const std::array
 
   // A face whose area is below this is a line or a point.
   const double leastArea = tolerance * extent;
-  model.normals.assign(model.vertices.size(), Vector{0, 0, 0});
   const int facetColumns = mesh.Columns() - 1;
   for (int i = 0; i + 1 < mesh.Rows(); ++i)
     for (int j = 0; j < facetColumns; ++j) {
@@ -127,16 +169,18 @@ SurfaceModel BuildSurfaceModel(const render::ShownScene& shown, const std::array
       }
       if (face.cornerCount > 1 && face.corners[face.cornerCount - 1] == face.corners[0]) --face.cornerCount;
       if (face.cornerCount < 3) continue;
-      Vector areaVector{0, 0, 0};
-      for (const auto& [a, b, c] : Triangles(face)) {
-        const Vector n = Cross(Minus(model.vertices[b], model.vertices[a]), Minus(model.vertices[c], model.vertices[a]));
-        for (int k = 0; k < 3; ++k) areaVector[k] += n[k];
-      }
-      if (!(Length(areaVector) > leastArea)) continue;
-      for (int k = 0; k < face.cornerCount; ++k)
-        for (int c = 0; c < 3; ++c) model.normals[face.corners[k]][c] += areaVector[c];
+      if (!(Length(AreaVector(face, model.vertices)) > leastArea)) continue;
       model.faces.push_back(face);
     }
+  if (EnclosesInsideOut(model, kVolumeTolerance * extent * extent * extent))
+    for (ModelFace& face : model.faces) std::reverse(face.corners.begin() + 1, face.corners.begin() + face.cornerCount);
+
+  model.normals.assign(model.vertices.size(), Vector{0, 0, 0});
+  for (const ModelFace& face : model.faces) {
+    const Vector area = AreaVector(face, model.vertices);
+    for (int k = 0; k < face.cornerCount; ++k)
+      for (int c = 0; c < 3; ++c) model.normals[face.corners[k]][c] += area[c];
+  }
   // A vertex on no face, or where the faces around it cancel (the seam of a
   // one-sided surface), gets the z axis.
   for (Vector& normal : model.normals) {

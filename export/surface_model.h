@@ -4,7 +4,10 @@
 // itself (a torus's seams, a sphere's poles), are welded into one, so that a
 // closed surface gives a closed mesh; a facet that welding turns into a
 // triangle stays a triangle, and one that collapses to a line or a point is
-// left out.
+// left out. A closed surface whose faces wind one way round faces outward:
+// its faces wind counterclockwise seen from outside, and its normals point
+// away from the inside, as a printer takes a solid. Any other surface keeps
+// the winding of its grid's facets, since it has no inside to face away from.
 #pragma once
 
 #include <array>
@@ -22,6 +25,11 @@ using Vector = std::array<double, 3>;
 // are one. The sampling's rounding at a seam is some 1e-16 of it; distinct
 // grid points of a drawable surface lie much farther apart.
 inline constexpr double kWeldTolerance = 1e-9;
+
+// A closed surface whose signed volume is below this share of its extent
+// cubed encloses nothing (its parts cancel, or it is flat), so it has no
+// outside. The sampling's rounding leaves some 1e-15 of it.
+inline constexpr double kVolumeTolerance = 1e-6;
 
 struct ModelFace {
   std::array<int, 4> corners;  // vertex indices in facet order; corners[3] is unused in a triangle

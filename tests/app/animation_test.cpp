@@ -8,8 +8,10 @@
 #include <QToolButton>
 
 #include "app/spin_edit.h"
+#include "headless_drawing.h"
 #include "window_fixture.h"
 
+using namespace morvanta;
 using namespace morvanta::app;
 
 class AnimationTest : public QObject {
@@ -45,7 +47,11 @@ class AnimationTest : public QObject {
     Press(Qt::Key_Space);
     QVERIFY(!window->Timer1->isActive());
     QCOMPARE(window->L17->text(), QString("1"));
-    QVERIFY(Picture(*window) != step0);
+    QCOMPARE(Picture(*window), DrawnHeadless([](render::Scene& core) {
+               Formulas(core, "sin(u+t)");
+               core.values.spins[2] = 2;
+               core.values.timeIndexCaption = "1";
+             }));
     Press(Qt::Key_Space);
     QCOMPARE(window->L17->text(), QString("2"));
 
@@ -91,11 +97,14 @@ class AnimationTest : public QObject {
     QVERIFY(!window->S8->isVisible());
     QVERIFY(!window->S9->isVisible());
 
-    const QImage unturned = Picture(*window);
     for (int tick = 1; tick <= 180; ++tick) {
       window->form->Animation().Timer2Timer();
       QCOMPARE(window->r6->value(), 2.0 * tick);
-      if (tick == 1) QVERIFY(Picture(*window) != unturned);
+      if (tick == 1)
+        QCOMPARE(Picture(*window), DrawnHeadless([](render::Scene& core) {
+                   Formulas(core, "u*v");
+                   core.values.spins[5] = 2;
+                 }));
     }
     window->form->Animation().Timer2Timer();
     QCOMPARE(window->r6->value(), 2.0);

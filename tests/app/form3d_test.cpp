@@ -16,8 +16,10 @@
 #include "app/german_texts.h"
 #include "app/image_control.h"
 #include "app/spin_edit.h"
+#include "headless_drawing.h"
 #include "window_fixture.h"
 
+using namespace morvanta;
 using namespace morvanta::app;
 
 namespace {
@@ -105,13 +107,11 @@ class Form3dTest : public QObject {
     QTest::keyClicks(window->e3, "(u)");
     QCOMPARE(window->e3->text(), QString("sin(u)"));
     QVERIFY(window->form->Scene().settings.valid);
-    QVERIFY(HasDrawing(Picture(*window)));
-    QVERIFY(Picture(*window) != before);
+    QCOMPARE(Picture(*window), DrawnHeadless([](render::Scene& core) { Formulas(core, "sin(u)"); }));
   }
 
   void viewOptionsRedrawWithoutARead() {
     SetFormulas(*window, "u", "v", "u*v");
-    QImage last = Picture(*window);
     {
       // A text the next read would refuse, put in without a change event:
       // as long as nothing reads, the drawings go on.
@@ -119,26 +119,35 @@ class Form3dTest : public QObject {
       window->e1->setText("sin");
     }
     Choose(window->v7, "Kavalierperspektive");
-    QVERIFY(Picture(*window) != last);
+    render::ViewValues view;
+    view.projection = 2;
+    const auto drawnWith = [&view](double angleY) {
+      return DrawnHeadless([&](render::Scene& core) {
+        Formulas(core, "u*v");
+        core.values.view = view;
+        core.values.spins[4] = angleY;
+      });
+    };
+    QCOMPARE(Picture(*window), drawnWith(0));
     QCOMPARE(ItemIndex(*window->v7), 2);
     // A typed text chooses an item only when it is that item's text.
     window->v8->setEditText("nach x");
     QCOMPARE(ItemIndex(*window->v8), -1);
     window->v8->setEditText("nach y-Werten");
     QCOMPARE(ItemIndex(*window->v8), 1);
-    last = Picture(*window);
     QTest::mouseClick(window->CB6, Qt::LeftButton);
     QVERIFY(window->CB6->isChecked());
-    QVERIFY(Picture(*window) != last);
-    last = Picture(*window);
+    view.coloring = 1;
+    view.gridOnly = true;
+    QCOMPARE(Picture(*window), drawnWith(0));
     QTest::keyClick(window->r5, Qt::Key_Up);
     QCOMPARE(window->form->Scene().settings.angleY, std::numbers::pi / 180);
-    QVERIFY(Picture(*window) != last);
+    QCOMPARE(Picture(*window), drawnWith(1));
     QVERIFY(window->form->Scene().settings.valid);
 
     // Once a read has failed, neither a view option nor a zoom draws.
     window->e2->setText("sin");
-    last = Picture(*window);
+    const QImage last = Picture(*window);
     Choose(window->v7, "Orthogonalprojektion");
     QTest::mouseClick(window->S1, Qt::LeftButton);
     QTest::mouseClick(window->CB5, Qt::LeftButton);
@@ -147,10 +156,12 @@ class Form3dTest : public QObject {
 
   void zoomCommandsScaleByFivePercent() {
     SetFormulas(*window, "u", "v", "u*v");
-    QImage last = Picture(*window);
     QTest::mouseClick(window->S1, Qt::LeftButton);
     QCOMPARE(window->L9->text(), QString("52,5"));
-    QVERIFY(Picture(*window) != last);
+    QCOMPARE(Picture(*window), DrawnHeadless([](render::Scene& core) {
+               Formulas(core, "u*v");
+               core.renderer.settings.sizeFactor = 50 * 1.05;
+             }));
     window->M13->trigger();
     QCOMPARE(window->L9->text(), QString("55,1"));
     QTest::mouseClick(window->S2, Qt::LeftButton);
@@ -172,12 +183,14 @@ class Form3dTest : public QObject {
     QVERIFY(!HasDrawing(Picture(*window)));
 
     SetFormulas(*window, "u/10", "v/10", "u*v/100");
-    const QImage small = Picture(*window);
     M15->trigger();
     const double scale = window->form->Scene().settings.sizeFactor;
     QVERIFY(scale > 500);
     QCOMPARE(window->L9->text(), FormatNumber(scale, 1));
-    QVERIFY(Picture(*window) != small);
+    QCOMPARE(Picture(*window), DrawnHeadless([scale](render::Scene& core) {
+               core.values.edits = {"u/10", "v/10", "u*v/100", "0", "0", "0"};
+               core.renderer.settings.sizeFactor = scale;
+             }));
     M15->trigger();
     QCOMPARE(window->form->Scene().settings.sizeFactor, scale);
   }
@@ -217,11 +230,12 @@ class Form3dTest : public QObject {
 
   void constantsClearTheImageBeforeTheRedraw() {
     SetFormulas(*window, "u", "v", "p*u*v");
-    const QImage withP0 = Picture(*window);
     QTest::keyClicks(window->e4, "2");  // "02"
     QCOMPARE(window->form->Scene().settings.p, 2.0);
-    QVERIFY(HasDrawing(Picture(*window)));
-    QVERIFY(Picture(*window) != withP0);
+    QCOMPARE(Picture(*window), DrawnHeadless([](render::Scene& core) {
+               Formulas(core, "p*u*v");
+               core.values.edits[3] = "02";
+             }));
     // With a formula that does not compile, editing q leaves the image empty.
     window->e1->setText("sin");
     QVERIFY(HasDrawing(Picture(*window)));

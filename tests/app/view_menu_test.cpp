@@ -5,13 +5,30 @@
 #include <QMenuBar>
 
 #include "app/german_texts.h"
+#include "headless_drawing.h"
 #include "window_fixture.h"
 
 using namespace morvanta::app;
 
 namespace {
 
-const char* const kItems[] = {"ExactOcclusionItem", "LightingItem", "SmoothEdgesItem", "AxesItem"};
+struct Item {
+  const char* name;
+  bool morvanta::render::ViewValues::*option;
+};
+const Item kItems[] = {
+    {"ExactOcclusionItem", &morvanta::render::ViewValues::exactOcclusion},
+    {"LightingItem", &morvanta::render::ViewValues::lighting},
+    {"SmoothEdgesItem", &morvanta::render::ViewValues::smoothEdges},
+    {"AxesItem", &morvanta::render::ViewValues::axes},
+};
+
+// Example n drawn by the core with only the given view option on.
+QImage DrawnWith(int example, bool morvanta::render::ViewValues::*option) {
+  return DrawnHeadless(example, [option](morvanta::render::Scene& core) {
+    if (option) core.values.view.*option = true;
+  });
+}
 
 void ChooseExample(TestWindow& window, int number) {
   const QString suffix = QString("(%1)").arg(number, 2, 10, QChar('0'));
@@ -43,18 +60,21 @@ class ViewMenuTest : public QObject {
     QCOMPARE(texts, QStringList({"Exakte Verdeckung", "Beleuchtung", "Kanten glätten", "Achsen"}));
   }
 
-  // Each item changes the picture of the Boysche Fläche, and off again it is
-  // the picture from before, to the pixel.
-  void eachItemRedrawsAndOffDrawsAsBefore() {
+  // Each item draws the Boysche Fläche as the core does with that option
+  // alone, and off again it is the picture from before, to the pixel.
+  void eachItemDrawsItsOptionAndOffDrawsAsBefore() {
     ChooseExample(*window, 114);
     const QImage plain = Picture(*window);
     QVERIFY(HasDrawing(plain));
-    for (const char* name : kItems) {
-      QAction* item = Find<QAction>(*window->form, name);
-      item->trigger();
-      QVERIFY2(Picture(*window) != plain, name);
-      item->trigger();
-      QVERIFY2(Picture(*window) == plain, name);
+    QVERIFY(plain == DrawnWith(114, nullptr));
+    for (const Item& item : kItems) {
+      QAction* action = Find<QAction>(*window->form, item.name);
+      action->trigger();
+      const QImage expected = DrawnWith(114, item.option);
+      QVERIFY2(expected != plain, item.name);
+      QVERIFY2(Picture(*window) == expected, item.name);
+      action->trigger();
+      QVERIFY2(Picture(*window) == plain, item.name);
     }
   }
 
@@ -63,10 +83,10 @@ class ViewMenuTest : public QObject {
     exact->trigger();
     ChooseExample(*window, 43);
     QVERIFY(exact->isChecked());
-    // The example was drawn with it: off, the picture changes.
-    const QImage drawn = Picture(*window);
+    // The example was drawn with it, and off, without.
+    QVERIFY(Picture(*window) == DrawnWith(43, &morvanta::render::ViewValues::exactOcclusion));
     exact->trigger();
-    QVERIFY(Picture(*window) != drawn);
+    QVERIFY(Picture(*window) == DrawnWith(43, nullptr));
   }
 
  private:

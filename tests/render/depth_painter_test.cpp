@@ -246,5 +246,132 @@ TEST(DepthPainter, BandsOnSeveralThreadsPaintThePictureOfOne) {
       }
 }
 
+// A quadrilateral, red on black without an outline, its sides slanted so that
+// they cross pixels at many places, its corners at different depths. Smoothed,
+// each pixel is red by the share of its 2 x 2 samples (at a quarter pixel
+// each way from its centre) that lie inside it as the projection
+// places its corners: counted here from the corners alone.
+TEST(DepthPainter, SmoothedEdgesBlendByTheShareOfSamplesInside) {
+  constexpr double kScale = 2;
+  const Vec3 kCorners[4] = {{-14.3, 0, -1.9}, {2.1, 3, -11.35}, {13.45, -2, 1.2}, {-1.6, 5, 12.05}};
+  // A 3 x 3 grid over it, since the depth list walks the inner points; its
+  // sides stay the straight lines between the corners.
+  const HandScene quad{3, 3,
+                       [&](int i, int j) {
+                         const double s = i / 2.0, t = j / 2.0;
+                         const double w[4] = {(1 - s) * (1 - t), s * (1 - t), s * t, (1 - s) * t};
+                         Vec3 p{0, 0, 0};
+                         for (int k = 0; k < 4; ++k) {
+                           p.x += w[k] * kCorners[k].x;
+                           p.y += w[k] * kCorners[k].y;
+                           p.z += w[k] * kCorners[k].z;
+                         }
+                         return p;
+                       },
+                       [](PaintedFacet& f) {
+                         f.brush = f.pen = kRed;
+                         f.edges = 0;
+                       },
+                       kScale};
+  for (int projection : kProjections)
+    for (bool exact : {true, false}) {
+      SCOPED_TRACE(testing::Message() << kProjectionNames[projection] << (exact ? ", exact" : ""));
+      // The corners in pixels from the centre, z up.
+      double x[4], y[4];
+      for (int k = 0; k < 4; ++k) {
+        double px = kCorners[k].x, pz = kCorners[k].z;
+        ProjectPoint(px, kCorners[k].y, pz, projection);
+        x[k] = px * kScale;
+        y[k] = -pz * kScale;
+      }
+      // How far a point lies inside each side, in pixels; the corners turn
+      // one way round, whichever the projection.
+      const double turn = (x[1] - x[0]) * (y[2] - y[0]) - (y[1] - y[0]) * (x[2] - x[0]) > 0 ? 1 : -1;
+      const auto inside = [&](double px, double py, bool& close) {
+        bool in = true;
+        for (int k = 0; k < 4; ++k) {
+          const int n = (k + 1) % 4;
+          const double side = std::hypot(x[n] - x[k], y[n] - y[k]);
+          const double d = turn * ((x[n] - x[k]) * (py - y[k]) - (y[n] - y[k]) * (px - x[k])) / side;
+          close = close || std::fabs(d) < 0.01;
+          in = in && d > 0;
+        }
+        return in;
+      };
+      const Picture picture = Draw(quad, projection, {exact, true});
+      int shares[5] = {};
+      for (int dy = -30; dy <= 30; ++dy)
+        for (int dx = -40; dx <= 40; ++dx) {
+          int count = 0;
+          bool close = false;
+          for (double sy : {-0.25, 0.25})
+            for (double sx : {-0.25, 0.25}) count += inside(dx + sx, dy + sy, close);
+          if (close) continue;  // a sample within a hundredth of a pixel of a side: either way is right
+          const auto red = static_cast<std::uint32_t>(std::lround(255.0 * count / 4));
+          EXPECT_EQ(picture.At(dx, dy), kBlack | red << 16) << dx << "," << dy << ": " << count << " of 4 inside";
+          ++shares[count];
+        }
+      // Each blend shows along the sides several times.
+      for (int count : {1, 2, 3}) EXPECT_GE(shares[count], 5) << count << " of 4";
+    }
+}
+
+// Grid lines, smoothed: a line is two samples wide, the sample columns its
+// position rounds to on either side of it, so a line that falls on a pixel
+// fills it and one that falls between two fills half of each. Upright green
+// lines at many fractions of a pixel over red facets, on black; the rows
+// checked lie between the level lines.
+TEST(DepthPainter, SmoothedLinesCoverTheSamplesTheyRoundTo) {
+  const double kX[] = {-30.95, -20.9, -10.65, -0.37, 10.15, 20.6, 30.8};
+  constexpr int kLines = static_cast<int>(std::size(kX));
+  const double kZ[] = {-12, 0, 12}, kDepth = 4;
+  const HandScene grid{3, kLines, [&](int i, int j) { return Vec3{kX[j], kDepth, kZ[i]}; },
+                       [](PaintedFacet& f) {
+                         f.brush = kRed;
+                         f.pen = kGreen;
+                       },
+                       1};
+  for (int projection : kProjections)
+    for (bool exact : {true, false}) {
+      SCOPED_TRACE(testing::Message() << kProjectionNames[projection] << (exact ? ", exact" : ""));
+      // Each line's first sample column, counted from the picture's left;
+      // -1 where its position rounds a half either way.
+      double at[kLines];
+      int firstColumn[kLines];
+      for (int j = 0; j < kLines; ++j) {
+        double x = kX[j], z = 0;
+        ProjectPoint(x, kDepth, z, projection);
+        at[j] = kCentre.x + x;
+        const double twice = 2 * at[j];
+        firstColumn[j] = std::fabs(twice - std::floor(twice) - 0.5) < 0.01 ? -1 : static_cast<int>(std::lround(twice));
+      }
+      const Picture picture = Draw(grid, projection, {exact, true});
+      for (int dy : {-8, -6, 4, 6, 8}) {
+        for (int dx = -40; dx <= 40; ++dx) {
+          const int x = kCentre.x + dx;
+          int red = 0, green = 0;
+          bool unsure = false;
+          for (int column : {2 * x, 2 * x + 1}) {
+            bool pen = false;
+            for (int j = 0; j < kLines; ++j) {
+              unsure = unsure || (firstColumn[j] < 0 && std::fabs(at[j] - x) < 1.5);
+              pen = pen || column == firstColumn[j] || column == firstColumn[j] + 1;
+            }
+            const double centre = column / 2.0 - 0.25;
+            unsure = unsure || std::fabs(centre - at[0]) < 0.01 || std::fabs(centre - at[kLines - 1]) < 0.01;
+            if (pen)
+              ++green;
+            else if (centre > at[0] && centre < at[kLines - 1])
+              ++red;
+          }
+          if (unsure) continue;
+          // Two sample rows alike.
+          const auto share = [](int count) { return static_cast<std::uint32_t>(std::lround(255.0 * count / 2)); };
+          EXPECT_EQ(picture.At(dx, dy), kBlack | share(red) << 16 | share(green) << 8) << dx << "," << dy;
+        }
+      }
+    }
+}
+
 }  // namespace
 }  // namespace morvanta::render

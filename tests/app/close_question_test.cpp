@@ -1,0 +1,106 @@
+// The question before a changed surface is closed: every kind of change a
+// user makes asks it, an unchanged surface and one just saved close without
+// a word.
+#include <QAction>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+
+#include "app/german_texts.h"
+#include "window_fixture.h"
+
+using namespace morvanta::app;
+
+namespace {
+
+// A drag on the picture, as the mouse makes it.
+void Drag(QWidget* picture) {
+  QTest::mousePress(picture, Qt::LeftButton, Qt::NoModifier, QPoint(300, 200));
+  const QPoint to(340, 230);
+  QMouseEvent move(QEvent::MouseMove, to, picture->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(picture, &move);
+  QTest::mouseRelease(picture, Qt::LeftButton, Qt::NoModifier, to);
+}
+
+struct Change {
+  const char* what;
+  void (*make)(TestWindow& window);
+};
+const Change kChanges[] = {
+    {"Exakte Verdeckung", [](TestWindow& w) { Find<QAction>(*w.form, "ExactOcclusionItem")->trigger(); }},
+    {"Beleuchtung", [](TestWindow& w) { Find<QAction>(*w.form, "LightingItem")->trigger(); }},
+    {"Kanten glätten", [](TestWindow& w) { Find<QAction>(*w.form, "SmoothEdgesItem")->trigger(); }},
+    {"Achsen", [](TestWindow& w) { Find<QAction>(*w.form, "AxesItem")->trigger(); }},
+    {"Gitternetz ausschalten", [](TestWindow& w) { QTest::mouseClick(w.CB5, Qt::LeftButton); }},
+    {"dunkle Unterseite", [](TestWindow& w) { QTest::mouseClick(w.CB2, Qt::LeftButton); }},
+    {"schwarzer Hintergrund", [](TestWindow& w) { QTest::mouseClick(w.CB1, Qt::LeftButton); }},
+    {"nur Gitter", [](TestWindow& w) { QTest::mouseClick(w.CB6, Qt::LeftButton); }},
+    {"the projection", [](TestWindow& w) { Choose(w.v7, "Orthogonalprojektion"); }},
+    {"the colouring", [](TestWindow& w) { Choose(w.v8, "nach u-Werten"); }},
+    {"the colour scheme", [](TestWindow& w) { Choose(w.CB4, "Lime-Aqua"); }},
+    {"a formula", [](TestWindow& w) { w.e3->setText("4*sin(u)"); }},
+    {"a constant", [](TestWindow& w) { w.e4->setText("1"); }},
+    {"a range", [](TestWindow& w) { w.v1->setEditText("0"); }},
+    {"a count", [](TestWindow& w) { w.r1->setValue(12); }},
+    {"an angle", [](TestWindow& w) { w.r4->setValue(30); }},
+    {"a drag", [](TestWindow& w) { Drag(w.MalP); }},
+    {"a zoom step", [](TestWindow& w) { QTest::mouseClick(w.S1, Qt::LeftButton); }},
+};
+
+}  // namespace
+
+class CloseQuestionTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { QVERIFY(InstallGermanTexts(*qApp)); }
+
+  void everyKindOfChangeAsks() {
+    for (const Change& change : kChanges) {
+      auto window = StartWindow();
+      Choose(window->CB3, "Torus (02)");
+      change.make(*window);
+      // The question, if it comes, is answered as "Abbrechen" would: the
+      // window stays.
+      MessageBoxWatcher question;
+      window->form->close();
+      QVERIFY2(question.seen, change.what);
+      QCOMPARE(question.text, QString::fromUtf8("Änderungen an der Fläche speichern?"));
+      QVERIFY2(window->form->isVisible(), change.what);
+    }
+  }
+
+  void anUnchangedSurfaceClosesWithoutAQuestion() {
+    auto window = StartWindow();
+    Choose(window->CB3, "Torus (02)");
+    MessageBoxWatcher question;
+    window->form->close();
+    QVERIFY(!question.seen);
+    QVERIFY(!window->form->isVisible());
+  }
+
+  // After a save the surface is the file's: closing asks nothing, until the
+  // next change.
+  void closingRightAfterASaveAsksNothing() {
+    QTemporaryDir folder;
+    for (const Change& change : kChanges) {
+      auto window = StartWindow();
+      Choose(window->CB3, "Torus (02)");
+      change.make(*window);
+      QVERIFY2(window->form->SaveSurface(folder.filePath("saved.txt")), change.what);
+      MessageBoxWatcher question;
+      window->form->close();
+      QVERIFY2(!question.seen, change.what);
+      QVERIFY2(!window->form->isVisible(), change.what);
+    }
+    auto window = StartWindow();
+    QVERIFY(window->form->SaveSurface(folder.filePath("saved.txt")));
+    window->r1->setValue(12);
+    MessageBoxWatcher question;
+    window->form->close();
+    QVERIFY(question.seen);
+  }
+};
+
+QTEST_MAIN(CloseQuestionTest)
+#include "close_question_test.moc"

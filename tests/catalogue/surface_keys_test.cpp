@@ -1,0 +1,137 @@
+// Each key of a surface file on its own: read alone it sets exactly its
+// field, written alone it is the only line that is not off. A round trip of
+// all keys at once passes when two keys trade places; one key at a time does
+// not. And the size limit as a user meets it, through the file reader the
+// window and the CLI open files with: a file, and a pipe, whose size no
+// status tells.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "catalogue/catalogue.h"
+#include "catalogue/surface_file.h"
+#include "render/surface_values.h"
+
+namespace morvanta::catalogue {
+namespace {
+
+const SurfaceLimits kLimits = render::SurfaceFileLimits();
+
+std::string RecordText(int n) {
+  std::string text;
+  for (const std::string& line : ExampleRecordLines(n)) text += line + '\n';
+  return text;
+}
+
+struct KeyCase {
+  const char* line;                 // as a user writes it
+  void (*set)(SurfaceFile& surface);  // the one field it sets
+};
+const KeyCase kKeys[] = {
+    {"Gitternetz ausschalten = ja", [](SurfaceFile& s) { s.gridOff = true; }},
+    {"dunkle Unterseite = ja", [](SurfaceFile& s) { s.darkUnderside = true; }},
+    {"schwarzer Hintergrund = ja", [](SurfaceFile& s) { s.blackBackground = true; }},
+    {"nur Gitter = ja", [](SurfaceFile& s) { s.gridOnly = true; }},
+    {"Exakte Verdeckung = ja", [](SurfaceFile& s) { s.exactOcclusion = true; }},
+    {"Beleuchtung = ja", [](SurfaceFile& s) { s.lighting = true; }},
+    {"Kanten glätten = ja", [](SurfaceFile& s) { s.smoothEdges = true; }},
+    {"Achsen = ja", [](SurfaceFile& s) { s.axes = true; }},
+    {"Zeitschritt = 37", [](SurfaceFile& s) { s.timeStep = 37; }},
+};
+
+// What the writer gives for a surface with every option off.
+const std::vector<std::string> kAllOff = {
+    "Gitternetz ausschalten = nein", "dunkle Unterseite = nein", "schwarzer Hintergrund = nein",
+    "nur Gitter = nein",             "Exakte Verdeckung = nein", "Beleuchtung = nein",
+    "Kanten glätten = nein",         "Achsen = nein",           "Zeitschritt = 0"};
+
+TEST(SurfaceFileKeys, EachKeyAloneSetsExactlyItsField) {
+  for (const KeyCase& key : kKeys) {
+    SCOPED_TRACE(key.line);
+    const ParsedSurface parsed = ParseSurfaceText(RecordText(2) + key.line + "\n", kLimits);
+    ASSERT_FALSE(parsed.error) << parsed.error->kind << " in line " << parsed.error->line;
+    SurfaceFile expected;
+    expected.record = Example(2);
+    key.set(expected);
+    EXPECT_EQ(parsed.surface, expected);
+  }
+}
+
+TEST(SurfaceFileKeys, EachFieldAloneWritesOnlyItsKey) {
+  ASSERT_EQ(std::size(kKeys), kAllOff.size());
+  for (std::size_t k = 0; k < std::size(kKeys); ++k) {
+    SCOPED_TRACE(kKeys[k].line);
+    SurfaceFile surface;
+    surface.record = Example(2);
+    kKeys[k].set(surface);
+    const std::vector<std::string> lines = SplitLines(FormatSurfaceFile(surface));
+    std::vector<std::string> expected = kAllOff;
+    expected[k] = kKeys[k].line;
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + kRecordLines, lines.end()), expected);
+  }
+}
+
+class SurfaceFileSize : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = std::filesystem::temp_directory_path() /
+             ("morvanta-size-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+    std::filesystem::create_directories(folder);
+  }
+  void TearDown() override { std::filesystem::remove_all(folder); }
+
+  // The torus's record, filled up with blank lines (which a reader passes
+  // over) to exactly `size` bytes.
+  static std::string TorusOfSize(std::size_t size) {
+    std::string text = RecordText(2);
+    text.resize(size, '\n');
+    return text;
+  }
+
+  std::filesystem::path folder;
+};
+
+TEST_F(SurfaceFileSize, AFileOfTheLimitOpensAndOneByteMoreIsRefused) {
+  using E = SurfaceFileError;
+  for (const std::size_t size : {kMaxSurfaceFileBytes, kMaxSurfaceFileBytes + 1}) {
+    SCOPED_TRACE(size);
+    const std::filesystem::path path = folder / "torus.txt";
+    std::ofstream(path, std::ios::binary) << TorusOfSize(size);
+    const ParsedSurface parsed = ReadSurfaceFile(path, kLimits);
+    if (size == kMaxSurfaceFileBytes) {
+      ASSERT_FALSE(parsed.error) << parsed.error->kind;
+      EXPECT_EQ(parsed.surface.record, Example(2));
+    } else {
+      EXPECT_EQ(parsed.error, (E{E::kTooLarge, 0}));
+    }
+  }
+}
+
+// A pipe has no size to look at beforehand: the reader reads one byte past
+// the limit to tell.
+TEST_F(SurfaceFileSize, APipeOfTheLimitOpensAndOneByteMoreIsRefused) {
+  using E = SurfaceFileError;
+  for (const std::size_t size : {kMaxSurfaceFileBytes, kMaxSurfaceFileBytes + 1}) {
+    SCOPED_TRACE(size);
+    const std::filesystem::path path = folder / ("pipe-" + std::to_string(size));
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    std::thread writer([&path, size] { std::ofstream(path, std::ios::binary) << TorusOfSize(size); });
+    const ParsedSurface parsed = ReadSurfaceFile(path, kLimits);
+    writer.join();
+    if (size == kMaxSurfaceFileBytes) {
+      ASSERT_FALSE(parsed.error) << parsed.error->kind;
+      EXPECT_EQ(parsed.surface.record, Example(2));
+    } else {
+      EXPECT_EQ(parsed.error, (E{E::kTooLarge, 0}));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace morvanta::catalogue
