@@ -87,14 +87,14 @@ class CloseQuestionTest : public QObject {
       auto window = StartWindow();
       Choose(window->CB3, "Torus (02)");
       change.make(*window);
-      QVERIFY2(window->form->SaveSurface(folder.filePath("saved.txt")), change.what);
+      QVERIFY2(window->form->Files().SaveSurface(folder.filePath("saved.txt")), change.what);
       MessageBoxWatcher question;
       window->form->close();
       QVERIFY2(!question.seen, change.what);
       QVERIFY2(!window->form->isVisible(), change.what);
     }
     auto window = StartWindow();
-    QVERIFY(window->form->SaveSurface(folder.filePath("saved.txt")));
+    QVERIFY(window->form->Files().SaveSurface(folder.filePath("saved.txt")));
     window->r1->setValue(12);
     MessageBoxWatcher question;
     window->form->close();
