@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs the Debian packages Morvanta needs, and any named as arguments
 # (only those missing; silent when all are there), and builds it in build/
-# (Release). Run as root on Debian 12.
+# (Release), with warnings as errors under CI (CI set). Run as root on Debian 12.
 set -e
 cd "$(dirname "$0")/.."
 
@@ -21,5 +21,5 @@ if [ -n "$missing" ]; then
   apt-get install -y -qq --no-install-recommends $missing >/dev/null
 fi
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release ${CI:+-DMORVANTA_WERROR=ON} >/dev/null
 cmake --build build -j"$(nproc)"
