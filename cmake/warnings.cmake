@@ -13,8 +13,8 @@ endfunction()
 
 # GCC 12 warns inside libstdc++ when a short literal is assigned to or put
 # before a std::string ("__builtin_memcpy accessing 9223372036854775810 or
-# more bytes ... may overlap", GCC bugs 105329 and 105651, mended in GCC 13).
-# Only for the targets where it fires, and only with GCC 12.
+# more bytes ... may overlap", GCC bug 105329; GCC 13 no longer warns). Only
+# for the targets where it fires, and only with GCC 12.
 function(morvanta_gcc12_string_restrict_false_positive target)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
      AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
