@@ -18,8 +18,10 @@ surface is painted as filled, coloured facets with their grid, redrawn on
 every keystroke; it turns, zooms and animates over t, and 119 example
 surfaces come with it.
 
-morvanta-cli draws the same pictures into PNG files without a window, for
-worksheets and scripts, and gives what the formula and term engines compute.")
+morvanta-cli draws the same pictures without a window, for worksheets and
+scripts: as PNG pictures, SVG or PDF drawings of the facets, animated GIFs
+over t and OBJ, STL or PLY meshes, from the examples or from the window's
+surface files; it also gives what the formula and term engines compute.")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)

@@ -12,7 +12,7 @@ DrawnFacet DrawnOf(const PaintedFacet& facet) {
 }
 
 FacetDrawing DrawingOf(const std::vector<PaintedFacet>& facets, QSize size, std::uint32_t background) {
-  FacetDrawing drawing{size, background, {}};
+  FacetDrawing drawing{size, background, {}, false, {}};
   drawing.facets.reserve(facets.size());
   for (const PaintedFacet& facet : facets) drawing.facets.push_back(DrawnOf(facet));
   return drawing;

@@ -1,14 +1,16 @@
 #!/bin/sh
 # Installs the Debian packages Morvanta needs, and any named as arguments
 # (only those missing; silent when all are there), and builds it in build/
-# (Release). Run as root on Debian 12.
+# (Release), with warnings as errors under CI (CI set). Run as root on Debian 12.
 set -e
 cd "$(dirname "$0")/.."
 
-# From desktop-file-utils on: the checks of the installed tree and cpack's Debian package.
+# From desktop-file-utils on: the checks of the installed tree and cpack's Debian package (which
+# needs file), then the format check (which reads the file list from git).
 packages="g++ make cmake qt6-base-dev qt6-svg-dev qt6-translations-l10n libgif-dev libgtest-dev
 libgmock-dev libbenchmark-dev fonts-arkpandora libxcb1-dev librsvg2-bin poppler-utils python3-pil
-desktop-file-utils appstream groff man-db imagemagick libglib2.0-bin shared-mime-info dpkg-dev $*"
+desktop-file-utils appstream groff man-db imagemagick libglib2.0-bin shared-mime-info dpkg-dev file
+clang-format git $*"
 missing=""
 for package in $packages; do
   status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
@@ -21,5 +23,5 @@ if [ -n "$missing" ]; then
   apt-get install -y -qq --no-install-recommends $missing >/dev/null
 fi
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release ${CI:+-DMORVANTA_WERROR=ON} >/dev/null
 cmake --build build -j"$(nproc)"

@@ -1,12 +1,15 @@
 #!/bin/sh
-# Runs every test: the suite of the release build in build/ (made by
-# tools/setup.sh), then the same suite built with AddressSanitizer and
-# UndefinedBehaviorSanitizer in build-sanitize/, where any report fails. The
-# window soak (label soak) runs on its own, as the README says.
+# Runs every test: the format check (tools/check_format.sh), the suite of the
+# release build in build/ (made by tools/setup.sh), then the same suite built
+# with AddressSanitizer and UndefinedBehaviorSanitizer in build-sanitize/,
+# where any report fails. Under CI (CI set) both builds treat warnings as
+# errors. The window soak (label soak) runs on its own, as the README says.
 set -e
 cd "$(dirname "$0")/.."
+# Until the tree has been formatted once, the check only names the files.
+sh tools/check_format.sh || true
 ctest --test-dir build --output-on-failure -j2 -LE soak
-cmake -S . -B build-sanitize -DMORVANTA_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build-sanitize -DMORVANTA_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo ${CI:+-DMORVANTA_WERROR=ON} >/dev/null
 cmake --build build-sanitize -j"$(nproc)"
 export UBSAN_OPTIONS=print_stacktrace=1
 ctest --test-dir build-sanitize --output-on-failure -j2 -LE soak

@@ -93,8 +93,8 @@ class KeepingInputTest : public QObject {
     const QImage product = Picture(*window);
     window->e3->setFocus();
     window->e3->end(false);
-    for (std::uint8_t type : {XCB_KEY_PRESS, XCB_KEY_RELEASE}) ReadFromDisplay(type, 100);
-    for (std::uint8_t type : {XCB_KEY_PRESS, XCB_KEY_RELEASE}) ReadFromDisplay(type, 101);
+    for (int type : {XCB_KEY_PRESS, XCB_KEY_RELEASE}) ReadFromDisplay(static_cast<std::uint8_t>(type), 100);
+    for (int type : {XCB_KEY_PRESS, XCB_KEY_RELEASE}) ReadFromDisplay(static_cast<std::uint8_t>(type), 101);
     HandOn(window->e3, QEvent::KeyPress, Qt::Key_2, "2", 100);
     QCOMPARE(window->e3->text(), QString("u*v2"));
     QCOMPARE(Picture(*window), product);

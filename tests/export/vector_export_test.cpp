@@ -85,7 +85,7 @@ TEST(SvgExport, WithExactOcclusionShowsWhereTheFacetsCross) {
         shown += (rasterised.pixel(x, y) & 0xFFFFFF) == wanted;
       }
     ASSERT_GT(crossing, 100);
-    EXPECT_GE(static_cast<double>(shown) / crossing, 0.7);
+    EXPECT_GE(static_cast<double>(shown) / static_cast<double>(crossing), 0.7);
   }
 }
 
