@@ -7,15 +7,12 @@ if(MORVANTA_WERROR)
   set(CMAKE_COMPILE_WARNING_AS_ERROR ON)
 endif()
 
-function(morvanta_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion)
-endfunction()
-
 # GCC 12 warns inside libstdc++ when a short literal is assigned to or put
 # before a std::string ("__builtin_memcpy accessing 9223372036854775810 or
-# more bytes ... may overlap", GCC bug 105329; GCC 13 no longer warns). Only
-# for the targets where it fires, and only with GCC 12.
-function(morvanta_gcc12_string_restrict_false_positive target)
+# more bytes ... may overlap", GCC bug 105329; GCC 13 no longer warns). It
+# fires wherever such a string is built, so it is off for GCC 12 alone.
+function(morvanta_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
      AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     target_compile_options(${target} PRIVATE -Wno-restrict)
