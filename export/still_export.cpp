@@ -8,6 +8,7 @@
 #include "export/stl_export.h"
 #include "export/svg_export.h"
 #include "export/surface_model.h"
+#include "export/surface_name.h"
 
 namespace morvanta::exports {
 
@@ -29,8 +30,8 @@ std::optional<QByteArray> ExportStill(Format format, const render::Renderer& ren
   if (!shown) return std::nullopt;
   switch (format) {
     case Format::kPng: return PngOf(renderer.picture);
-    case Format::kSvg: return SvgOf(shown->drawing);
-    case Format::kPdf: return PdfOf(shown->drawing);
+    case Format::kSvg: return SvgOf(shown->drawing, SurfaceName(formulas));
+    case Format::kPdf: return PdfOf(shown->drawing, SurfaceName(formulas));
     case Format::kObj: return ObjOf(BuildSurfaceModel(*shown, formulas));
     case Format::kStl: return StlOf(BuildSurfaceModel(*shown, formulas));
     case Format::kPly: return PlyOf(BuildSurfaceModel(*shown, formulas));

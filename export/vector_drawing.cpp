@@ -48,8 +48,14 @@ void PaintVectorDrawing(QPainter& painter, const render::FacetDrawing& drawing) 
     painter.setPen(pen);
     painter.setBrush(facet.filled ? QBrush(ColorOf(facet.fill)) : QBrush(Qt::NoBrush));
     QPolygonF polygon;
-    for (const QPoint& corner : facet.corners) polygon << QPointF(corner);
+    for (const render::DevicePoint& corner : facet.places) polygon << QPointF(corner.x, corner.y);
     painter.drawPolygon(polygon);
+  }
+  pen.setCapStyle(Qt::SquareCap);
+  for (const render::SceneLine& line : drawing.lines) {
+    pen.setColor(QColor::fromRgb(line.pixel));
+    painter.setPen(pen);
+    painter.drawLine(QPointF(line.a.x, line.a.y), QPointF(line.b.x, line.b.y));
   }
 }
 
