@@ -12,7 +12,7 @@
 
 namespace morvanta::app {
 
-bool Tform3d::ExportTo(const QString& path) {
+bool Tform3d::ExportTo(const QString& path, const PictureExportChoice& choice) {
   const std::optional<exports::Format> format = exports::FormatOfName(path.toStdString());
   if (!format) {
     QMessageBox::warning(this, windowTitle(), UnknownFormatMessage(path));
@@ -20,7 +20,10 @@ bool Tform3d::ExportTo(const QString& path) {
   }
   if (*format == exports::Format::kGif) return ExportFrames(path);
   const render::ControlValues values = ControlsNow();
-  const std::optional<QByteArray> bytes = exports::ExportStill(*format, renderer_, {values.edits[0], values.edits[1], values.edits[2]});
+  const std::optional<QByteArray> bytes =
+      *format == exports::Format::kPng
+          ? exports::PngOf(renderer_, values.view, choice.background, choice.scale)
+          : exports::ExportStill(*format, renderer_, {values.edits[0], values.edits[1], values.edits[2]});
   if (!bytes) {
     QMessageBox::warning(this, windowTitle(), NothingToExportMessage());
     return false;

@@ -39,10 +39,12 @@ void Tform3d::BuildFileMenu() {
   connect(add("ExportMeshAction", "Netz exportieren…"), &QAction::triggered, this, &Tform3d::ExportMesh);
 }
 
-QString Tform3d::AskFileName(bool saving, const QString& title, const QStringList& filters) {
+QString Tform3d::AskFileName(bool saving, const QString& title, const QStringList& filters,
+                             const std::function<void(QFileDialog&)>& extend) {
   QFileDialog dialog(this, title, lastFolder_);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setNameFilters(filters);
+  if (extend) extend(dialog);
   if (saving) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // A name typed without an extension gets the one of the chosen type.
@@ -71,9 +73,11 @@ bool Tform3d::SaveFileAs() {
 }
 
 void Tform3d::ExportPicture() {
+  PictureExportControls controls;
   const QString path = AskFileName(true, "Bild exportieren",
-                                   {"PNG-Bild (*.png)", "SVG-Zeichnung (*.svg)", "PDF-Dokument (*.pdf)"});
-  if (!path.isEmpty()) ExportTo(path);
+                                   {"PNG-Bild (*.png)", "SVG-Zeichnung (*.svg)", "PDF-Dokument (*.pdf)"},
+                                   [&](QFileDialog& dialog) { controls.AddTo(dialog, renderer_.imageSize); });
+  if (!path.isEmpty()) ExportTo(path, controls.Choice());
 }
 
 void Tform3d::ExportAnimation() {

@@ -10,12 +10,16 @@
 
 #include <QMainWindow>
 #include <array>
+#include <functional>
 #include <optional>
 
+#include "app/picture_export_choice.h"
 #include "catalogue/surface_file.h"
 #include "render/control_values.h"
 #include "render/renderer.h"
 #include "term/errors.h"
+
+class QFileDialog;
 
 class QAction;
 class QCheckBox;
@@ -72,7 +76,9 @@ class Tform3d : public QMainWindow {
   // box why it failed, and returns whether it succeeded.
   bool OpenSurface(const QString& path);  // as choosing an example loads one; a bad file changes nothing
   bool SaveSurface(const QString& path);
-  bool ExportTo(const QString& path);  // what the window shows, in the format of the file's extension
+  // What the window shows, in the format of the file's extension; a picture
+  // (PNG) on the chosen background and at the chosen size.
+  bool ExportTo(const QString& path, const PictureExportChoice& choice = {});
   // The surface as a file would hold it.
   catalogue::SurfaceFile SurfaceNow() const;
   // Whether the surface differs from what was last opened, saved or loaded
@@ -105,7 +111,9 @@ class Tform3d : public QMainWindow {
   void BuildFileMenu();
   void AcceptFileDrops();
   // What the user picks in a file dialog of the "Datei" menu, or nothing.
-  QString AskFileName(bool saving, const QString& title, const QStringList& filters);
+  // `extend` adds controls to the dialog before it shows.
+  QString AskFileName(bool saving, const QString& title, const QStringList& filters,
+                      const std::function<void(QFileDialog&)>& extend = {});
   void OpenFile();         // "Öffnen…"
   bool SaveFileAs();       // "Speichern unter…"
   void ExportPicture();    // "Bild exportieren…"

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli/arguments.h"
+#include "cli/output_options.h"
 #include "render/control_values.h"
 #include "render/scene.h"
 
@@ -22,8 +23,9 @@ struct RenderJob {
   QSize panel = render::kDesignPanel;
   bool fit = false;
   long frames = 1;
-  std::string out;     // a file, "-" for standard output, "" for none
-  std::string outDir;  // "" for none
+  std::vector<std::string> outs;  // files, "-" for standard output
+  std::string outDir;             // "" for none
+  OutputOptions output;
 };
 
 struct RenderOption {
@@ -34,6 +36,7 @@ struct RenderOption {
   std::string (*startValue)() = nullptr;  // the value without the option, for the help
   std::string (*choices)() = nullptr;     // the range or names it takes, for the help
   std::string_view shortName = {};        // "-o"
+  bool repeats = false;                   // each value applies, in order
 };
 
 std::span<const RenderOption> RenderOptions();

@@ -11,8 +11,9 @@ bool Same(const render::DevicePoint& a, const render::DevicePoint& b) { return a
 // The polygon turned so that corner `first` comes first.
 render::PicturePolygon Turned(const render::PicturePolygon& polygon, std::size_t first) {
   render::PicturePolygon turned = polygon;
-  std::rotate(turned.corners.begin(), turned.corners.begin() + static_cast<std::ptrdiff_t>(first), turned.corners.end());
-  std::rotate(turned.outline.begin(), turned.outline.begin() + static_cast<std::ptrdiff_t>(first), turned.outline.end());
+  const auto by = static_cast<std::ptrdiff_t>(first);
+  std::rotate(turned.corners.begin(), turned.corners.begin() + by, turned.corners.end());
+  std::rotate(turned.outline.begin(), turned.outline.begin() + by, turned.outline.end());
   return turned;
 }
 

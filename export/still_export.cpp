@@ -1,9 +1,8 @@
 #include "export/still_export.h"
 
-#include <QBuffer>
-
 #include "export/obj_export.h"
 #include "export/pdf_export.h"
+#include "export/picture_export.h"
 #include "export/ply_export.h"
 #include "export/stl_export.h"
 #include "export/svg_export.h"
@@ -12,24 +11,12 @@
 
 namespace morvanta::exports {
 
-namespace {
-
-QByteArray PngOf(const QImage& picture) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  picture.save(&buffer, "PNG");
-  return bytes;
-}
-
-}  // namespace
-
 std::optional<QByteArray> ExportStill(Format format, const render::Renderer& renderer,
                                       const std::array<std::string, 3>& formulas) {
   const std::optional<render::ShownScene> shown = renderer.Shown();
   if (!shown) return std::nullopt;
   switch (format) {
-    case Format::kPng: return PngOf(renderer.picture);
+    case Format::kPng: return PngBytes(renderer.picture);
     case Format::kSvg: return SvgOf(shown->drawing, SurfaceName(formulas));
     case Format::kPdf: return PdfOf(shown->drawing, SurfaceName(formulas));
     case Format::kObj: return ObjOf(BuildSurfaceModel(*shown, formulas));

@@ -153,8 +153,8 @@ QByteArray SvgOf(const render::FacetDrawing& drawing, std::string_view title) {
   // pieces end flat, and at the grid's points the lines through them fill
   // the corners.
   const std::string_view cap = drawing.split ? "butt" : "square";
-  svg.OpenGroup(" transform=\"translate(.5 .5)\" fill=\"none\" stroke-width=\"1\" stroke-linecap=\"" + std::string(cap) +
-                "\" stroke-miterlimit=\"2\"");
+  svg.OpenGroup(" transform=\"translate(.5 .5)\" fill=\"none\" stroke-width=\"1\" stroke-linecap=\"" +
+                std::string(cap) + "\" stroke-miterlimit=\"2\"");
   DrawingWriter writer(svg, outline);
   if (drawing.split) {
     writer.Pieces(drawing.pieces);
