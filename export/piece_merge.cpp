@@ -11,9 +11,11 @@ bool Same(const render::DevicePoint& a, const render::DevicePoint& b) { return a
 // The polygon turned so that corner `first` comes first.
 render::PicturePolygon Turned(const render::PicturePolygon& polygon, std::size_t first) {
   render::PicturePolygon turned = polygon;
+  turned.border.resize(turned.corners.size());  // none given: no edge on the border
   const auto by = static_cast<std::ptrdiff_t>(first);
   std::rotate(turned.corners.begin(), turned.corners.begin() + by, turned.corners.end());
   std::rotate(turned.outline.begin(), turned.outline.begin() + by, turned.outline.end());
+  std::rotate(turned.border.begin(), turned.border.begin() + by, turned.border.end());
   return turned;
 }
 
@@ -31,8 +33,10 @@ bool Join(render::PicturePolygon& polygon, const render::PicturePolygon& next) {
       render::PicturePolygon joined = Turned(polygon, (i + 1) % n);
       const render::PicturePolygon other = Turned(next, (j + 1) % m);
       joined.outline.pop_back();
+      joined.border.pop_back();
       joined.corners.insert(joined.corners.end(), other.corners.begin() + 1, other.corners.end() - 1);
       joined.outline.insert(joined.outline.end(), other.outline.begin(), other.outline.end() - 1);
+      joined.border.insert(joined.border.end(), other.border.begin(), other.border.end() - 1);
       polygon = std::move(joined);
       return true;
     }

@@ -5,6 +5,7 @@
 #include <map>
 #include <span>
 
+#include "export/piece_inset.h"
 #include "export/piece_merge.h"
 #include "export/svg_writer.h"
 #include "render/pixel_view.h"
@@ -45,7 +46,8 @@ class DrawingWriter {
     for (std::size_t first = 0, end = 0; first < pieces.size(); first = end) {
       end = first + 1;
       while (end < pieces.size() && sameRun(pieces[first], pieces[end])) ++end;
-      Run(JoinAlongCuts(std::span(pieces).subspan(first, end - first)));
+      const std::span<const render::PicturePolygon> run = std::span(pieces).subspan(first, end - first);
+      Run(run, JoinAlongCuts(run));
     }
   }
 
@@ -78,23 +80,51 @@ class DrawingWriter {
   }
 
   // Each piece filled, then the edges of it that belong to its facet's
-  // sides drawn over it: the cuts and diagonals are no grid lines.
-  void Run(const std::vector<render::PicturePolygon>& run) {
-    const std::uint32_t pen = render::PackedOf(run.front().pen);
+  // sides drawn over it: the cuts and diagonals are no grid lines. Where the
+  // facet was cut, its pieces keep their grid lines inside (piece_inset.h)
+  // and only the surface's border is stroked.
+  void Run(std::span<const render::PicturePolygon> pieces, const std::vector<render::PicturePolygon>& run) {
+    const std::uint32_t pen = render::PackedOf(run.front().pen), brush = render::PackedOf(run.front().brush);
     const bool whole = std::ranges::all_of(run, Whole);
     if (run.front().filled) {
-      for (const render::PicturePolygon& piece : run) {
-        if (Area(piece) < kNoArea) continue;
-        for (std::size_t k = 0; k < piece.corners.size(); ++k) Corner(k, piece.corners[k]);
-        svg_.Close();
+      if (whole || pen == brush) {
+        FillPolygons(run);
+        if (whole) return svg_.EndPath(Fill(brush) + Stroke(pen));
+        svg_.EndPath(Fill(brush));
+      } else {
+        // Under the pieces with grid lines their colour, then over all of
+        // them the facet's, short of the grid lines.
+        std::vector<render::PicturePolygon> lined;
+        for (const render::PicturePolygon& piece : pieces)
+          if (std::ranges::any_of(piece.outline, [](bool b) { return b; })) lined.push_back(piece);
+        FillPolygons(JoinAlongCuts(lined));
+        svg_.EndPath(Fill(pen));
+        for (const render::PicturePolygon& piece : pieces) {
+          const render::PicturePolygon inset{Inset(piece, 0.5), {}};
+          if (inset.corners.size() >= 3) FillPolygons(std::span(&inset, 1));
+        }
+        svg_.EndPath(Fill(brush));
       }
-      const std::string fill = Fill(render::PackedOf(run.front().brush));
-      if (whole) return svg_.EndPath(fill + Stroke(pen));
-      svg_.EndPath(fill);
+      for (const render::PicturePolygon& polygon : run)
+        for (std::size_t k = 0; k < polygon.corners.size(); ++k) {
+          if (k >= polygon.border.size() || !polygon.border[k]) continue;
+          const render::DevicePoint &a = polygon.corners[k], &b = polygon.corners[(k + 1) % polygon.corners.size()];
+          if (!svg_.At(a.x, a.y)) svg_.MoveTo(a.x, a.y);
+          svg_.LineTo(b.x, b.y);
+        }
+      return svg_.EndPath(Stroke(pen));
     }
     bool any = false;
     for (const render::PicturePolygon& piece : run) any = Outline(piece) || any;
     if (any) svg_.EndPath(Stroke(pen));
+  }
+
+  void FillPolygons(std::span<const render::PicturePolygon> polygons) {
+    for (const render::PicturePolygon& polygon : polygons) {
+      if (Area(polygon) < kNoArea) continue;
+      for (std::size_t k = 0; k < polygon.corners.size(); ++k) Corner(k, polygon.corners[k]);
+      svg_.Close();
+    }
   }
 
   // The piece's runs of outlined edges, each from after an edge that is

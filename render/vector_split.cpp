@@ -170,6 +170,7 @@ void Collect(const Node* node, const std::vector<PaintedFacet>& facets, std::vec
       // A side two facets share is drawn with both: the one painted last
       // may be either.
       polygon.outline.push_back(piece.side[k] >= 0);
+      polygon.border.push_back(piece.side[k] >= 0 && facet.across[piece.side[k]] < 0);
     }
     out.push_back(std::move(polygon));
   }

@@ -29,6 +29,9 @@ struct PicturePolygon {
   std::uint32_t brush = 0, pen = 0;  // pixels (0xFFRRGGBB)
   bool filled = true;
   int facet = -1;  // the facet's place in the painter's order; -1 for a line
+  // For each edge: whether it lies on a side of the facet that no other
+  // facet shares, the surface's border.
+  std::vector<bool> border{};
 };
 
 // The facets (in the painter's order) as pieces that do not cross, each

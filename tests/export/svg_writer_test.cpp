@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "export/piece_inset.h"
 #include "export/piece_merge.h"
 #include "export/svg_writer.h"
 
@@ -63,6 +64,41 @@ TEST(JoinAlongCuts, JoinsWhereNoGridLineRuns) {
   EXPECT_DOUBLE_EQ(std::abs(twice) / 2, 100);
   EXPECT_EQ(joined[0].outline, std::vector<bool>(4, true));
   EXPECT_EQ(joined[1].corners.size(), 3u);
+}
+
+struct InsetCase {
+  const char* what;
+  render::PicturePolygon piece;
+  std::vector<render::DevicePoint> inset;  // from the same corner on
+};
+
+const InsetCase kInsets[] = {
+    {"a square with every side a grid line", {{{0, 0}, {4, 0}, {4, 4}, {0, 4}}, {true, true, true, true}},
+     {{0.5, 0.5}, {3.5, 0.5}, {3.5, 3.5}, {0.5, 3.5}}},
+    {"the other way round", {{{0, 0}, {0, 4}, {4, 4}, {4, 0}}, {true, true, true, true}},
+     {{0.5, 0.5}, {0.5, 3.5}, {3.5, 3.5}, {3.5, 0.5}}},
+    {"a cut and a diagonal stay where they are", {{{0, 0}, {4, 0}, {4, 4}, {0, 4}}, {true, false, false, true}},
+     {{0.5, 0.5}, {4, 0.5}, {4, 4}, {0.5, 4}}},
+    {"no grid line: the piece itself", {{{0, 0}, {2, 0}, {0, 2}}, {false, false, false}}, {{0, 0}, {2, 0}, {0, 2}}},
+    {"thinner than two bands: nothing", {{{0, 0}, {4, 0}, {4, 0.8}, {0, 0.8}}, {true, false, true, false}}, {}},
+};
+
+TEST(PieceInset, LeavesTheGridLinesBandsToThePen) {
+  for (const InsetCase& c : kInsets) {
+    SCOPED_TRACE(c.what);
+    const std::vector<render::DevicePoint> inset = Inset(c.piece, 0.5);
+    ASSERT_EQ(inset.size(), c.inset.size());
+    // The clip may start at another corner: find the first expected one.
+    std::size_t first = 0;
+    while (first < inset.size() && (std::abs(inset[first].x - c.inset[0].x) > 1e-12 ||
+                                    std::abs(inset[first].y - c.inset[0].y) > 1e-12))
+      ++first;
+    if (!inset.empty()) ASSERT_LT(first, inset.size());
+    for (std::size_t k = 0; k < inset.size(); ++k) {
+      EXPECT_NEAR(inset[(first + k) % inset.size()].x, c.inset[k].x, 1e-12);
+      EXPECT_NEAR(inset[(first + k) % inset.size()].y, c.inset[k].y, 1e-12);
+    }
+  }
 }
 
 }  // namespace
