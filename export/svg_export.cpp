@@ -1,13 +1,10 @@
 #include "export/svg_export.h"
 
 #include <algorithm>
-#include <cmath>
 #include <map>
-#include <span>
 
-#include "export/piece_inset.h"
-#include "export/piece_merge.h"
 #include "export/svg_writer.h"
+#include "export/vector_shapes.h"
 #include "render/pixel_view.h"
 
 namespace morvanta::exports {
@@ -26,142 +23,25 @@ std::uint32_t CommonOutline(const render::FacetDrawing& drawing) {
   return std::ranges::max_element(counts, {}, [](const auto& entry) { return entry.second; })->first;
 }
 
-class DrawingWriter {
+// The paths as SVG elements: colours as attributes, the grid lines' common
+// colour from the style sheet.
+class SvgSink : public ShapeSink {
  public:
-  DrawingWriter(SvgWriter& svg, std::uint32_t outline) : svg_(svg), outline_(outline) {}
-
-  void Facet(const render::DrawnFacet& facet) {
-    for (std::size_t k = 0; k < 4; ++k) Corner(k, facet.places[k]);
-    svg_.Close();
-    svg_.EndPath((facet.filled ? Fill(facet.fill) : std::string()) + Stroke(facet.outline));
-  }
-
-  // The pieces in paint order; consecutive pieces of one facet (its two
-  // triangles, or what a cut left of them) share a path for their fills
-  // and one for their grid lines, as do consecutive lines of one colour.
-  void Pieces(const std::vector<render::PicturePolygon>& pieces) {
-    const auto sameRun = [](const render::PicturePolygon& a, const render::PicturePolygon& b) {
-      return a.facet == b.facet && a.pen == b.pen && a.filled == b.filled;
-    };
-    for (std::size_t first = 0, end = 0; first < pieces.size(); first = end) {
-      end = first + 1;
-      while (end < pieces.size() && sameRun(pieces[first], pieces[end])) ++end;
-      const std::span<const render::PicturePolygon> run = std::span(pieces).subspan(first, end - first);
-      Run(run, JoinAlongCuts(run));
-    }
-  }
-
-  // Lines of one colour as one path: nothing lies between them.
-  void Lines(const std::vector<render::SceneLine>& lines) {
-    for (std::size_t k = 0; k < lines.size(); ++k) {
-      svg_.MoveTo(lines[k].a.x, lines[k].a.y);
-      svg_.LineTo(lines[k].b.x, lines[k].b.y);
-      if (k + 1 == lines.size() || lines[k + 1].pixel != lines[k].pixel)
-        svg_.EndPath(Stroke(render::PackedOf(lines[k].pixel)));
-    }
+  SvgSink(SvgWriter& svg, std::uint32_t outline) : svg_(svg), outline_(outline) {}
+  void MoveTo(double x, double y) override { svg_.MoveTo(x, y); }
+  void LineTo(double x, double y) override { svg_.LineTo(x, y); }
+  void Close() override { svg_.Close(); }
+  bool At(double x, double y) const override { return svg_.At(x, y); }
+  void EndPath(std::optional<std::uint32_t> fill, std::optional<std::uint32_t> stroke, bool sealed) override {
+    std::string attributes;
+    if (fill) attributes += " fill=\"" + SvgColor(*fill) + "\"";
+    if (fill && sealed && !stroke)
+      attributes += " stroke=\"" + SvgColor(*fill) + "\" stroke-width=\"" + std::to_string(kSealWidth).substr(0, 4) + "\"";
+    if (stroke) attributes += *stroke == outline_ ? " class=\"g\"" : " stroke=\"" + SvgColor(*stroke) + "\"";
+    svg_.EndPath(attributes);
   }
 
  private:
-  // A sliver the splitting leaves along a cut, thinner than the hundredth of
-  // a pixel the coordinates keep, covers nothing a viewer shows.
-  static constexpr double kNoArea = 1e-4;  // square pixels
-
-  static double Area(const render::PicturePolygon& piece) {
-    double twice = 0;
-    for (std::size_t k = 0; k < piece.corners.size(); ++k) {
-      const render::DevicePoint &p = piece.corners[k], &q = piece.corners[(k + 1) % piece.corners.size()];
-      twice += p.x * q.y - q.x * p.y;
-    }
-    return std::fabs(twice) / 2;
-  }
-
-  static bool Whole(const render::PicturePolygon& piece) {
-    return std::ranges::all_of(piece.outline, [](bool b) { return b; });
-  }
-
-  // Each piece filled, then the edges of it that belong to its facet's
-  // sides drawn over it: the cuts and diagonals are no grid lines. Where the
-  // facet was cut, its pieces keep their grid lines inside (piece_inset.h)
-  // and only the surface's border is stroked.
-  void Run(std::span<const render::PicturePolygon> pieces, const std::vector<render::PicturePolygon>& run) {
-    const std::uint32_t pen = render::PackedOf(run.front().pen), brush = render::PackedOf(run.front().brush);
-    const bool whole = std::ranges::all_of(run, Whole);
-    if (run.front().filled) {
-      if (whole || pen == brush) {
-        FillPolygons(run);
-        if (whole) return svg_.EndPath(Fill(brush) + Stroke(pen));
-        svg_.EndPath(Fill(brush));
-      } else {
-        // Under the pieces with grid lines their colour, then over all of
-        // them the facet's, short of the grid lines.
-        std::vector<render::PicturePolygon> lined;
-        for (const render::PicturePolygon& piece : pieces)
-          if (std::ranges::any_of(piece.outline, [](bool b) { return b; })) lined.push_back(piece);
-        FillPolygons(JoinAlongCuts(lined));
-        svg_.EndPath(Fill(pen));
-        for (const render::PicturePolygon& piece : pieces) {
-          const render::PicturePolygon inset{Inset(piece, 0.5), {}};
-          if (inset.corners.size() >= 3) FillPolygons(std::span(&inset, 1));
-        }
-        svg_.EndPath(Fill(brush));
-      }
-      for (const render::PicturePolygon& polygon : run)
-        for (std::size_t k = 0; k < polygon.corners.size(); ++k) {
-          if (k >= polygon.border.size() || !polygon.border[k]) continue;
-          const render::DevicePoint &a = polygon.corners[k], &b = polygon.corners[(k + 1) % polygon.corners.size()];
-          if (!svg_.At(a.x, a.y)) svg_.MoveTo(a.x, a.y);
-          svg_.LineTo(b.x, b.y);
-        }
-      return svg_.EndPath(Stroke(pen));
-    }
-    bool any = false;
-    for (const render::PicturePolygon& piece : run) any = Outline(piece) || any;
-    if (any) svg_.EndPath(Stroke(pen));
-  }
-
-  void FillPolygons(std::span<const render::PicturePolygon> polygons) {
-    for (const render::PicturePolygon& polygon : polygons) {
-      if (Area(polygon) < kNoArea) continue;
-      for (std::size_t k = 0; k < polygon.corners.size(); ++k) Corner(k, polygon.corners[k]);
-      svg_.Close();
-    }
-  }
-
-  // The piece's runs of outlined edges, each from after an edge that is
-  // none, continuing the path where it stands; false when it has none.
-  bool Outline(const render::PicturePolygon& piece) {
-    const std::size_t n = piece.corners.size();
-    const bool whole = Whole(piece);
-    std::size_t start = 0;
-    while (!whole && start < n && piece.outline[(start + n - 1) % n]) ++start;
-    bool open = false, any = false;
-    for (std::size_t step = 0; step < n; ++step) {
-      const std::size_t k = (start + step) % n;
-      if (!piece.outline[k]) {
-        open = false;
-        continue;
-      }
-      const render::DevicePoint& from = piece.corners[k];
-      if (!open && (whole || !svg_.At(from.x, from.y))) svg_.MoveTo(from.x, from.y);
-      const render::DevicePoint& to = piece.corners[(k + 1) % n];
-      if (whole && step + 1 == n)
-        svg_.Close();
-      else
-        svg_.LineTo(to.x, to.y);
-      open = any = true;
-    }
-    return any;
-  }
-
-  void Corner(std::size_t k, const render::DevicePoint& p) {
-    if (k == 0) svg_.MoveTo(p.x, p.y);
-    else svg_.LineTo(p.x, p.y);
-  }
-  static std::string Fill(std::uint32_t packed) { return " fill=\"" + SvgColor(packed) + "\""; }
-  std::string Stroke(std::uint32_t packed) const {
-    return packed == outline_ ? std::string(" class=\"g\"") : " stroke=\"" + SvgColor(packed) + "\"";
-  }
-
   SvgWriter& svg_;
   std::uint32_t outline_;
 };
@@ -174,24 +54,16 @@ QByteArray SvgOf(const render::FacetDrawing& drawing, std::string_view title) {
   // would blur into its facets. With "Kanten glätten" the viewer smooths them.
   SvgWriter svg(width, height, title, !drawing.smooth);
   svg.Rect(width, height, drawing.background);
+  // Most grid lines share one colour, which the style sheet gives once.
   const std::uint32_t outline = CommonOutline(drawing);
+  svg.Style(".g{stroke:" + SvgColor(outline) + "}");
   // A pixel of the picture stands for the point at its coordinates, that is
   // the centre of the square it covers.
-  // Most grid lines share one colour, which the style sheet gives once.
-  svg.Style(".g{stroke:" + SvgColor(outline) + "}");
-  // A grid line cut where its facet passes behind another ends there: its
-  // pieces end flat, and at the grid's points the lines through them fill
-  // the corners.
-  const std::string_view cap = drawing.split ? "butt" : "square";
+  const std::string_view cap = LineCapOf(drawing) == LineCap::kFlat ? "butt" : "square";
   svg.OpenGroup(" transform=\"translate(.5 .5)\" fill=\"none\" stroke-width=\"1\" stroke-linecap=\"" +
                 std::string(cap) + "\" stroke-miterlimit=\"2\"");
-  DrawingWriter writer(svg, outline);
-  if (drawing.split) {
-    writer.Pieces(drawing.pieces);
-  } else {
-    for (const render::DrawnFacet& facet : drawing.facets) writer.Facet(facet);
-    writer.Lines(drawing.lines);
-  }
+  SvgSink sink(svg, outline);
+  DrawShapes(drawing, sink, drawing.smooth);
   svg.CloseGroup();
   const std::string text = svg.Finish();
   return QByteArray(text.data(), static_cast<qsizetype>(text.size()));

@@ -1,8 +1,6 @@
-// A drawing's facets painted onto any paint device, as vector shapes: the
-// background as one rectangle, then each facet as a polygon with its fill
-// and outline, in paint order; with "Exakte Verdeckung" the pieces of the
-// facets split where they cross in their place, and the axes among them.
-// Without it the axes go over the facets. The PDF paints it.
+// A drawing painted onto any paint device as vector shapes: the background
+// as one rectangle, then the paths of vector_shapes.h in paint order. The
+// PDF paints it.
 #pragma once
 
 #include <QPainter>
