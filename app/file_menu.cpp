@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 
 #include "app/form3d.h"
+#include "app/mesh_export_note.h"
+#include "export/still_export.h"
 
 namespace morvanta::app {
 
@@ -86,8 +88,13 @@ void Tform3d::ExportAnimation() {
 }
 
 void Tform3d::ExportMesh() {
+  const render::ControlValues values = ControlsNow();
+  const std::optional<exports::MeshShape> shape =
+      exports::ShownMeshShape(renderer_, {values.edits[0], values.edits[1], values.edits[2]});
+  const QString note = shape ? QString::fromStdString(exports::MeshShapeNote(*shape)) : QString();
   const QString path =
-      AskFileName(true, "Netz exportieren", {"OBJ-Netz (*.obj)", "STL-Netz (*.stl)", "PLY-Netz mit Farben (*.ply)"});
+      AskFileName(true, "Netz exportieren", {"OBJ-Netz (*.obj)", "STL-Netz (*.stl)", "PLY-Netz mit Farben (*.ply)"},
+                  [&](QFileDialog& dialog) { AddMeshNote(dialog, note); });
   if (!path.isEmpty()) ExportTo(path);
 }
 

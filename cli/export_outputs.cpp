@@ -22,6 +22,17 @@ bool WriteStill(exports::Format format, const render::Scene& scene, QIODevice& d
   return bytes && WriteAll(device, *bytes);
 }
 
+// A mesh written, one line on stderr says what keeps it from being a
+// closed solid, if anything does.
+bool WriteMesh(exports::Format format, const render::Scene& scene, QIODevice& device) {
+  if (!WriteStill(format, scene, device)) return false;
+  const render::ControlValues& values = scene.values;
+  if (const auto shape = exports::ShownMeshShape(scene.renderer, {values.edits[0], values.edits[1], values.edits[2]}))
+    if (const std::string line = exports::MeshShapeLine(*shape); !line.empty())
+      std::fprintf(stderr, "morvanta-cli render: %s\n", line.c_str());
+  return true;
+}
+
 // On a terminal one line counts every frame in place; into a file or a pipe
 // a line is written at each tenth, so that a log stays short.
 void ShowProgress(int done, int count) {
@@ -43,15 +54,15 @@ bool WritePdf(const render::Scene& scene, const OutputOptions&, QIODevice& devic
 }
 
 bool WriteObj(const render::Scene& scene, const OutputOptions&, QIODevice& device) {
-  return WriteStill(exports::Format::kObj, scene, device);
+  return WriteMesh(exports::Format::kObj, scene, device);
 }
 
 bool WriteStl(const render::Scene& scene, const OutputOptions&, QIODevice& device) {
-  return WriteStill(exports::Format::kStl, scene, device);
+  return WriteMesh(exports::Format::kStl, scene, device);
 }
 
 bool WritePly(const render::Scene& scene, const OutputOptions&, QIODevice& device) {
-  return WriteStill(exports::Format::kPly, scene, device);
+  return WriteMesh(exports::Format::kPly, scene, device);
 }
 
 bool WriteGif(const render::Scene& scene, const OutputOptions& options, QIODevice& device) {

@@ -141,6 +141,8 @@ const Command kRenderCommand = {
              RenderOptionHelp() +
              "\nWithout --out or --out-dir, render draws and prints the time per frame on stderr.\n"
              "An option that takes a value may be given once, --out as often as there are files.\n"
+             "A mesh that is no closed solid (open, not manifold or not orientable) is written all the\n"
+             "same, with a line on stderr that says so.\n"
              "Exit status: 0 written, 1 nothing could be drawn or written, 2 a usage error.\n";
     },
     RunRender,

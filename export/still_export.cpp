@@ -27,4 +27,10 @@ std::optional<QByteArray> ExportStill(Format format, const render::Renderer& ren
   return std::nullopt;
 }
 
+std::optional<MeshShape> ShownMeshShape(const render::Renderer& renderer, const std::array<std::string, 3>& formulas) {
+  const std::optional<render::ShownScene> shown = renderer.Shown();
+  if (!shown) return std::nullopt;
+  return ShapeOf(BuildSurfaceModel(*shown, formulas));
+}
+
 }  // namespace morvanta::exports

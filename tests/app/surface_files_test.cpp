@@ -3,6 +3,7 @@
 // surface is closed, files dropped on the window, and exports of what it
 // shows.
 #include <QComboBox>
+#include <QLabel>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -330,6 +331,25 @@ class SurfaceFilesTest : public QObject {
       }
     QVERIFY(covered > 100000);
     QCOMPARE(same, covered);
+  }
+
+  // "Netz exportieren" notes when the mesh is no closed solid: the wave is
+  // open along its 4 x 30 border edges, the torus closed.
+  void theMeshExportSaysWhatTheMeshIs() {
+    const QString open = QString::fromUtf8(
+        "Hinweis: Das Netz ist offen (120 Randkanten). Ein 3D-Drucker braucht einen geschlossenen Körper.");
+    for (const auto& [example, note] :
+         {std::pair{QString::fromUtf8("Wellenfläche (01)"), open}, std::pair{QString("Torus (02)"), QString()}}) {
+      Choose(window->CB3, example);
+      QString shown = "none";
+      OnNextDialog([&](QWidget* dialog) {
+        const auto* label = dialog->findChild<QLabel*>("MeshNote");
+        shown = label ? label->text() : QString();
+        qobject_cast<QFileDialog*>(dialog)->reject();
+      });
+      Find<QAction>(*window->form, "ExportMeshAction")->trigger();
+      QCOMPARE(shown, note);
+    }
   }
 
   void aLongAnimationCanBeStopped() {
