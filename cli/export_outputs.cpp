@@ -25,11 +25,12 @@ bool WriteStill(exports::Format format, const render::Scene& scene, QIODevice& d
 // A mesh written, one line on stderr says what keeps it from being a
 // closed solid, if anything does.
 bool WriteMesh(exports::Format format, const render::Scene& scene, QIODevice& device) {
-  if (!WriteStill(format, scene, device)) return false;
   const render::ControlValues& values = scene.values;
-  if (const auto shape = exports::ShownMeshShape(scene.renderer, {values.edits[0], values.edits[1], values.edits[2]}))
-    if (const std::string line = exports::MeshShapeLine(*shape); !line.empty())
-      std::fprintf(stderr, "morvanta-cli render: %s\n", line.c_str());
+  const std::optional<exports::MeshFile> mesh =
+      exports::ExportMesh(format, scene.renderer, {values.edits[0], values.edits[1], values.edits[2]});
+  if (!mesh || !WriteAll(device, mesh->bytes)) return false;
+  if (const std::string line = exports::MeshShapeLine(mesh->shape); !line.empty())
+    std::fprintf(stderr, "morvanta-cli render: %s\n", line.c_str());
   return true;
 }
 

@@ -27,6 +27,19 @@ std::optional<QByteArray> ExportStill(Format format, const render::Renderer& ren
   return std::nullopt;
 }
 
+std::optional<MeshFile> ExportMesh(Format format, const render::Renderer& renderer,
+                                   const std::array<std::string, 3>& formulas) {
+  const std::optional<render::ShownScene> shown = renderer.Shown();
+  if (!shown) return std::nullopt;
+  const SurfaceModel model = BuildSurfaceModel(*shown, formulas);
+  switch (format) {
+    case Format::kObj: return MeshFile{ObjOf(model), ShapeOf(model)};
+    case Format::kStl: return MeshFile{StlOf(model), ShapeOf(model)};
+    case Format::kPly: return MeshFile{PlyOf(model), ShapeOf(model)};
+    default: return std::nullopt;
+  }
+}
+
 std::optional<MeshShape> ShownMeshShape(const render::Renderer& renderer, const std::array<std::string, 3>& formulas) {
   const std::optional<render::ShownScene> shown = renderer.Shown();
   if (!shown) return std::nullopt;

@@ -22,4 +22,12 @@ std::optional<QByteArray> ExportStill(Format format, const render::Renderer& ren
 // What the mesh of what the renderer shows is; nothing while it shows nothing.
 std::optional<MeshShape> ShownMeshShape(const render::Renderer& renderer, const std::array<std::string, 3>& formulas);
 
+// A mesh format's file and what the mesh is, from one look at the renderer.
+struct MeshFile {
+  QByteArray bytes;
+  MeshShape shape;
+};
+std::optional<MeshFile> ExportMesh(Format format, const render::Renderer& renderer,
+                                   const std::array<std::string, 3>& formulas);
+
 }  // namespace morvanta::exports
