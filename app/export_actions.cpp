@@ -20,10 +20,16 @@ bool Tform3d::ExportTo(const QString& path, const PictureExportChoice& choice) {
   }
   if (*format == exports::Format::kGif) return ExportFrames(path);
   const render::ControlValues values = ControlsNow();
+  // A background colour chosen for a drawing is drawn anew, as the picture is.
+  std::optional<render::Renderer> recolored;
+  if (*format != exports::Format::kPng && choice.background.kind == exports::PictureBackground::kColor &&
+      renderer_.settings.valid)
+    recolored.emplace(exports::RedrawnOn(renderer_, values.view, choice.background.color));
   const std::optional<QByteArray> bytes =
       *format == exports::Format::kPng
           ? exports::PngOf(renderer_, values.view, choice.background, choice.scale)
-          : exports::ExportStill(*format, renderer_, {values.edits[0], values.edits[1], values.edits[2]});
+          : exports::ExportStill(*format, recolored ? *recolored : renderer_,
+                                 {values.edits[0], values.edits[1], values.edits[2]});
   if (!bytes) {
     QMessageBox::warning(this, windowTitle(), NothingToExportMessage());
     return false;

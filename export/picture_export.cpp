@@ -17,20 +17,6 @@ namespace {
 constexpr std::uint32_t kLight = render::kWhite, kDark = 0x010101;
 constexpr double kDarkShade = 1;  // each channel of kDark; kLight's are 255
 
-render::Renderer Redrawn(const render::Renderer& renderer, const render::ViewValues& view, std::uint32_t background,
-                         int scale) {
-  render::Renderer copy(renderer);
-  if (scale != 1) {
-    const QSize area = renderer.imageSize * scale;
-    // The image control sits a pixel inside its panel.
-    copy.ResizeDrawingPanel(area.width() + 1, area.height() + 1);
-    copy.settings.sizeFactor *= scale;
-  }
-  copy.settings.backgroundColor = background;
-  copy.RenderScene(view);
-  return copy;
-}
-
 QImage Transparent(const QImage& light, const QImage& dark) {
   const double span = 255 - kDarkShade;
   QImage picture(light.size(), QImage::Format_ARGB32);
@@ -59,6 +45,20 @@ QImage Transparent(const QImage& light, const QImage& dark) {
 
 }  // namespace
 
+render::Renderer RedrawnOn(const render::Renderer& renderer, const render::ViewValues& view, std::uint32_t background,
+                           int scale) {
+  render::Renderer copy(renderer);
+  if (scale != 1) {
+    const QSize area = renderer.imageSize * scale;
+    // The image control sits a pixel inside its panel.
+    copy.ResizeDrawingPanel(area.width() + 1, area.height() + 1);
+    copy.settings.sizeFactor *= scale;
+  }
+  copy.settings.backgroundColor = background;
+  copy.RenderScene(view);
+  return copy;
+}
+
 std::optional<PictureBackground> BackgroundOfName(std::string_view name) {
   std::string lower(name);
   std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -78,12 +78,13 @@ std::optional<QImage> PictureOf(const render::Renderer& renderer, const render::
   switch (background.kind) {
     case PictureBackground::kAsShown:
       if (scale == 1) return renderer.picture;
-      return Redrawn(renderer, view, renderer.settings.backgroundColor, scale).picture;
+      return RedrawnOn(renderer, view, renderer.settings.backgroundColor, scale).picture;
     case PictureBackground::kColor:
       if (scale == 1 && background.color == renderer.settings.backgroundColor) return renderer.picture;
-      return Redrawn(renderer, view, background.color, scale).picture;
+      return RedrawnOn(renderer, view, background.color, scale).picture;
     case PictureBackground::kTransparent:
-      return Transparent(Redrawn(renderer, view, kLight, scale).picture, Redrawn(renderer, view, kDark, scale).picture);
+      return Transparent(RedrawnOn(renderer, view, kLight, scale).picture,
+                         RedrawnOn(renderer, view, kDark, scale).picture);
   }
   return std::nullopt;
 }

@@ -32,6 +32,11 @@ std::optional<PictureBackground> BackgroundOfName(std::string_view name);
 std::optional<QImage> PictureOf(const render::Renderer& renderer, const render::ViewValues& view,
                                 const PictureBackground& background, int scale = 1);
 
+// The renderer's last drawing drawn anew by a copy on another background
+// colour (packed) and at `scale` times the drawing area, for any export of it.
+render::Renderer RedrawnOn(const render::Renderer& renderer, const render::ViewValues& view, std::uint32_t background,
+                           int scale = 1);
+
 // The picture as a PNG file.
 QByteArray PngBytes(const QImage& picture);
 

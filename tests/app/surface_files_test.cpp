@@ -331,6 +331,10 @@ class SurfaceFilesTest : public QObject {
       }
     QVERIFY(covered > 100000);
     QCOMPARE(same, covered);
+
+    // A colour for a drawing: its background is drawn in it.
+    QVERIFY(window->form->ExportTo(folder.filePath("black.svg"), {{exports::PictureBackground::kColor, 0}, 1}));
+    QVERIFY(ReadAll(folder.filePath("black.svg")).contains(R"(<rect width="1017" height="526" fill="#000000"/>)"));
   }
 
   // "Netz exportieren" notes when the mesh is no closed solid: the wave is
