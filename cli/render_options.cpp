@@ -254,7 +254,7 @@ const RenderOption kRenderOptions[] = {
      [](const std::string&, RenderJob& job) { job.output.quiet = true; }},
     {"--background", "B",
      "the pictures' background: white, black, transparent (a PNG with an alpha channel; the other formats "
-     "on white) or #RRGGBB",
+     "as the window shows it) or #RRGGBB",
      [](const std::string& value, RenderJob& job) {
        const std::optional<exports::PictureBackground> background = exports::BackgroundOfName(value);
        if (!background)
