@@ -13,7 +13,7 @@
 
 namespace morvanta::app {
 
-bool FileActions::ExportTo(const QString& path) {
+bool FileActions::ExportTo(const QString& path, const PictureExportChoice& choice) {
   const std::optional<exports::Format> format = exports::FormatOfName(path.toStdString());
   if (!format) {
     QMessageBox::warning(&window_, window_.windowTitle(), UnknownFormatMessage(path));
@@ -21,7 +21,16 @@ bool FileActions::ExportTo(const QString& path) {
   }
   if (*format == exports::Format::kGif) return ExportFrames(path);
   const render::ControlValues values = ControlsNow();
-  const std::optional<QByteArray> bytes = exports::ExportStill(*format, renderer_, {values.edits[0], values.edits[1], values.edits[2]});
+  // A background colour chosen for a drawing is drawn anew, as the picture is.
+  std::optional<render::Renderer> recolored;
+  if (*format != exports::Format::kPng && choice.background.kind == exports::PictureBackground::kColor &&
+      renderer_.settings.valid)
+    recolored.emplace(exports::RedrawnOn(renderer_, values.view, choice.background.color));
+  const std::optional<QByteArray> bytes =
+      *format == exports::Format::kPng
+          ? exports::PngOf(renderer_, values.view, choice.background, choice.scale)
+          : exports::ExportStill(*format, recolored ? *recolored : renderer_,
+                                 {values.edits[0], values.edits[1], values.edits[2]});
   if (!bytes) {
     QMessageBox::warning(&window_, window_.windowTitle(), NothingToExportMessage());
     return false;

@@ -8,8 +8,10 @@
 #include <QStringList>
 #include <functional>
 
+#include "app/picture_export_choice.h"
 #include "catalogue/surface_file.h"
 
+class QFileDialog;
 class QMainWindow;
 
 namespace morvanta::render {
@@ -34,7 +36,9 @@ class FileActions : public QObject {
 
   bool OpenSurface(const QString& path);  // a bad file changes nothing
   bool SaveSurface(const QString& path);
-  bool ExportTo(const QString& path);  // what the window shows, in the format of the file's extension
+  // What the window shows, in the format of the file's extension; a picture
+  // (PNG) on the chosen background and at the chosen size.
+  bool ExportTo(const QString& path, const PictureExportChoice& choice = {});
   // The surface as a file would hold it.
   catalogue::SurfaceFile SurfaceNow() const;
   // Takes the surface now as the one kept, by an open, a save or an example load.
@@ -48,7 +52,9 @@ class FileActions : public QObject {
 
  private:
   // What the user picks in a file dialog of the "Datei" menu, or nothing.
-  QString AskFileName(bool saving, const QString& title, const QStringList& filters);
+  // `extend` adds controls to the dialog before it shows.
+  QString AskFileName(bool saving, const QString& title, const QStringList& filters,
+                      const std::function<void(QFileDialog&)>& extend = {});
   void OpenFile();         // "Öffnen…"
   bool SaveFileAs();       // "Speichern unter…"
   void ExportPicture();    // "Bild exportieren…"

@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 
 #include "app/file_actions.h"
+#include "app/mesh_export_note.h"
+#include "export/still_export.h"
 
 namespace morvanta::app {
 
@@ -40,10 +42,12 @@ void FileActions::AddFileMenu() {
   connect(add("ExportMeshAction", "Netz exportieren…"), &QAction::triggered, this, &FileActions::ExportMesh);
 }
 
-QString FileActions::AskFileName(bool saving, const QString& title, const QStringList& filters) {
+QString FileActions::AskFileName(bool saving, const QString& title, const QStringList& filters,
+                                 const std::function<void(QFileDialog&)>& extend) {
   QFileDialog dialog(&window_, title, lastFolder_);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setNameFilters(filters);
+  if (extend) extend(dialog);
   if (saving) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // A name typed without an extension gets the one of the chosen type.
@@ -72,9 +76,11 @@ bool FileActions::SaveFileAs() {
 }
 
 void FileActions::ExportPicture() {
+  PictureExportControls controls;
   const QString path = AskFileName(true, "Bild exportieren",
-                                   {"PNG-Bild (*.png)", "SVG-Zeichnung (*.svg)", "PDF-Dokument (*.pdf)"});
-  if (!path.isEmpty()) ExportTo(path);
+                                   {"PNG-Bild (*.png)", "SVG-Zeichnung (*.svg)", "PDF-Dokument (*.pdf)"},
+                                   [&](QFileDialog& dialog) { controls.AddTo(dialog, renderer_.imageSize); });
+  if (!path.isEmpty()) ExportTo(path, controls.Choice());
 }
 
 void FileActions::ExportAnimation() {
@@ -83,8 +89,13 @@ void FileActions::ExportAnimation() {
 }
 
 void FileActions::ExportMesh() {
+  const render::ControlValues values = ControlsNow();
+  const std::optional<exports::MeshShape> shape =
+      exports::ShownMeshShape(renderer_, {values.edits[0], values.edits[1], values.edits[2]});
+  const QString note = shape ? QString::fromStdString(exports::MeshShapeNote(*shape)) : QString();
   const QString path =
-      AskFileName(true, "Netz exportieren", {"OBJ-Netz (*.obj)", "STL-Netz (*.stl)", "PLY-Netz mit Farben (*.ply)"});
+      AskFileName(true, "Netz exportieren", {"OBJ-Netz (*.obj)", "STL-Netz (*.stl)", "PLY-Netz mit Farben (*.ply)"},
+                  [&](QFileDialog& dialog) { AddMeshNote(dialog, note); });
   if (!path.isEmpty()) ExportTo(path);
 }
 

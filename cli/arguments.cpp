@@ -20,6 +20,12 @@ const std::string& Arguments::Value(std::string_view name) const {
   return it == options.end() ? kAbsent : it->second;
 }
 
+const std::vector<std::string>& Arguments::Values(std::string_view name) const {
+  static const std::vector<std::string> kNone;
+  const auto it = values.find(name);
+  return it == values.end() ? kNone : it->second;
+}
+
 double Arguments::Number(std::string_view name, double fallback) const {
   return Has(name) ? ParseNumber(Value(name), name) : fallback;
 }
@@ -59,6 +65,8 @@ Arguments ParseArguments(const std::vector<std::string>& args, const std::vector
       }
       throw UsageError("unknown option " + std::string(name) + "; use -- before a text that starts with -");
     }
+    if (option->takesValue && !option->repeats && result.Has(option->name))
+      throw UsageError(std::string(option->name) + " is given twice; give it once");
     std::string& value = result.options[std::string(option->name)];
     if (!option->takesValue) {
       if (equals != std::string::npos) throw UsageError(std::string(name) + " takes no value");
@@ -69,6 +77,7 @@ Arguments ParseArguments(const std::vector<std::string>& args, const std::vector
       if (i + 1 >= args.size()) throw UsageError(arg + " needs a value");
       value = args[++i];
     }
+    if (option->takesValue) result.values[std::string(option->name)].push_back(value);
   }
   return result;
 }

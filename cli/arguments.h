@@ -22,6 +22,9 @@ struct OptionRule {
   std::string_view name;  // with its dashes, "--u"
   bool takesValue;
   std::string_view shortName = {};  // "-o", or none
+  // Each value counts ("-o a.png -o a.svg"); any other option that takes a
+  // value may be given once, as the later value would quietly win.
+  bool repeats = false;
 };
 
 // A subcommand's arguments split into options and texts. An option's value
@@ -30,18 +33,21 @@ struct OptionRule {
 // mistyped option never becomes a text; an argument with a single dash that
 // names no option is a text, so formulas such as "-u^2" need no quoting.
 struct Arguments {
-  std::map<std::string, std::string, std::less<>> options;  // by long name; a flag maps to ""
+  std::map<std::string, std::string, std::less<>> options;  // by long name; a flag maps to ""; the last value
+  std::map<std::string, std::vector<std::string>, std::less<>> values;  // every value, in order, by long name
   std::vector<std::string> texts;
 
   bool Has(std::string_view name) const { return options.find(name) != options.end(); }
   // The option's value; "" when absent.
   const std::string& Value(std::string_view name) const;
+  // Every value of an option that repeats; none when absent.
+  const std::vector<std::string>& Values(std::string_view name) const;
   // The option's value read as a finite number, or fallback when absent.
   double Number(std::string_view name, double fallback) const;
 };
 
-// Throws UsageError for an unknown option or a missing value, HelpRequested
-// for "--help".
+// Throws UsageError for an unknown option, a missing value or a second value
+// of an option that does not repeat, HelpRequested for "--help".
 Arguments ParseArguments(const std::vector<std::string>& args, const std::vector<OptionRule>& rules);
 
 // A whole text read as a finite number with a decimal point or comma, as

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "export/animation_export.h"
+#include "export/grid_points.h"
 #include "export/still_export.h"
 
 namespace morvanta::cli {
@@ -21,6 +22,18 @@ bool WriteStill(exports::Format format, const render::Scene& scene, QIODevice& d
   return bytes && WriteAll(device, *bytes);
 }
 
+// A mesh written, one line on stderr says what keeps it from being a
+// closed solid, if anything does.
+bool WriteMesh(exports::Format format, const render::Scene& scene, QIODevice& device) {
+  const render::ControlValues& values = scene.values;
+  const std::optional<exports::MeshFile> mesh =
+      exports::ExportMesh(format, scene.renderer, {values.edits[0], values.edits[1], values.edits[2]});
+  if (!mesh || !WriteAll(device, mesh->bytes)) return false;
+  if (const std::string line = exports::MeshShapeLine(mesh->shape); !line.empty())
+    std::fprintf(stderr, "morvanta-cli render: %s\n", line.c_str());
+  return true;
+}
+
 // On a terminal one line counts every frame in place; into a file or a pipe
 // a line is written at each tenth, so that a log stays short.
 void ShowProgress(int done, int count) {
@@ -33,24 +46,49 @@ void ShowProgress(int done, int count) {
 
 }  // namespace
 
-bool WriteSvg(const render::Scene& scene, QIODevice& device) { return WriteStill(exports::Format::kSvg, scene, device); }
+bool WriteSvg(const render::Scene& scene, const OutputOptions&, QIODevice& device) {
+  return WriteStill(exports::Format::kSvg, scene, device);
+}
 
-bool WritePdf(const render::Scene& scene, QIODevice& device) { return WriteStill(exports::Format::kPdf, scene, device); }
+bool WritePdf(const render::Scene& scene, const OutputOptions&, QIODevice& device) {
+  return WriteStill(exports::Format::kPdf, scene, device);
+}
 
-bool WriteObj(const render::Scene& scene, QIODevice& device) { return WriteStill(exports::Format::kObj, scene, device); }
+bool WriteObj(const render::Scene& scene, const OutputOptions&, QIODevice& device) {
+  return WriteMesh(exports::Format::kObj, scene, device);
+}
 
-bool WriteStl(const render::Scene& scene, QIODevice& device) { return WriteStill(exports::Format::kStl, scene, device); }
+bool WriteStl(const render::Scene& scene, const OutputOptions&, QIODevice& device) {
+  return WriteMesh(exports::Format::kStl, scene, device);
+}
 
-bool WritePly(const render::Scene& scene, QIODevice& device) { return WriteStill(exports::Format::kPly, scene, device); }
+bool WritePly(const render::Scene& scene, const OutputOptions&, QIODevice& device) {
+  return WriteMesh(exports::Format::kPly, scene, device);
+}
 
-bool WriteGif(const render::Scene& scene, QIODevice& device) {
-  std::optional<exports::AnimationExport> animation = exports::AnimationExport::Start(scene.renderer, scene.values);
+bool WriteGif(const render::Scene& scene, const OutputOptions& options, QIODevice& device) {
+  std::optional<exports::AnimationExport> animation =
+      exports::AnimationExport::Start(scene.renderer, scene.values, options.animation);
   if (!animation) return false;
   while (!animation->Done()) {
     animation->Next();
-    ShowProgress(animation->FramesDone(), animation->FrameCount());
+    if (!options.quiet) ShowProgress(animation->FramesDone(), animation->FrameCount());
   }
   return WriteAll(device, animation->Finish());
+}
+
+bool WriteCsv(const render::Scene& scene, const OutputOptions&, QIODevice& device) {
+  const std::optional<render::ShownScene> shown = scene.renderer.Shown();
+  if (!shown) return false;
+  const std::string csv = exports::GridPointsCsv(*shown, scene.renderer.settings);
+  return WriteAll(device, QByteArray(csv.data(), static_cast<qsizetype>(csv.size())));
+}
+
+bool WriteJson(const render::Scene& scene, const OutputOptions&, QIODevice& device) {
+  const std::optional<render::ShownScene> shown = scene.renderer.Shown();
+  if (!shown) return false;
+  const std::string json = exports::GridPointsJson(*shown, scene.renderer.settings);
+  return WriteAll(device, QByteArray(json.data(), static_cast<qsizetype>(json.size())));
 }
 
 }  // namespace morvanta::cli

@@ -15,9 +15,11 @@ int RunCompile(const CommandArgs& args) {
   const Arguments parsed = ParseArguments(args, {{"--explain", false}});
   const bool explain = parsed.Has("--explain");
   formula::FormulaCompiler compiler;
+  bool failed = false;
   for (const std::string& text : TextsOrStdin(parsed.texts)) {
     formula::ParseArrayType code;
     if (!compiler.CompileFormula(text, code)) {
+      failed = true;
       const std::string error(formula::kCompileError);
       if (explain)
         std::printf("%s\t%d\t%s\n", error.c_str(), compiler.Failure().position,
@@ -33,7 +35,7 @@ int RunCompile(const CommandArgs& args) {
     }
     std::printf("%s\t%d\n", joined.c_str(), formula::DetectTime(code) ? 1 : 0);
   }
-  return 0;
+  return failed ? 1 : 0;
 }
 
 int RunEval(const CommandArgs& args) {
@@ -50,16 +52,18 @@ int RunEval(const CommandArgs& args) {
   values.q = parsed.Number("--q", 0);
   values.r = parsed.Number("--r", 0);
   formula::FormulaCompiler compiler;
+  bool failed = false;
   for (const std::string& text : TextsOrStdin(parsed.texts)) {
     formula::ParseArrayType code;
     if (!compiler.CompileFormula(text, code)) {
       std::printf("%s\n", std::string(formula::kCompileError).c_str());
+      failed = true;
       continue;
     }
     std::int32_t index = 0;
     std::printf("%.17g\n", formula::EvaluateCode(code, index, values));
   }
-  return 0;
+  return failed ? 1 : 0;
 }
 
 }  // namespace
@@ -74,7 +78,8 @@ const Command kCompileCommand = {
           "gives 'F§§§<tab>0'.\n\n"
           "  --explain   for a formula that does not compile: F§§§, the character where the\n"
           "              trouble starts (counted from 1) and why, in the window's German\n"
-          "  -           a single '-' reads the texts from standard input, one per line\n");
+          "  -           a single '-' reads the texts from standard input, one per line\n\n"
+          "Exit status: 0 every formula compiled, 1 one did not, 2 a usage error.\n");
     },
     RunCompile,
 };
@@ -90,7 +95,8 @@ const Command kEvalCommand = {
           "  --x X, --y Y          x and y of the point, as X and Y read them (default 0)\n"
           "  --p P, --q Q, --r R   the constants (default 0)\n"
           "  -                     a single '-' reads the texts from standard input, one per line\n\n"
-          "Numbers take a decimal point or comma: --u 2,5 is --u 2.5.\n");
+          "Numbers take a decimal point or comma: --u 2,5 is --u 2.5.\n"
+          "Exit status: 0 every formula compiled, 1 one did not, 2 a usage error.\n");
     },
     RunEval,
 };

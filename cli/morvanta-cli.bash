@@ -40,6 +40,9 @@ _morvanta_cli() {
       compopt -o filenames 2>/dev/null
       COMPREPLY=($(compgen -d -- "$current"))
       return ;;
+    --background)
+      COMPREPLY=($(compgen -W "white"$'\n'"black"$'\n'"transparent" -- "$current"))
+      return ;;
   esac
   if [[ $current == -* ]]; then
     COMPREPLY=($(compgen -W "$(_morvanta_cli_options "$program" "$command")" -- "$current"))

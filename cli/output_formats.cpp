@@ -13,9 +13,10 @@ namespace morvanta::cli {
 
 namespace {
 
-bool WritePng(const render::Scene& scene, QIODevice& device) {
+bool WritePng(const render::Scene& scene, const OutputOptions& options, QIODevice& device) {
+  const std::optional<QImage> picture = exports::PictureOf(scene.renderer, scene.values.view, options.background);
   QImageWriter writer(&device, "png");
-  return writer.write(scene.renderer.picture);
+  return picture && writer.write(*picture);
 }
 
 const OutputFormat kOutputFormats[] = {
@@ -27,6 +28,8 @@ const OutputFormat kOutputFormats[] = {
     {".obj", "the surface as a mesh in model units, seams welded", WriteObj},
     {".stl", "the mesh as binary STL triangles", WriteStl},
     {".ply", "the mesh as binary PLY with the facets' colours", WritePly},
+    {".csv", "the sampled grid, a line per point: u, v, x, y, z and whether it is painted (1 or 0)", WriteCsv},
+    {".json", "the same grid as an array of objects, null for a value that is not finite", WriteJson},
 };
 
 bool EndsWithIgnoringCase(std::string_view text, std::string_view ending) {
@@ -52,7 +55,7 @@ const OutputFormat& FormatOf(std::string_view path) {
                    known + ", or '-' for PNG on standard output");
 }
 
-void WriteOutput(const render::Scene& scene, const std::string& path) {
+void WriteOutput(const render::Scene& scene, const std::string& path, const OutputOptions& options) {
   const OutputFormat& format = FormatOf(path);
   QFile file;
   bool opened;
@@ -63,7 +66,7 @@ void WriteOutput(const render::Scene& scene, const std::string& path) {
     opened = file.open(QIODevice::WriteOnly | QIODevice::Truncate);
   }
   // A full disk shows only when the buffers are flushed.
-  const bool written = opened && format.write(scene, file) && file.flush();
+  const bool written = opened && format.write(scene, options, file) && file.flush();
   if (!written) {
     const std::string reason = (opened && file.error() == QFileDevice::NoError)
                                    ? "the picture could not be encoded"

@@ -91,6 +91,9 @@ int RunRender(const CommandArgs& rawArgs) {
   render::Renderer& renderer = scene.renderer;
   scene.ResizeDrawingPanel(job.panel);
   if (!ReadSettings(scene)) return 1;
+  // A colour is the drawing's own background, in every format.
+  if (job.output.background.kind == exports::PictureBackground::kColor)
+    renderer.settings.backgroundColor = job.output.background.color;
   if (job.fit)
     if (const auto scale = renderer.FitScale(scene.values.view, FrameTimeIndices(renderer.settings, job.frames)))
       renderer.settings.sizeFactor = *scale;
@@ -111,11 +114,10 @@ int RunRender(const CommandArgs& rawArgs) {
       else
         scene.AdvanceTime();
       drawing += std::chrono::steady_clock::now() - start;
-      if (!job.outDir.empty()) WriteOutput(scene, FramePath(job.outDir, frame));
+      if (!job.outDir.empty()) WriteOutput(scene, FramePath(job.outDir, frame), job.output);
     }
-    if (!job.out.empty())
-      WriteOutput(scene, job.out);
-    else if (job.outDir.empty())
+    for (const std::string& out : job.outs) WriteOutput(scene, out, job.output);
+    if (job.outs.empty() && job.outDir.empty())
       std::fprintf(stderr, "%.3f ms per frame\n", drawing.count() / static_cast<double>(job.frames));
   } catch (const std::runtime_error& error) {
     Complain(error.what());
@@ -139,6 +141,9 @@ const Command kRenderCommand = {
              "options:\n" +
              RenderOptionHelp() +
              "\nWithout --out or --out-dir, render draws and prints the time per frame on stderr.\n"
+             "An option that takes a value may be given once, --out as often as there are files.\n"
+             "A mesh that is no closed solid (open, not manifold or not orientable) is written all the\n"
+             "same, with a line on stderr that says so.\n"
              "Exit status: 0 written, 1 nothing could be drawn or written, 2 a usage error.\n";
     },
     RunRender,

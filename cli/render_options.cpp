@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "catalogue/catalogue.h"
 #include "cli/list_names.h"
 #include "cli/output_formats.h"
 #include "cli/surface_input.h"
+#include "export/picture_export.h"
 #include "render/apply_record.h"
 #include "render/item_names.h"
 
@@ -236,29 +238,53 @@ const RenderOption kRenderOptions[] = {
        job.panel = ParseSize(value, "--size", 8, 10000) + kPanelBorder;
      },
      [] { return SizeText(render::kDesignPanel - kPanelBorder); }},
-    {"--frames", "N", "draws N frames of the time animation, 1 to 100000; --out keeps the last",
-     [](const std::string& value, RenderJob& job) { job.frames = ParseInteger(value, "--frames", 1, 100000); },
+    {"--frames", "N",
+     "draws N frames of the time animation, 1 to 100000; --out keeps the last; a GIF gets N frames, its steps "
+     "repeating, in place of one round",
+     [](const std::string& value, RenderJob& job) {
+       job.frames = ParseInteger(value, "--frames", 1, 100000);
+       job.output.animation.frames = static_cast<int>(job.frames);
+     },
      [] { return std::string("1"); }},
-    {"--out", "FILE", "writes to FILE in the format its extension names, or PNG to standard output for '-'",
+    {"--delay", "CS", "a GIF's delay between frames in hundredths of a second, 2 to 65535; else the animation's own",
+     [](const std::string& value, RenderJob& job) {
+       job.output.animation.delay = static_cast<int>(ParseInteger(value, "--delay", 2, 65535));
+     }},
+    {"--quiet", "", "no progress on stderr while a GIF is drawn",
+     [](const std::string&, RenderJob& job) { job.output.quiet = true; }},
+    {"--background", "B",
+     "the pictures' background: white, black, transparent (a PNG with an alpha channel; the other formats "
+     "as the window shows it) or #RRGGBB",
+     [](const std::string& value, RenderJob& job) {
+       const std::optional<exports::PictureBackground> background = exports::BackgroundOfName(value);
+       if (!background)
+         throw UsageError("--background takes white, black, transparent or #RRGGBB, not '" + value + "'");
+       job.output.background = *background;
+     },
+     [] { return std::string("as the window shows it"); }},
+    {"--out", "FILE",
+     "writes to FILE in the format its extension names, or PNG to standard output for '-'; given again, "
+     "writes each file",
      [](const std::string& value, RenderJob& job) {
        FormatOf(value);
-       job.out = value;
+       job.outs.push_back(value);
      },
-     nullptr, FormatNames, "-o"},
+     nullptr, FormatNames, "-o", true},
     {"--out-dir", "DIR", "writes every frame to DIR/frame-0000.png, frame-0001.png, ...",
      [](const std::string& value, RenderJob& job) { job.outDir = value; }},
 };
 
 // Options that exclude each other.
 const std::pair<std::string_view, std::string_view> kExclusive[] = {
-    {"--out", "--out-dir"}, {"--panel", "--size"}, {"--scale", "--fit"}, {"--example", "--open"}};
+    {"--out", "--out-dir"}, {"--panel", "--size"}, {"--scale", "--fit"}, {"--example", "--open"},
+    {"--background", "--black-background"}};
 
 }  // namespace
 
 std::vector<OptionRule> RenderOptionRules() {
   std::vector<OptionRule> rules;
   for (const RenderOption& option : kRenderOptions)
-    rules.push_back({option.name, !option.value.empty(), option.shortName});
+    rules.push_back({option.name, !option.value.empty(), option.shortName, option.repeats});
   return rules;
 }
 
@@ -266,8 +292,13 @@ void ApplyRenderOptions(const Arguments& args, RenderJob& job) {
   for (const auto& [first, second] : kExclusive)
     if (args.Has(first) && args.Has(second))
       throw UsageError(std::string(first) + " and " + std::string(second) + " exclude each other");
-  for (const RenderOption& option : kRenderOptions)
-    if (args.Has(option.name)) option.apply(args.Value(option.name), job);
+  for (const RenderOption& option : kRenderOptions) {
+    if (!args.Has(option.name)) continue;
+    if (option.repeats)
+      for (const std::string& value : args.Values(option.name)) option.apply(value, job);
+    else
+      option.apply(args.Value(option.name), job);
+  }
   // From the start-up state alone, the formulas are empty: nothing to draw.
   if (!args.Has("--example") && !args.Has("--open") && !args.Has("--x") && !args.Has("--y") && !args.Has("--z"))
     throw UsageError("give --example N, --open FILE or --x, --y and --z");

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/arguments.h"
+#include "cli/output_options.h"
 #include "render/control_values.h"
 #include "render/scene.h"
 
@@ -21,8 +22,9 @@ struct RenderJob {
   QSize panel = render::kDesignPanel;
   bool fit = false;
   long frames = 1;
-  std::string out;     // a file, "-" for standard output, "" for none
-  std::string outDir;  // "" for none
+  std::vector<std::string> outs;  // files, "-" for standard output
+  std::string outDir;             // "" for none
+  OutputOptions output;
 };
 
 struct RenderOption {
@@ -33,6 +35,7 @@ struct RenderOption {
   std::string (*startValue)() = nullptr;  // the value without the option, for the help
   std::string (*choices)() = nullptr;     // the range or names it takes, for the help
   std::string_view shortName = {};        // "-o"
+  bool repeats = false;                   // each value applies, in order
 };
 
 // The rules by which ParseArguments splits render's arguments.

@@ -29,15 +29,18 @@ int RunTerm(const CommandArgs& args) {
   // One interpreter for all texts, so P and the random state carry over as
   // in one run of the program.
   term::TermInterpreter interpreter;
+  bool failed = false;
   for (const std::string& text : TextsOrStdin(parsed.texts)) {
     try {
       const double value = field ? interpreter.FieldValue(text) : interpreter.EvaluateTerm(term::ToWindows1252(text), x);
       std::printf("%.17g %d\n", value, interpreter.TermError);
+      failed = failed || interpreter.TermError != 0;
     } catch (const term::TermFault& fault) {
       std::printf("fault %d %s\n", interpreter.TermError, fault.what());
+      failed = true;
     }
   }
-  return 0;
+  return failed ? 1 : 0;
 }
 
 int RunSpecial(const CommandArgs& args) {
@@ -94,7 +97,9 @@ const Command kTermCommand = {
           "            case, as the interpreter expects it\n"
           "  --field   as the window reads a field: a..z in upper case, ',' as '.', X = 1,\n"
           "            and 0 when TermError is not 0\n"
-          "  -         a single '-' reads the texts from standard input, one per line\n");
+          "  -         a single '-' reads the texts from standard input, one per line\n\n"
+          "Exit status: 0 every text evaluated with TermError 0, 1 a TermError or a fault,\n"
+          "2 a usage error.\n");
     },
     RunTerm,
 };

@@ -15,15 +15,18 @@ double Turned(double degrees) { return render::WrappedAngle(degrees + render::kT
 }  // namespace
 
 std::optional<AnimationExport> AnimationExport::Start(const render::Renderer& renderer,
-                                                      const render::ControlValues& values) {
+                                                      const render::ControlValues& values,
+                                                      const AnimationOptions& options) {
   if (!renderer.settings.valid) return std::nullopt;
-  return AnimationExport(renderer, values);
+  return AnimationExport(renderer, values, options);
 }
 
-AnimationExport::AnimationExport(const render::Renderer& renderer, const render::ControlValues& values)
+AnimationExport::AnimationExport(const render::Renderer& renderer, const render::ControlValues& values,
+                                 const AnimationOptions& options)
     : frames_(renderer), values_(values), turning_(!renderer.settings.usesTime) {
-  frameCount_ = turning_ ? static_cast<int>(360 / render::kTurnStep) : renderer.settings.tRange.count + 1;
-  delay_ = DelayOf(turning_ ? render::kTurnInterval : values.speed);
+  steps_ = turning_ ? static_cast<int>(360 / render::kTurnStep) : renderer.settings.tRange.count + 1;
+  frameCount_ = options.frames > 0 ? options.frames : steps_;
+  delay_ = options.delay > 0 ? options.delay : DelayOf(turning_ ? render::kTurnInterval : values.speed);
   writer_ = std::make_unique<GifWriter>(renderer.imageSize);
 }
 
@@ -37,7 +40,7 @@ void AnimationExport::Next() {
     if (framesDone_ > 0) values_.spins[5] = Turned(values_.spins[5]);
     frames_.ReadAngles(values_);
   } else {
-    frames_.settings.timeIndex = static_cast<std::uint16_t>(framesDone_);
+    frames_.settings.timeIndex = static_cast<std::uint16_t>(framesDone_ % steps_);
   }
   frames_.RenderScene(values_.view);
   writer_->AddFrame(frames_.picture, delay_);

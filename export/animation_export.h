@@ -16,11 +16,18 @@
 
 namespace morvanta::exports {
 
+// What the caller asks of the animation beyond what the window shows.
+struct AnimationOptions {
+  int frames = 0;  // frames to draw, the steps repeating from the first; 0 for one round
+  int delay = 0;   // hundredths of a second between frames; 0 for the animation's own
+};
+
 class AnimationExport {
  public:
   // Nothing to animate while the renderer's last read failed. The renderer
   // is copied: drawing the frames leaves it as it is.
-  static std::optional<AnimationExport> Start(const render::Renderer& renderer, const render::ControlValues& values);
+  static std::optional<AnimationExport> Start(const render::Renderer& renderer, const render::ControlValues& values,
+                                              const AnimationOptions& options = {});
 
   int FrameCount() const { return frameCount_; }
   int FramesDone() const { return framesDone_; }
@@ -36,11 +43,13 @@ class AnimationExport {
   static int DelayOf(double milliseconds);
 
  private:
-  AnimationExport(const render::Renderer& renderer, const render::ControlValues& values);
+  AnimationExport(const render::Renderer& renderer, const render::ControlValues& values,
+                  const AnimationOptions& options);
 
   render::Renderer frames_;
   render::ControlValues values_;
   bool turning_;
+  int steps_;  // the frames of one round
   int frameCount_;
   int framesDone_ = 0;
   int delay_;

@@ -8,13 +8,14 @@
 
 namespace morvanta::exports {
 
-QByteArray PdfOf(const render::FacetDrawing& drawing) {
+QByteArray PdfOf(const render::FacetDrawing& drawing, std::string_view title) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   {
     QPdfWriter pdf(&buffer);
     pdf.setCreator("Morvanta");
+    pdf.setTitle(QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())));
     pdf.setResolution(72);
     pdf.setPageLayout(QPageLayout(QPageSize(QSizeF(drawing.size), QPageSize::Point, QString(), QPageSize::ExactMatch), QPageLayout::Portrait,
                                   QMarginsF(0, 0, 0, 0)));

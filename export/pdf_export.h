@@ -2,11 +2,13 @@
 #pragma once
 
 #include <QByteArray>
+#include <string_view>
 
 #include "render/shown_scene.h"
 
 namespace morvanta::exports {
 
-QByteArray PdfOf(const render::FacetDrawing& drawing);
+// The title names the surface.
+QByteArray PdfOf(const render::FacetDrawing& drawing, std::string_view title = {});
 
 }  // namespace morvanta::exports

@@ -1,42 +1,49 @@
 #include "export/still_export.h"
 
-#include <QBuffer>
-
 #include "export/obj_export.h"
 #include "export/pdf_export.h"
+#include "export/picture_export.h"
 #include "export/ply_export.h"
 #include "export/stl_export.h"
 #include "export/svg_export.h"
 #include "export/surface_model.h"
+#include "export/surface_name.h"
 
 namespace morvanta::exports {
-
-namespace {
-
-QByteArray PngOf(const QImage& picture) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  picture.save(&buffer, "PNG");
-  return bytes;
-}
-
-}  // namespace
 
 std::optional<QByteArray> ExportStill(Format format, const render::Renderer& renderer,
                                       const std::array<std::string, 3>& formulas) {
   const std::optional<render::ShownScene> shown = renderer.Shown();
   if (!shown) return std::nullopt;
   switch (format) {
-    case Format::kPng: return PngOf(renderer.picture);
-    case Format::kSvg: return SvgOf(shown->drawing);
-    case Format::kPdf: return PdfOf(shown->drawing);
+    case Format::kPng: return PngBytes(renderer.picture);
+    case Format::kSvg: return SvgOf(shown->drawing, SurfaceName(formulas));
+    case Format::kPdf: return PdfOf(shown->drawing, SurfaceName(formulas));
     case Format::kObj: return ObjOf(BuildSurfaceModel(*shown, formulas));
     case Format::kStl: return StlOf(BuildSurfaceModel(*shown, formulas));
     case Format::kPly: return PlyOf(BuildSurfaceModel(*shown, formulas));
     case Format::kGif: break;
   }
   return std::nullopt;
+}
+
+std::optional<MeshFile> ExportMesh(Format format, const render::Renderer& renderer,
+                                   const std::array<std::string, 3>& formulas) {
+  const std::optional<render::ShownScene> shown = renderer.Shown();
+  if (!shown) return std::nullopt;
+  const SurfaceModel model = BuildSurfaceModel(*shown, formulas);
+  switch (format) {
+    case Format::kObj: return MeshFile{ObjOf(model), ShapeOf(model)};
+    case Format::kStl: return MeshFile{StlOf(model), ShapeOf(model)};
+    case Format::kPly: return MeshFile{PlyOf(model), ShapeOf(model)};
+    default: return std::nullopt;
+  }
+}
+
+std::optional<MeshShape> ShownMeshShape(const render::Renderer& renderer, const std::array<std::string, 3>& formulas) {
+  const std::optional<render::ShownScene> shown = renderer.Shown();
+  if (!shown) return std::nullopt;
+  return ShapeOf(BuildSurfaceModel(*shown, formulas));
 }
 
 }  // namespace morvanta::exports

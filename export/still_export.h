@@ -9,6 +9,7 @@
 #include <string>
 
 #include "export/export_format.h"
+#include "export/mesh_shape.h"
 #include "render/renderer.h"
 
 namespace morvanta::exports {
@@ -17,5 +18,16 @@ namespace morvanta::exports {
 // GIF. The formulas name the surface in the meshes.
 std::optional<QByteArray> ExportStill(Format format, const render::Renderer& renderer,
                                       const std::array<std::string, 3>& formulas);
+
+// What the mesh of what the renderer shows is; nothing while it shows nothing.
+std::optional<MeshShape> ShownMeshShape(const render::Renderer& renderer, const std::array<std::string, 3>& formulas);
+
+// A mesh format's file and what the mesh is, from one look at the renderer.
+struct MeshFile {
+  QByteArray bytes;
+  MeshShape shape;
+};
+std::optional<MeshFile> ExportMesh(Format format, const render::Renderer& renderer,
+                                   const std::array<std::string, 3>& formulas);
 
 }  // namespace morvanta::exports

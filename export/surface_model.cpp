@@ -6,6 +6,8 @@
 #include <set>
 #include <unordered_map>
 
+#include "export/surface_name.h"
+
 namespace morvanta::exports {
 
 namespace {
@@ -191,7 +193,7 @@ SurfaceModel BuildSurfaceModel(const render::ShownScene& shown, const std::array
 }
 
 std::string DescribeFormulas(const SurfaceModel& model) {
-  return "x = " + model.formulas[0] + ", y = " + model.formulas[1] + ", z = " + model.formulas[2];
+  return SurfaceName(model.formulas);
 }
 
 }  // namespace morvanta::exports

@@ -1,29 +1,72 @@
 #include "export/svg_export.h"
 
-#include <QBuffer>
-#include <QSvgGenerator>
+#include <algorithm>
+#include <map>
 
-#include "export/vector_drawing.h"
+#include "export/svg_writer.h"
+#include "export/vector_shapes.h"
+#include "render/pixel_view.h"
 
 namespace morvanta::exports {
 
-QByteArray SvgOf(const render::FacetDrawing& drawing) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  QSvgGenerator svg;
-  svg.setOutputDevice(&buffer);
-  // Without a size the document has no width and height in millimetres,
-  // which readers would round to other pixels: its view box alone makes it
-  // the picture's size, one unit a pixel.
-  svg.setViewBox(QRect(QPoint(0, 0), drawing.size));
-  QPainter painter(&svg);
-  PaintVectorDrawing(painter, drawing);
-  painter.end();
+namespace {
+
+// The outline colour most shapes share, which the group states once.
+std::uint32_t CommonOutline(const render::FacetDrawing& drawing) {
+  std::map<std::uint32_t, int> counts;
+  for (const render::DrawnFacet& facet : drawing.facets) ++counts[facet.outline];
+  if (drawing.split) {
+    counts.clear();
+    for (const render::PicturePolygon& piece : drawing.pieces) ++counts[render::PackedOf(piece.pen)];
+  }
+  if (counts.empty()) return 0;
+  return std::ranges::max_element(counts, {}, [](const auto& entry) { return entry.second; })->first;
+}
+
+// The paths as SVG elements: colours as attributes, the grid lines' common
+// colour from the style sheet.
+class SvgSink : public ShapeSink {
+ public:
+  SvgSink(SvgWriter& svg, std::uint32_t outline) : svg_(svg), outline_(outline) {}
+  void MoveTo(double x, double y) override { svg_.MoveTo(x, y); }
+  void LineTo(double x, double y) override { svg_.LineTo(x, y); }
+  void Close() override { svg_.Close(); }
+  bool At(double x, double y) const override { return svg_.At(x, y); }
+  void EndPath(std::optional<std::uint32_t> fill, std::optional<std::uint32_t> stroke, bool sealed) override {
+    std::string attributes;
+    if (fill) attributes += " fill=\"" + SvgColor(*fill) + "\"";
+    if (fill && sealed && !stroke)
+      attributes += " stroke=\"" + SvgColor(*fill) + "\" stroke-width=\"" + std::to_string(kSealWidth).substr(0, 4) + "\"";
+    if (stroke) attributes += *stroke == outline_ ? " class=\"g\"" : " stroke=\"" + SvgColor(*stroke) + "\"";
+    svg_.EndPath(attributes);
+  }
+
+ private:
+  SvgWriter& svg_;
+  std::uint32_t outline_;
+};
+
+}  // namespace
+
+QByteArray SvgOf(const render::FacetDrawing& drawing, std::string_view title) {
+  const int width = drawing.size.width(), height = drawing.size.height();
   // The picture's edges are hard, pixel for pixel; smoothed, every grid line
-  // would blur into its facets and neighbouring facets would show seams of
-  // background between them. The generator has no setting for that hint.
-  bytes.replace("<svg ", R"(<svg shape-rendering="crispEdges" )");
-  return bytes;
+  // would blur into its facets. With "Kanten glätten" the viewer smooths them.
+  SvgWriter svg(width, height, title, !drawing.smooth);
+  svg.Rect(width, height, drawing.background);
+  // Most grid lines share one colour, which the style sheet gives once.
+  const std::uint32_t outline = CommonOutline(drawing);
+  svg.Style(".g{stroke:" + SvgColor(outline) + "}");
+  // A pixel of the picture stands for the point at its coordinates, that is
+  // the centre of the square it covers.
+  const std::string_view cap = LineCapOf(drawing) == LineCap::kFlat ? "butt" : "square";
+  svg.OpenGroup(" transform=\"translate(.5 .5)\" fill=\"none\" stroke-width=\"1\" stroke-linecap=\"" +
+                std::string(cap) + "\" stroke-miterlimit=\"2\"");
+  SvgSink sink(svg, outline);
+  DrawShapes(drawing, sink, drawing.smooth);
+  svg.CloseGroup();
+  const std::string text = svg.Finish();
+  return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 }  // namespace morvanta::exports

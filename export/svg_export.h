@@ -1,12 +1,16 @@
-// A drawing as an SVG document of the picture's size in pixels.
+// A drawing as an SVG document of the picture's size in pixels, one unit a
+// pixel: the background, then a path for each facet or piece in paint
+// order, then the axes where they are not among the pieces.
 #pragma once
 
 #include <QByteArray>
+#include <string_view>
 
 #include "render/shown_scene.h"
 
 namespace morvanta::exports {
 
-QByteArray SvgOf(const render::FacetDrawing& drawing);
+// The title names the surface.
+QByteArray SvgOf(const render::FacetDrawing& drawing, std::string_view title = {});
 
 }  // namespace morvanta::exports

@@ -1,7 +1,8 @@
 #include "export/vector_drawing.h"
 
-#include <QPolygonF>
+#include <QPainterPath>
 
+#include "export/vector_shapes.h"
 #include "render/color_ramp.h"
 
 namespace morvanta::exports {
@@ -13,25 +14,37 @@ QColor ColorOf(std::uint32_t packed) {
   return QColor(c.red, c.green, c.blue);
 }
 
-// Each piece filled, then the edges of it that belong to its facet's sides
-// drawn over it: the cuts and diagonals are no grid lines.
-void PaintPieces(QPainter& painter, const std::vector<render::PicturePolygon>& pieces) {
-  QPen pen(Qt::black, 1);
-  pen.setCapStyle(Qt::SquareCap);
-  for (const render::PicturePolygon& piece : pieces) {
-    QPolygonF polygon;
-    for (const render::DevicePoint& corner : piece.corners) polygon << QPointF(corner.x, corner.y);
-    if (piece.filled) {
-      painter.setPen(Qt::NoPen);
-      painter.setBrush(QColor::fromRgb(piece.brush));
-      painter.drawPolygon(polygon);
-    }
-    pen.setColor(QColor::fromRgb(piece.pen));
-    painter.setPen(pen);
-    for (qsizetype k = 0; k < polygon.size(); ++k)
-      if (piece.outline[static_cast<std::size_t>(k)]) painter.drawLine(polygon[k], polygon[(k + 1) % polygon.size()]);
+// The paths filled and stroked by the painter.
+class PainterSink : public ShapeSink {
+ public:
+  PainterSink(QPainter& painter, LineCap cap) : painter_(painter), pen_(Qt::black, 1) {
+    pen_.setCapStyle(cap == LineCap::kFlat ? Qt::FlatCap : Qt::SquareCap);
+    pen_.setJoinStyle(Qt::MiterJoin);
+    path_.setFillRule(Qt::WindingFill);
   }
-}
+  void MoveTo(double x, double y) override { path_.moveTo(x, y); }
+  void LineTo(double x, double y) override { path_.lineTo(x, y); }
+  void Close() override { path_.closeSubpath(); }
+  bool At(double x, double y) const override {
+    return !path_.isEmpty() && path_.currentPosition() == QPointF(x, y);
+  }
+  void EndPath(std::optional<std::uint32_t> fill, std::optional<std::uint32_t> stroke, bool sealed) override {
+    if (path_.isEmpty()) return;
+    if (fill) painter_.fillPath(path_, ColorOf(*fill));
+    if (fill && sealed) painter_.strokePath(path_, QPen(ColorOf(*fill), kSealWidth));
+    if (stroke) {
+      pen_.setColor(ColorOf(*stroke));
+      painter_.strokePath(path_, pen_);
+    }
+    path_.clear();
+    path_.setFillRule(Qt::WindingFill);
+  }
+
+ private:
+  QPainter& painter_;
+  QPen pen_;
+  QPainterPath path_;
+};
 
 }  // namespace
 
@@ -40,17 +53,9 @@ void PaintVectorDrawing(QPainter& painter, const render::FacetDrawing& drawing) 
   // A pixel of the picture stands for the point at its coordinates, that is
   // the centre of the square it covers.
   painter.translate(0.5, 0.5);
-  QPen pen(Qt::black, 1);
-  pen.setJoinStyle(Qt::MiterJoin);
-  if (drawing.split) return PaintPieces(painter, drawing.pieces);
-  for (const render::DrawnFacet& facet : drawing.facets) {
-    pen.setColor(ColorOf(facet.outline));
-    painter.setPen(pen);
-    painter.setBrush(facet.filled ? QBrush(ColorOf(facet.fill)) : QBrush(Qt::NoBrush));
-    QPolygonF polygon;
-    for (const QPoint& corner : facet.corners) polygon << QPointF(corner);
-    painter.drawPolygon(polygon);
-  }
+  PainterSink sink(painter, LineCapOf(drawing));
+  // Every reader of a PDF smooths edges.
+  DrawShapes(drawing, sink, true);
 }
 
 }  // namespace morvanta::exports

@@ -1,7 +1,6 @@
-// A drawing's facets painted onto any paint device, as vector shapes: the
-// background as one rectangle, then each facet as a polygon with its fill
-// and outline, in paint order; with "Exakte Verdeckung" the pieces of the
-// facets split where they cross in their place. SVG and PDF share it.
+// A drawing painted onto any paint device as vector shapes: the background
+// as one rectangle, then the paths of vector_shapes.h in paint order. The
+// PDF paints it.
 #pragma once
 
 #include <QPainter>

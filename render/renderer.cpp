@@ -230,10 +230,18 @@ std::optional<ShownScene> Renderer::Shown() const {
   ListFacets(mesh, depthList, setup.ramp, setup.source, setup.options, drawn.backgroundColor,
              {centre.x(), centre.y()}, imageSize.width(), imageSize.height(), shading, facets);
   shown.drawing = DrawingOf(facets, imageSize, drawn.backgroundColor);
+  const DepthScene scene{&mesh, &rotated, drawn_.view.projection, drawn.sizeFactor, {centre.x(), centre.y()}};
+  for (DrawnFacet& facet : shown.drawing.facets)
+    for (std::size_t k = 0; k < 4; ++k) {
+      const MeshPoint& p = mesh.At(facet.row + kCorners[k][0], facet.column + kCorners[k][1]);
+      facet.places[k] = {centre.x() + p.x, centre.y() - p.z};
+    }
+  shown.drawing.smooth = drawn_.view.smoothEdges;
+  if (drawn_.view.axes)
+    shown.drawing.lines = AxisLines(setup.source.bounds, drawn, drawn_.view.projection, {centre.x(), centre.y()});
   if (drawn_.view.exactOcclusion) {
     shown.drawing.split = true;
-    shown.drawing.pieces = SplitCrossingFacets(
-        facets, {&mesh, &rotated, drawn_.view.projection, drawn.sizeFactor, {centre.x(), centre.y()}});
+    shown.drawing.pieces = SplitCrossingFacets(facets, scene, shown.drawing.lines);
   }
   shown.facetColors = FacetColors(mesh, shown.drawing, setup, drawn.backgroundColor, shading);
   return shown;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "render/depth_list.h"
+#include "render/depth_painter.h"
 #include "render/facet_list.h"
 #include "render/surface_mesh.h"
 #include "render/vector_split.h"
@@ -26,6 +27,7 @@ struct DrawnFacet {
   bool filled;                   // false with "nur Gitter": the outline alone
   std::uint32_t fill;            // packed colours, red in the low byte
   std::uint32_t outline;
+  std::array<DevicePoint, 4> places{};  // the corners before rounding
 };
 
 struct FacetDrawing {
@@ -35,7 +37,9 @@ struct FacetDrawing {
   // "Exakte Verdeckung": the facets split where they cross, painted in place
   // of the facets.
   bool split = false;
-  std::vector<PicturePolygon> pieces;
+  std::vector<PicturePolygon> pieces{};  // with the lines among them
+  std::vector<SceneLine> lines{};        // "Achsen", over the facets where they are not split
+  bool smooth = false;                 // "Kanten glätten"
 };
 
 struct ShownScene {

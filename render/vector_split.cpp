@@ -77,17 +77,54 @@ void SplitPiece(const Piece& piece, const Plane& plane, Piece& positive, Piece& 
   }
 }
 
+// A piece of a line beside the facets.
+struct Segment {
+  Point a, b;
+  std::uint32_t pixel;
+};
+
 struct Node {
   Plane plane;
   std::vector<Piece> inPlane;
+  // The lines in the plane show over the facets in it, as a line shows
+  // where nothing is nearer than it. In a leaf, which has no plane, all of
+  // its lines.
+  std::vector<Segment> lines;
   std::unique_ptr<Node> positive, negative;
 };
 
-// The tree over the pieces; the first piece's plane splits the rest.
-std::unique_ptr<Node> Build(std::vector<Piece> pieces) {
-  if (pieces.empty()) return nullptr;
+// The lines on either side of a plane, cut where they pass through it.
+void SortLines(std::vector<Segment>& lines, Node& node, std::vector<Segment>& positive, std::vector<Segment>& negative) {
+  for (const Segment& line : lines) {
+    const double da = node.plane.At(line.a), db = node.plane.At(line.b);
+    if (std::fabs(da) <= kOnPlane && std::fabs(db) <= kOnPlane) {
+      node.lines.push_back(line);
+    } else if (da >= -kOnPlane && db >= -kOnPlane) {
+      positive.push_back(line);
+    } else if (da <= kOnPlane && db <= kOnPlane) {
+      negative.push_back(line);
+    } else {
+      const double t = da / (da - db);
+      const Point cut{line.a.x + t * (line.b.x - line.a.x), line.a.y + t * (line.b.y - line.a.y),
+                      line.a.d + t * (line.b.d - line.a.d)};
+      (da > 0 ? positive : negative).push_back({line.a, cut, line.pixel});
+      (db > 0 ? positive : negative).push_back({cut, line.b, line.pixel});
+    }
+  }
+  lines.clear();
+}
+
+// The tree over the pieces and lines; the first piece's plane splits the rest.
+std::unique_ptr<Node> Build(std::vector<Piece> pieces, std::vector<Segment> lines) {
+  if (pieces.empty() && lines.empty()) return nullptr;
   auto node = std::make_unique<Node>();
+  if (pieces.empty()) {
+    node->lines = std::move(lines);
+    return node;
+  }
   node->plane = pieces.front().plane;
+  std::vector<Segment> positiveLines, negativeLines;
+  SortLines(lines, *node, positiveLines, negativeLines);
   std::vector<Piece> positive, negative;
   for (Piece& piece : pieces) {
     double low = 0, high = 0;
@@ -110,8 +147,8 @@ std::unique_ptr<Node> Build(std::vector<Piece> pieces) {
     }
   }
   pieces.clear();
-  node->positive = Build(std::move(positive));
-  node->negative = Build(std::move(negative));
+  node->positive = Build(std::move(positive), std::move(positiveLines));
+  node->negative = Build(std::move(negative), std::move(negativeLines));
   return node;
 }
 
@@ -127,20 +164,25 @@ void Collect(const Node* node, const std::vector<PaintedFacet>& facets, std::vec
     polygon.brush = facet.brush;
     polygon.pen = facet.pen;
     polygon.filled = facet.filled;
+    polygon.facet = piece.facet;
     for (std::size_t k = 0; k < piece.corners.size(); ++k) {
       polygon.corners.push_back({piece.corners[k].x, piece.corners[k].y});
       // A side two facets share is drawn with both: the one painted last
       // may be either.
       polygon.outline.push_back(piece.side[k] >= 0);
+      polygon.border.push_back(piece.side[k] >= 0 && facet.across[piece.side[k]] < 0);
     }
     out.push_back(std::move(polygon));
   }
+  for (const Segment& line : node->lines)
+    out.push_back({{{line.a.x, line.a.y}, {line.b.x, line.b.y}}, {true, false}, line.pixel, line.pixel, false});
   Collect(positiveFar ? node->negative.get() : node->positive.get(), facets, out);
 }
 
 }  // namespace
 
-std::vector<PicturePolygon> SplitCrossingFacets(const std::vector<PaintedFacet>& facets, const DepthScene& scene) {
+std::vector<PicturePolygon> SplitCrossingFacets(const std::vector<PaintedFacet>& facets, const DepthScene& scene,
+                                                const std::vector<SceneLine>& lines) {
   // The key in pixels: near the origin a step in depth moves it as much as
   // the same step across the picture, so the tolerances mean the same.
   const double keyScale =
@@ -160,8 +202,12 @@ std::vector<PicturePolygon> SplitCrossingFacets(const std::vector<PaintedFacet>&
       if (piece.plane.a != 0 || piece.plane.b != 0 || piece.plane.c != 0) pieces.push_back(std::move(piece));
     }
   }
+  std::vector<Segment> segments;
+  for (const SceneLine& line : lines)
+    segments.push_back({{line.a.x, line.a.y, line.depthA * keyScale}, {line.b.x, line.b.y, line.depthB * keyScale},
+                        line.pixel});
   std::vector<PicturePolygon> polygons;
-  Collect(Build(std::move(pieces)).get(), facets, polygons);
+  Collect(Build(std::move(pieces), std::move(segments)).get(), facets, polygons);
   return polygons;
 }
 

@@ -13,12 +13,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "render/depth_painter.h"
 #include "render/facet_parts.h"
 #include "render/span_raster.h"
 
 namespace morvanta::render {
 
-// A convex piece of a facet, in paint order.
+// A convex piece of a facet, in paint order, or a piece of a line beside the
+// facets (an axis): two corners, its one edge outlined, not filled.
 struct PicturePolygon {
   std::vector<DevicePoint> corners;  // pixel positions, not rounded
   // For the edge from corner k to corner k + 1: whether it is part of a
@@ -26,11 +28,18 @@ struct PicturePolygon {
   std::vector<bool> outline;
   std::uint32_t brush = 0, pen = 0;  // pixels (0xFFRRGGBB)
   bool filled = true;
+  int facet = -1;  // the facet's place in the painter's order; -1 for a line
+  // For each edge: whether it lies on a side of the facet that no other
+  // facet shares, the surface's border.
+  std::vector<bool> border{};
 };
 
 // The facets (in the painter's order) as pieces that do not cross, each
-// with the colours of its facet. A facet that has no plane (its corners on
-// one line in space) covers nothing and leaves no piece.
-std::vector<PicturePolygon> SplitCrossingFacets(const std::vector<PaintedFacet>& facets, const DepthScene& scene);
+// with the colours of its facet, and the lines cut where they pass through a
+// facet, among them in their place, so the facets in front hide them. A
+// facet that has no plane (its corners on one line in space) covers nothing
+// and leaves no piece.
+std::vector<PicturePolygon> SplitCrossingFacets(const std::vector<PaintedFacet>& facets, const DepthScene& scene,
+                                                const std::vector<SceneLine>& lines = {});
 
 }  // namespace morvanta::render

@@ -2,6 +2,8 @@
 // again, bad files refused without a trace, the question before a changed
 // surface is closed, files dropped on the window, and exports of what it
 // shows.
+#include <QComboBox>
+#include <QLabel>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -15,6 +17,8 @@
 
 #include "app/german_texts.h"
 #include "catalogue/catalogue.h"
+#include "render/apply_record.h"
+#include "render/scene.h"
 #include "render/surface_values.h"
 #include "window_fixture.h"
 
@@ -287,6 +291,69 @@ class SurfaceFilesTest : public QObject {
     QVERIFY(window->form->Files().ExportTo(folder.filePath("wave.gif")));
     QImageReader gif(folder.filePath("wave.gif"));
     QCOMPARE(gif.imageCount(), 6);
+  }
+
+  // "Bild exportieren" offers a background and a size beside the name: at
+  // 2x the picture is drawn at that size (as a headless drawing on a panel
+  // twice the size and at twice the scale, grid lines a pixel wide), and
+  // transparent it has no background at all.
+  void thePictureExportOffersBackgroundAndSize() {
+    Choose(window->CB3, "Torus (02)");
+    OnNextDialog([this](QWidget* dialog) {
+      auto* files = qobject_cast<QFileDialog*>(dialog);
+      if (!files) qFatal("not a file dialog");
+      auto* background = files->findChild<QComboBox*>("ExportBackground");
+      auto* size = files->findChild<QComboBox*>("ExportSize");
+      if (!background || !size) qFatal("no background or size to choose");
+      background->setCurrentIndex(background->findText("durchsichtig (PNG)"));
+      size->setCurrentIndex(size->findText(QString::fromUtf8("2034 × 1052 (Zeichenfläche × 2)")));
+      files->selectFile(folder.filePath("large.png"));
+      static_cast<QDialog*>(files)->accept();
+    });
+    Find<QAction>(*window->form, "ExportPictureAction")->trigger();
+    const QImage large(folder.filePath("large.png"));
+    QCOMPARE(large.size(), QSize(2034, 1052));
+    QVERIFY(large.hasAlphaChannel());
+    QCOMPARE(qAlpha(large.pixel(0, 0)), 0);
+
+    render::Scene headless(QSize(2 * 1017 + 1, 2 * 526 + 1));
+    render::ApplyRecord(catalogue::Example(2), headless.values, headless.renderer.settings);
+    headless.ReadSceneSettings();
+    headless.renderer.settings.sizeFactor *= 2;
+    headless.RenderScene();
+    const QImage drawn = headless.renderer.picture;
+    long covered = 0, same = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+      for (int x = 0; x < drawn.width(); ++x) {
+        if (qAlpha(large.pixel(x, y)) != 255) continue;
+        ++covered;
+        same += (large.pixel(x, y) & 0xFFFFFF) == (drawn.pixel(x, y) & 0xFFFFFF);
+      }
+    QVERIFY(covered > 100000);
+    QCOMPARE(same, covered);
+
+    // A colour for a drawing: its background is drawn in it.
+    QVERIFY(window->form->Files().ExportTo(folder.filePath("black.svg"), {{exports::PictureBackground::kColor, 0}, 1}));
+    QVERIFY(ReadAll(folder.filePath("black.svg")).contains(R"(<rect width="1017" height="526" fill="#000000"/>)"));
+  }
+
+  // "Netz exportieren" notes when the mesh is no closed solid: the wave is
+  // open along its 4 x 30 border edges, the torus closed.
+  void theMeshExportSaysWhatTheMeshIs() {
+    const QString open = QString::fromUtf8(
+        "Hinweis: Das Netz ist offen (120 Randkanten). Ein 3D-Drucker braucht einen geschlossenen Körper.");
+    for (const auto& [example, note] :
+         {std::pair{QString::fromUtf8("Wellenfläche (01)"), open}, std::pair{QString("Torus (02)"), QString()}}) {
+      Choose(window->CB3, example);
+      QString shown = "none";
+      OnNextDialog([&](QWidget* dialog) {
+        const auto* label = dialog->findChild<QLabel*>("MeshNote");
+        shown = label ? label->text() : QString();
+        qobject_cast<QFileDialog*>(dialog)->reject();
+      });
+      Find<QAction>(*window->form, "ExportMeshAction")->trigger();
+      QCOMPARE(shown, note);
+    }
   }
 
   void aLongAnimationCanBeStopped() {

@@ -40,6 +40,12 @@ const View kViews[] = {
      }},
     {"a wave of 30 x 30", 1, {}},
     {"Enneper's surface", 113, {}},
+    {"the torus with axes", 2, [](render::ControlValues& v) { v.view.axes = true; }},
+    {"the Klein bottle with axes, exact occlusion", 43,
+     [](render::ControlValues& v) {
+       v.view.axes = true;
+       v.view.exactOcclusion = true;
+     }},
     {"a 60 x 60 sphere in cavalier view", 73,
      [](render::ControlValues& v) {
        v.spins[0] = v.spins[1] = 60;
@@ -92,11 +98,111 @@ TEST(SvgExport, WithExactOcclusionShowsWhereTheFacetsCross) {
 TEST(SvgExport, IsSmallAndHoldsShapesOnly) {
   const render::Scene torus = DrawnExample(2);
   const QByteArray svg = SvgOf(torus.renderer.Shown()->drawing);
-  EXPECT_LT(svg.size(), 600'000);
+  EXPECT_LT(svg.size(), 200'000);
   EXPECT_FALSE(svg.contains("<text"));
   // The background, then one shape per facet.
   EXPECT_EQ(svg.count("<rect"), 1);
   EXPECT_EQ(svg.count("<path"), 36 * 36);
+}
+
+// The axes' pixels of the picture: where it differs from the same drawing
+// without them.
+long AxisPixelsShown(const QImage& withAxes, const QImage& without, const QImage& rasterised) {
+  long axis = 0, shown = 0;
+  for (int y = 0; y < withAxes.height(); ++y)
+    for (int x = 0; x < withAxes.width(); ++x) {
+      const QRgb wanted = withAxes.pixel(x, y) & 0xFFFFFF;
+      if ((without.pixel(x, y) & 0xFFFFFF) == wanted) continue;
+      ++axis;
+      // Within a pixel: the rasterised line may fall beside the painted one.
+      bool near = false;
+      for (int dy = -1; dy <= 1 && !near; ++dy)
+        for (int dx = -1; dx <= 1 && !near; ++dx)
+          near = rasterised.valid(x + dx, y + dy) && (rasterised.pixel(x + dx, y + dy) & 0xFFFFFF) == wanted;
+      shown += near;
+    }
+  EXPECT_GT(axis, 300);
+  return axis == 0 ? 0 : shown * 100 / axis;
+}
+
+// The axes as the picture shows them, hidden behind the surface where
+// occlusion is exact: rasterised, the SVG and the PDF have the picture's
+// axis pixels where it has them, and none of them where the surface hides
+// them.
+TEST(VectorExport, DrawsTheAxesAsThePictureDoes) {
+  QTemporaryDir folder;
+  for (bool exact : {false, true}) {
+    SCOPED_TRACE(exact ? "exact occlusion" : "painter's order");
+    const auto view = [&](bool axes) {
+      return [=](render::ControlValues& v) {
+        v.view.axes = axes;
+        v.view.exactOcclusion = exact;
+      };
+    };
+    const render::Scene with = DrawnExample(2, render::kDesignPanel, view(true));
+    const render::Scene without = DrawnExample(2, render::kDesignPanel, view(false));
+    const render::FacetDrawing drawing = with.renderer.Shown()->drawing;
+    RunReader("rsvg-convert", {"--format=png", "--output", folder.filePath("svg.png"),
+                               Save(folder, "drawing.svg", SvgOf(drawing))});
+    RunReader("pdftoppm", {"-r", "72", "-png", "-singlefile", Save(folder, "drawing.pdf", PdfOf(drawing)),
+                           folder.filePath("pdf")});
+    for (const char* file : {"svg.png", "pdf.png"}) {
+      SCOPED_TRACE(file);
+      const QImage rasterised = QImage(folder.filePath(file)).convertToFormat(QImage::Format_RGB32);
+      ASSERT_EQ(rasterised.size(), with.renderer.picture.size());
+      EXPECT_GE(AxisPixelsShown(with.renderer.picture, without.renderer.picture, rasterised), 80);
+      // Hidden: no pixel of an axis colour farther than a pixel from the
+      // picture's axes, as there would be on the surface where it hides them.
+      const auto axisNear = [&](int x, int y) {
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx)
+            if (with.renderer.picture.valid(x + dx, y + dy) &&
+                with.renderer.picture.pixel(x + dx, y + dy) != without.renderer.picture.pixel(x + dx, y + dy))
+              return true;
+        return false;
+      };
+      long hidden = 0;
+      for (int y = 0; y < rasterised.height(); ++y)
+        for (int x = 0; x < rasterised.width(); ++x) {
+          const QRgb p = rasterised.pixel(x, y) & 0xFFFFFF;
+          hidden += (p == 0xAA0000 || p == 0x007800 || p == 0x0000BE) && !axisNear(x, y);
+        }
+      EXPECT_LT(hidden, 20);
+    }
+  }
+}
+
+// Zoomed, a vector file shows its shapes as they are, not the pixel grid:
+// corners keep fractions of a pixel, the root states its size and the
+// surface's name, and with "Kanten glätten" viewers smooth the edges.
+TEST(SvgExport, KeepsFractionsSizeAndTitle) {
+  const render::Scene torus = DrawnExample(2);
+  const QByteArray svg = SvgOf(torus.renderer.Shown()->drawing, "x = u & v");
+  const QString text = QString::fromUtf8(svg);
+  const QRegularExpression fraction(R"(\d\.\d)");
+  EXPECT_GT(text.count(fraction), 36 * 36);
+  EXPECT_TRUE(svg.contains(R"(width="1017" height="526" viewBox="0 0 1017 526")"));
+  EXPECT_TRUE(svg.contains("<title>x = u &amp; v</title>"));
+  EXPECT_TRUE(svg.contains(R"(shape-rendering="crispEdges")"));
+  const render::Scene smooth =
+      DrawnExample(2, render::kDesignPanel, [](render::ControlValues& v) { v.view.smoothEdges = true; });
+  EXPECT_FALSE(SvgOf(smooth.renderer.Shown()->drawing).contains("crispEdges"));
+}
+
+// The exact Klein bottle is some 40,000 pieces; each costs a few dozen bytes.
+TEST(SvgExport, ExactOcclusionStaysCompact) {
+  const render::Scene klein =
+      DrawnExample(43, render::kDesignPanel, [](render::ControlValues& v) { v.view.exactOcclusion = true; });
+  EXPECT_LT(SvgOf(klein.renderer.Shown()->drawing).size(), 2'000'000);
+}
+
+TEST(PdfExport, CarriesTheSurfaceName) {
+  QTemporaryDir folder;
+  const render::Scene torus = DrawnExample(2);
+  const QString info = RunReader("pdfinfo", {Save(folder, "drawing.pdf", PdfOf(torus.renderer.Shown()->drawing,
+                                                                                "x = cos(u)"))});
+  EXPECT_TRUE(info.contains(QRegularExpression("^Title: +x = cos\\(u\\)$", QRegularExpression::MultilineOption)))
+      << info.toStdString();
 }
 
 TEST(PdfExport, RasterisedItShowsThePicture) {

@@ -1,0 +1,14 @@
+// "Netz exportieren": a note at the foot of the file dialog when the mesh
+// is no closed solid, which a printer needs.
+#pragma once
+
+#include <QString>
+
+class QFileDialog;
+
+namespace morvanta::app {
+
+// The note as a label named "MeshNote"; nothing for an empty note.
+void AddMeshNote(QFileDialog& dialog, const QString& note);
+
+}  // namespace morvanta::app

@@ -1,0 +1,49 @@
+#include "app/picture_export_choice.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
+
+namespace morvanta::app {
+
+namespace {
+
+struct BackgroundItem {
+  const char* text;
+  exports::PictureBackground background;
+};
+const BackgroundItem kBackgrounds[] = {
+    {"wie angezeigt", {}},
+    {"weiß", {exports::PictureBackground::kColor, 0xFFFFFF}},
+    {"schwarz", {exports::PictureBackground::kColor, 0}},
+    {"durchsichtig (PNG)", {exports::PictureBackground::kTransparent, 0}},
+};
+constexpr int kScales[] = {1, 2, 4};
+
+}  // namespace
+
+void PictureExportControls::AddTo(QFileDialog& dialog, QSize area) {
+  auto* layout = qobject_cast<QGridLayout*>(dialog.layout());
+  if (!layout) return;
+  background_ = new QComboBox(&dialog);
+  background_->setObjectName("ExportBackground");
+  for (const BackgroundItem& item : kBackgrounds) background_->addItem(QString::fromUtf8(item.text));
+  size_ = new QComboBox(&dialog);
+  size_->setObjectName("ExportSize");
+  for (int scale : kScales)
+    size_->addItem(QString::fromUtf8("%1 × %2 (Zeichenfläche × %3)")
+                       .arg(area.width() * scale)
+                       .arg(area.height() * scale)
+                       .arg(scale));
+  const int row = layout->rowCount();
+  layout->addWidget(new QLabel("Hintergrund:", &dialog), row, 0);
+  layout->addWidget(background_, row, 1);
+  layout->addWidget(new QLabel(QString::fromUtf8("Größe (PNG):"), &dialog), row + 1, 0);
+  layout->addWidget(size_, row + 1, 1);
+  QObject::connect(&dialog, &QDialog::accepted, &dialog, [this] {
+    choice_ = {kBackgrounds[background_->currentIndex()].background, kScales[size_->currentIndex()]};
+  });
+}
+
+}  // namespace morvanta::app
