@@ -12,23 +12,23 @@ namespace morvanta::app {
 void Tform3d::Abspielen() {
   const render::TimeStep step = renderer_.AdvanceTime(ViewNow());
   L17->setText(QString::number(step.timeIndex));
-  MalP->update(step.changed);
+  MalP->ShowChanged(step.changed);
   ShowTimeStep();
 }
 
 void Tform3d::S10c() {
-  render::SceneSettings& settings = renderer_.settings;
+  const render::SceneSettings& settings = renderer_.Settings();
   if (Timer1->isActive()) {
     Timer1->stop();
     // The picture and the caption stay; the next start continues from step 0.
-    settings.timeIndex = 0;
+    renderer_.SetTimeIndex(0);
     HideTimeStep();
   } else if (settings.usesTime) {
     // From the last step a new run shows step 0 first.
     if (settings.timeIndex == settings.tRange.count) {
-      settings.timeIndex = 0;
+      renderer_.SetTimeIndex(0);
       L17->setText("0");
-      MalP->update(renderer_.RenderScene(ViewNow()));
+      MalP->ShowChanged(renderer_.RenderScene(ViewNow()));
       ShowTimeStep();
     }
     Timer1->start();
@@ -37,7 +37,7 @@ void Tform3d::S10c() {
 
 void Tform3d::S4c() {
   Timer1->stop();
-  if (renderer_.settings.usesTime) Abspielen();
+  if (renderer_.Settings().usesTime) Abspielen();
 }
 
 void Tform3d::S9C() { ToggleRotation(1); }

@@ -54,7 +54,7 @@ void Tform3d::FillControls(const catalogue::ExampleRecord& record) {
     SpinField(j)->setValue(spins[j - 1]);
   }
   SetItemIndex(*v7, record.projection);
-  renderer_.settings.sizeFactor = record.scale;
+  renderer_.SetScale(record.scale);
   rx2->setValue(record.period);
   SetItemIndex(*v8, record.coloring);
   SetItemIndex(*CB4, record.scheme);

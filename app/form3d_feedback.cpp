@@ -37,7 +37,7 @@ void Tform3d::ShowFieldMarks(std::optional<term::FaultKind> fault) {
 }
 
 void Tform3d::ShowTimeStep() {
-  const render::SceneSettings& settings = renderer_.settings;
+  const render::SceneSettings& settings = renderer_.Settings();
   if (!settings.valid || !settings.usesTime) return HideTimeStep();
   // The drawing left the t it drew with in the range's current value.
   feedbackLine_->SetTimeStep(QString::fromUtf8("t = %1 (Schritt %2 von %3)")

@@ -19,6 +19,7 @@
 #include "app/open_list.h"
 #include "app/panel.h"
 #include "app/spin_edit.h"
+#include "render_qt/pixel_geometry.h"
 
 namespace morvanta::app {
 
@@ -28,7 +29,7 @@ void Tform3d::FormShow() {
   // The bitmap exists already: laying out the drawing panel made it (NeuG).
   const render::ViewValues start;
   SetItemIndex(*v7, start.projection);
-  renderer_.settings.sizeFactor = render::kStartScale;
+  renderer_.SetScale(render::kStartScale);
   SetItemIndex(*v8, start.coloring);
   SetItemIndex(*CB4, start.colorScheme);
   updatingControls = false;
@@ -46,11 +47,10 @@ void Tform3d::StaS() {
   Timer1->stop();
   std::optional<term::FaultKind> fault;
   try {
-    const render::ControlValues values = ControlsNow();
-    const render::ReadResult read = renderer_.ReadSceneSettings(values);
-    if (read.timer1Interval) Timer1->start(*read.timer1Interval);
     // Draws nothing when the read failed.
-    MalP->update(renderer_.RenderScene(values.view));
+    const render::Redraw redraw = renderer_.ReadAndDraw(ControlsNow());
+    if (redraw.read.timer1Interval) Timer1->start(*redraw.read.timer1Interval);
+    MalP->ShowChanged(redraw.changed);
   } catch (const term::TermFault& caught) {
     // The read stopped half-way and left valid false, so nothing draws from
     // the half-read settings until a read succeeds.
@@ -76,7 +76,7 @@ void Tform3d::ReadAfterWaitingKeys() {
 }
 
 void Tform3d::NeuG() {
-  MalP->setGeometry(renderer_.ResizeDrawingPanel(P1->width(), P1->height()));
+  MalP->setGeometry(render_qt::RectOf(renderer_.ResizeDrawingPanel(P1->width(), P1->height())));
   // The picture is gone: the panel shows until the read below draws.
   MalP->update();
   StaS();
@@ -85,12 +85,12 @@ void Tform3d::NeuG() {
 void Tform3d::NeW(QObject* Sender) {
   if (Sender == r4 || Sender == r5 || Sender == r6) {
     renderer_.ReadAngles(ControlsNow());
-    MalP->update(renderer_.RenderScene(ViewNow()));
+    MalP->ShowChanged(renderer_.RenderScene(ViewNow()));
   } else if (Sender == rx2) {
     // A new speed for a running animation, without a redraw.
     Timer1->setInterval(static_cast<int>(std::nearbyint(rx2->value())));
   } else {
-    MalP->update(renderer_.RenderScene(ViewNow()));
+    MalP->ShowChanged(renderer_.RenderScene(ViewNow()));
   }
 }
 
@@ -102,15 +102,16 @@ void Tform3d::CB1C() {
 }
 
 void Tform3d::S1C(QObject* Sender) {
-  double& sizeFactor = renderer_.settings.sizeFactor;
+  double sizeFactor = renderer_.Settings().sizeFactor;
   if (Sender == S2 || Sender == M14) sizeFactor /= 1.05;
   if (Sender == S1 || Sender == M13) sizeFactor *= 1.05;
+  renderer_.SetScale(sizeFactor);
   ShowSizeFactor(1);
-  MalP->update(renderer_.RenderScene(ViewNow()));
+  MalP->ShowChanged(renderer_.RenderScene(ViewNow()));
 }
 
 void Tform3d::ShowSizeFactor(int decimals) {
-  L9->setText(FormatNumber(renderer_.settings.sizeFactor, decimals));
+  L9->setText(FormatNumber(renderer_.Settings().sizeFactor, decimals));
   // The caption grows with its text, as far as the row leaves room.
   L9->adjustSize();
 }

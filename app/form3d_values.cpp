@@ -18,7 +18,7 @@ render::ControlValues Tform3d::ControlsNow() const {
     values.spins[n - 1] = SpinField(n)->value();
   }
   values.speed = rx2->value();
-  values.timeIndexCaption = L17->text().toStdString();
+  values.timeIndex = L17->text().toInt();
   values.view = ViewNow();
   values.blackBackground = CB1->isChecked();
   return values;

@@ -13,13 +13,13 @@
 #include "app/file_messages.h"
 #include "app/form3d.h"
 #include "export/whole_file.h"
-#include "render/surface_values.h"
+#include "document/surface_values.h"
 
 namespace morvanta::app {
 
 bool Tform3d::OpenSurface(const QString& path) {
   const catalogue::ParsedSurface parsed =
-      catalogue::ReadSurfaceFile(QFile::encodeName(path).toStdString(), render::SurfaceFileLimits());
+      catalogue::ReadSurfaceFile(QFile::encodeName(path).toStdString(), document::SurfaceFileLimits());
   if (parsed.error) {
     QMessageBox::warning(this, windowTitle(), SurfaceFileMessage(path, *parsed.error));
     return false;
@@ -32,8 +32,8 @@ bool Tform3d::OpenSurface(const QString& path) {
   CB1->setChecked(surface.blackBackground);
   CB6->setChecked(surface.gridOnly);
   render::ControlValues opened;
-  render::SceneSettings unused;
-  render::ApplySurface(surface, opened, unused);
+  double unused;
+  document::ApplySurface(surface, opened, unused);
   SetViewMenu(opened.view);
   L17->setText(QString::number(surface.timeStep));
   // The surface is no longer the example last chosen.
@@ -54,7 +54,7 @@ bool Tform3d::SaveSurface(const QString& path) {
 }
 
 catalogue::SurfaceFile Tform3d::SurfaceNow() const {
-  return render::SurfaceOf(ControlsNow(), renderer_.settings.sizeFactor);
+  return document::SurfaceOf(ControlsNow(), renderer_.Settings().sizeFactor);
 }
 
 void Tform3d::KeepSurface() { keptSurface_ = SurfaceNow(); }

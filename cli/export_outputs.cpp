@@ -14,7 +14,7 @@ namespace {
 
 bool WriteAll(QIODevice& device, const QByteArray& bytes) { return device.write(bytes) == bytes.size(); }
 
-bool WriteStill(exports::Format format, const render::Scene& scene, QIODevice& device) {
+bool WriteStill(exports::Format format, const document::Scene& scene, QIODevice& device) {
   const render::ControlValues& values = scene.values;
   const std::optional<QByteArray> bytes =
       exports::ExportStill(format, scene.renderer, {values.edits[0], values.edits[1], values.edits[2]});
@@ -33,17 +33,27 @@ void ShowProgress(int done, int count) {
 
 }  // namespace
 
-bool WriteSvg(const render::Scene& scene, QIODevice& device) { return WriteStill(exports::Format::kSvg, scene, device); }
+bool WriteSvg(const document::Scene& scene, QIODevice& device) {
+  return WriteStill(exports::Format::kSvg, scene, device);
+}
 
-bool WritePdf(const render::Scene& scene, QIODevice& device) { return WriteStill(exports::Format::kPdf, scene, device); }
+bool WritePdf(const document::Scene& scene, QIODevice& device) {
+  return WriteStill(exports::Format::kPdf, scene, device);
+}
 
-bool WriteObj(const render::Scene& scene, QIODevice& device) { return WriteStill(exports::Format::kObj, scene, device); }
+bool WriteObj(const document::Scene& scene, QIODevice& device) {
+  return WriteStill(exports::Format::kObj, scene, device);
+}
 
-bool WriteStl(const render::Scene& scene, QIODevice& device) { return WriteStill(exports::Format::kStl, scene, device); }
+bool WriteStl(const document::Scene& scene, QIODevice& device) {
+  return WriteStill(exports::Format::kStl, scene, device);
+}
 
-bool WritePly(const render::Scene& scene, QIODevice& device) { return WriteStill(exports::Format::kPly, scene, device); }
+bool WritePly(const document::Scene& scene, QIODevice& device) {
+  return WriteStill(exports::Format::kPly, scene, device);
+}
 
-bool WriteGif(const render::Scene& scene, QIODevice& device) {
+bool WriteGif(const document::Scene& scene, QIODevice& device) {
   std::optional<exports::AnimationExport> animation = exports::AnimationExport::Start(scene.renderer, scene.values);
   if (!animation) return false;
   while (!animation->Done()) {

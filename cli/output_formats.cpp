@@ -8,14 +8,15 @@
 
 #include "cli/arguments.h"
 #include "cli/export_outputs.h"
+#include "render_qt/image_view.h"
 
 namespace morvanta::cli {
 
 namespace {
 
-bool WritePng(const render::Scene& scene, QIODevice& device) {
+bool WritePng(const document::Scene& scene, QIODevice& device) {
   QImageWriter writer(&device, "png");
-  return writer.write(scene.renderer.picture);
+  return writer.write(render_qt::ImageOf(scene.renderer.Picture()));
 }
 
 const OutputFormat kOutputFormats[] = {
@@ -52,7 +53,7 @@ const OutputFormat& FormatOf(std::string_view path) {
                    known + ", or '-' for PNG on standard output");
 }
 
-void WriteOutput(const render::Scene& scene, const std::string& path) {
+void WriteOutput(const document::Scene& scene, const std::string& path) {
   const OutputFormat& format = FormatOf(path);
   QFile file;
   bool opened;

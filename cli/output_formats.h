@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "render/scene.h"
+#include "document/scene.h"
 
 class QIODevice;
 
@@ -16,7 +16,7 @@ struct OutputFormat {
   std::string_view extension;    // ".png", matched ignoring case
   std::string_view description;  // for render --help
   // Writes what the scene drew last; false when the device refused.
-  bool (*write)(const render::Scene& scene, QIODevice& device);
+  bool (*write)(const document::Scene& scene, QIODevice& device);
 };
 
 std::span<const OutputFormat> OutputFormats();
@@ -27,6 +27,6 @@ const OutputFormat& FormatOf(std::string_view path);
 
 // Writes to the path ("-" for standard output); throws std::runtime_error
 // "cannot write PATH: REASON", with the system's reason.
-void WriteOutput(const render::Scene& scene, const std::string& path);
+void WriteOutput(const document::Scene& scene, const std::string& path);
 
 }  // namespace morvanta::cli

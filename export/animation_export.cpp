@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "render_qt/image_view.h"
+#include "render_qt/pixel_geometry.h"
+
 namespace morvanta::exports {
 
 namespace {
@@ -18,15 +21,15 @@ double Turned(double degrees) {
 
 std::optional<AnimationExport> AnimationExport::Start(const render::Renderer& renderer,
                                                       const render::ControlValues& values) {
-  if (!renderer.settings.valid) return std::nullopt;
+  if (!renderer.Settings().valid) return std::nullopt;
   return AnimationExport(renderer, values);
 }
 
 AnimationExport::AnimationExport(const render::Renderer& renderer, const render::ControlValues& values)
-    : frames_(renderer), values_(values), turning_(!renderer.settings.usesTime) {
-  frameCount_ = turning_ ? static_cast<int>(360 / render::kTurnStep) : renderer.settings.tRange.count + 1;
+    : frames_(renderer), values_(values), turning_(!renderer.Settings().usesTime) {
+  frameCount_ = turning_ ? static_cast<int>(360 / render::kTurnStep) : renderer.Settings().tRange.count + 1;
   delay_ = DelayOf(turning_ ? render::kTurnInterval : values.speed);
-  writer_ = std::make_unique<GifWriter>(renderer.imageSize);
+  writer_ = std::make_unique<GifWriter>(render_qt::SizeOf(renderer.ImageSize()));
 }
 
 int AnimationExport::DelayOf(double milliseconds) {
@@ -39,10 +42,10 @@ void AnimationExport::Next() {
     if (framesDone_ > 0) values_.spins[5] = Turned(values_.spins[5]);
     frames_.ReadAngles(values_);
   } else {
-    frames_.settings.timeIndex = static_cast<std::uint16_t>(framesDone_);
+    frames_.SetTimeIndex(framesDone_);
   }
   frames_.RenderScene(values_.view);
-  writer_->AddFrame(frames_.picture, delay_);
+  writer_->AddFrame(render_qt::ImageOf(frames_.Picture()), delay_);
   ++framesDone_;
 }
 

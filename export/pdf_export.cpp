@@ -5,6 +5,7 @@
 #include <QPdfWriter>
 
 #include "export/vector_drawing.h"
+#include "render_qt/pixel_geometry.h"
 
 namespace morvanta::exports {
 
@@ -16,7 +17,7 @@ QByteArray PdfOf(const render::FacetDrawing& drawing) {
     QPdfWriter pdf(&buffer);
     pdf.setCreator("Morvanta");
     pdf.setResolution(72);
-    pdf.setPageLayout(QPageLayout(QPageSize(QSizeF(drawing.size), QPageSize::Point, QString(), QPageSize::ExactMatch), QPageLayout::Portrait,
+    pdf.setPageLayout(QPageLayout(QPageSize(QSizeF(render_qt::SizeOf(drawing.size)), QPageSize::Point, QString(), QPageSize::ExactMatch), QPageLayout::Portrait,
                                   QMarginsF(0, 0, 0, 0)));
     QPainter painter(&pdf);
     PaintVectorDrawing(painter, drawing);

@@ -8,6 +8,7 @@
 #include "export/stl_export.h"
 #include "export/svg_export.h"
 #include "export/surface_model.h"
+#include "render_qt/image_view.h"
 
 namespace morvanta::exports {
 
@@ -25,10 +26,10 @@ QByteArray PngOf(const QImage& picture) {
 
 std::optional<QByteArray> ExportStill(Format format, const render::Renderer& renderer,
                                       const std::array<std::string, 3>& formulas) {
-  const std::optional<render::ShownScene> shown = renderer.Shown();
+  const std::optional<render::ShownScene> shown = renderer.ResampleShown();
   if (!shown) return std::nullopt;
   switch (format) {
-    case Format::kPng: return PngOf(renderer.picture);
+    case Format::kPng: return PngOf(render_qt::ImageOf(renderer.Picture()));
     case Format::kSvg: return SvgOf(shown->drawing);
     case Format::kPdf: return PdfOf(shown->drawing);
     case Format::kObj: return ObjOf(BuildSurfaceModel(*shown, formulas));

@@ -4,6 +4,7 @@
 #include <QSvgGenerator>
 
 #include "export/vector_drawing.h"
+#include "render_qt/pixel_geometry.h"
 
 namespace morvanta::exports {
 
@@ -15,7 +16,7 @@ QByteArray SvgOf(const render::FacetDrawing& drawing) {
   // Without a size the document has no width and height in millimetres,
   // which readers would round to other pixels: its view box alone makes it
   // the picture's size, one unit a pixel.
-  svg.setViewBox(QRect(QPoint(0, 0), drawing.size));
+  svg.setViewBox(QRect(QPoint(0, 0), render_qt::SizeOf(drawing.size)));
   QPainter painter(&svg);
   PaintVectorDrawing(painter, drawing);
   painter.end();

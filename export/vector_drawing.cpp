@@ -3,6 +3,7 @@
 #include <QPolygonF>
 
 #include "render/color_ramp.h"
+#include "render_qt/pixel_geometry.h"
 
 namespace morvanta::exports {
 
@@ -36,7 +37,7 @@ void PaintPieces(QPainter& painter, const std::vector<render::PicturePolygon>& p
 }  // namespace
 
 void PaintVectorDrawing(QPainter& painter, const render::FacetDrawing& drawing) {
-  painter.fillRect(QRect(QPoint(0, 0), drawing.size), ColorOf(drawing.background));
+  painter.fillRect(QRect(QPoint(0, 0), render_qt::SizeOf(drawing.size)), ColorOf(drawing.background));
   // A pixel of the picture stands for the point at its coordinates, that is
   // the centre of the square it covers.
   painter.translate(0.5, 0.5);
@@ -48,7 +49,7 @@ void PaintVectorDrawing(QPainter& painter, const render::FacetDrawing& drawing) 
     painter.setPen(pen);
     painter.setBrush(facet.filled ? QBrush(ColorOf(facet.fill)) : QBrush(Qt::NoBrush));
     QPolygonF polygon;
-    for (const QPoint& corner : facet.corners) polygon << QPointF(corner);
+    for (const render::PixelPoint& corner : facet.corners) polygon << QPointF(render_qt::PointOf(corner));
     painter.drawPolygon(polygon);
   }
 }

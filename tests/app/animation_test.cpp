@@ -69,7 +69,7 @@ class AnimationTest : public QObject {
     Press(Qt::Key_F2);
     QVERIFY(window->Timer1->isActive());
     window->form->Abspielen();
-    QCOMPARE(window->form->Scene().settings.timeIndex, 1);
+    QCOMPARE(window->form->Scene().Settings().timeIndex, 1);
   }
 
   void speedChangesWithoutARedraw() {

@@ -96,8 +96,8 @@ class ExampleLoaderTest : public QObject {
     QVERIFY(window->L9->width() >= window->L9->sizeHint().width());  // not clipped
     QCOMPARE(window->Timer1->isActive(), animated);
     if (animated) QCOMPARE(window->Timer1->interval(), 1);
-    QCOMPARE(window->form->Scene().settings.p, p);
-    QVERIFY(window->form->Scene().settings.valid);
+    QCOMPARE(window->form->Scene().Settings().p, p);
+    QVERIFY(window->form->Scene().Settings().valid);
     QVERIFY(HasDrawing(Picture(*window)));
   }
 
@@ -105,7 +105,7 @@ class ExampleLoaderTest : public QObject {
     Choose(window->CB3, "Fliegende Fläche (18)");
     QCOMPARE(window->v1->currentText(), QString("-1,3"));
     QCOMPARE(window->v4->currentText(), QString("1,4"));
-    const render::SceneSettings& settings = window->form->Scene().settings;
+    const render::SceneSettings& settings = window->form->Scene().Settings();
     QCOMPARE(settings.uRange.from, -1.3);
     QCOMPARE(settings.uRange.to, 1.4);
     QCOMPARE(settings.tRange.count, 99);

@@ -15,7 +15,7 @@
 
 #include "app/german_texts.h"
 #include "catalogue/catalogue.h"
-#include "render/surface_values.h"
+#include "document/surface_values.h"
 #include "window_fixture.h"
 
 using namespace morvanta;
@@ -123,8 +123,8 @@ class SurfaceFilesTest : public QObject {
     QVERIFY(window->CB1->isChecked());
     QVERIFY(!window->CB5->isChecked());
     QCOMPARE(window->P1->palette().color(QPalette::Window), QColor(Qt::black));
-    QCOMPARE(window->form->Scene().settings.timeIndex, 7);
-    QCOMPARE(window->form->Scene().settings.backgroundColor, 0u);
+    QCOMPARE(window->form->Scene().Settings().timeIndex, 7);
+    QCOMPARE(window->form->Scene().Settings().backgroundColor, 0u);
     QCOMPARE(window->CB3->currentIndex(), -1);  // no longer the torus
     QVERIFY(window->Timer1->isActive());        // the wave uses t
   }

@@ -51,14 +51,14 @@ TEST(SvgExport, RasterisedItAgreesWithThePicture) {
   QTemporaryDir folder;
   for (const View& view : kViews) {
     SCOPED_TRACE(view.what);
-    const render::Scene scene = DrawnExample(view.example, render::kDesignPanel, view.change);
-    const QByteArray svg = SvgOf(scene.renderer.Shown()->drawing);
+    const document::Scene scene = DrawnExample(view.example, render::kDesignPanel, view.change);
+    const QByteArray svg = SvgOf(scene.renderer.ResampleShown()->drawing);
     const QString svgPath = Save(folder, "drawing.svg", svg);
     const QString pngPath = folder.filePath("drawing.png");
     RunReader("rsvg-convert", {"--format=png", "--output", pngPath, svgPath});
     const QImage rasterised(pngPath);
-    EXPECT_EQ(rasterised.size(), scene.renderer.picture.size());
-    EXPECT_GE(ShareOfEqualPixels(rasterised, scene.renderer.picture), 0.95);
+    EXPECT_EQ(rasterised.size(), PictureOf(scene).size());
+    EXPECT_GE(ShareOfEqualPixels(rasterised, PictureOf(scene)), 0.95);
   }
 }
 
@@ -68,19 +68,20 @@ TEST(SvgExport, WithExactOcclusionShowsWhereTheFacetsCross) {
   QTemporaryDir folder;
   for (int example : {43, 114}) {
     SCOPED_TRACE(example);
-    const render::Scene plain = DrawnExample(example);
-    const render::Scene exact =
+    const document::Scene plain = DrawnExample(example);
+    const document::Scene exact =
         DrawnExample(example, render::kDesignPanel, [](render::ControlValues& v) { v.view.exactOcclusion = true; });
-    const QString svgPath = Save(folder, "drawing.svg", SvgOf(exact.renderer.Shown()->drawing));
+    const QString svgPath = Save(folder, "drawing.svg", SvgOf(exact.renderer.ResampleShown()->drawing));
     const QString pngPath = folder.filePath("drawing.png");
     RunReader("rsvg-convert", {"--format=png", "--output", pngPath, svgPath});
     const QImage rasterised = QImage(pngPath).convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(rasterised.size(), exact.renderer.picture.size());
+    const QImage exactPicture = PictureOf(exact), plainPicture = PictureOf(plain);
+    ASSERT_EQ(rasterised.size(), exactPicture.size());
     long crossing = 0, shown = 0;
     for (int y = 0; y < rasterised.height(); ++y)
       for (int x = 0; x < rasterised.width(); ++x) {
-        const QRgb wanted = exact.renderer.picture.pixel(x, y) & 0xFFFFFF;
-        if ((plain.renderer.picture.pixel(x, y) & 0xFFFFFF) == wanted) continue;
+        const QRgb wanted = exactPicture.pixel(x, y) & 0xFFFFFF;
+        if ((plainPicture.pixel(x, y) & 0xFFFFFF) == wanted) continue;
         ++crossing;
         shown += (rasterised.pixel(x, y) & 0xFFFFFF) == wanted;
       }
@@ -90,8 +91,8 @@ TEST(SvgExport, WithExactOcclusionShowsWhereTheFacetsCross) {
 }
 
 TEST(SvgExport, IsSmallAndHoldsShapesOnly) {
-  const render::Scene torus = DrawnExample(2);
-  const QByteArray svg = SvgOf(torus.renderer.Shown()->drawing);
+  const document::Scene torus = DrawnExample(2);
+  const QByteArray svg = SvgOf(torus.renderer.ResampleShown()->drawing);
   EXPECT_LT(svg.size(), 600'000);
   EXPECT_FALSE(svg.contains("<text"));
   // The background, then one shape per facet.
@@ -101,15 +102,15 @@ TEST(SvgExport, IsSmallAndHoldsShapesOnly) {
 
 TEST(PdfExport, RasterisedItShowsThePicture) {
   QTemporaryDir folder;
-  const render::Scene torus = DrawnExample(2);
-  const QByteArray pdf = PdfOf(torus.renderer.Shown()->drawing);
+  const document::Scene torus = DrawnExample(2);
+  const QByteArray pdf = PdfOf(torus.renderer.ResampleShown()->drawing);
   EXPECT_TRUE(pdf.startsWith("%PDF-"));
   EXPECT_LT(pdf.size(), 600'000);
   const QString pdfPath = Save(folder, "drawing.pdf", pdf);
   RunReader("pdftoppm", {"-r", "72", "-png", "-singlefile", pdfPath, folder.filePath("page")});
   const QImage page(folder.filePath("page.png"));
-  EXPECT_EQ(page.size(), torus.renderer.picture.size());
-  EXPECT_GE(ShareOfEqualPixels(page, torus.renderer.picture), 0.9);
+  EXPECT_EQ(page.size(), PictureOf(torus).size());
+  EXPECT_GE(ShareOfEqualPixels(page, PictureOf(torus)), 0.9);
 }
 
 }  // namespace
