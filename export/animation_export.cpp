@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "render/time_frames.h"
 #include "render_qt/image_view.h"
 #include "render_qt/pixel_geometry.h"
 
@@ -27,7 +28,8 @@ std::optional<AnimationExport> AnimationExport::Start(const render::Renderer& re
 
 AnimationExport::AnimationExport(const render::Renderer& renderer, const render::ControlValues& values)
     : frames_(renderer), values_(values), turning_(!renderer.Settings().usesTime) {
-  frameCount_ = turning_ ? static_cast<int>(360 / render::kTurnStep) : renderer.Settings().tRange.count + 1;
+  if (!turning_) timeFrames_ = render::TimeRound(renderer.Settings().tRange.count);
+  frameCount_ = turning_ ? static_cast<int>(360 / render::kTurnStep) : static_cast<int>(timeFrames_.size());
   delay_ = DelayOf(turning_ ? render::kTurnInterval : values.speed);
   writer_ = std::make_unique<GifWriter>(render_qt::SizeOf(renderer.ImageSize()));
 }
@@ -42,7 +44,7 @@ void AnimationExport::Next() {
     if (framesDone_ > 0) values_.spins[5] = Turned(values_.spins[5]);
     frames_.ReadAngles(values_);
   } else {
-    frames_.SetTimeIndex(framesDone_);
+    frames_.SetTimeIndex(timeFrames_[static_cast<std::size_t>(framesDone_)]);
   }
   frames_.RenderScene(values_.view);
   writer_->AddFrame(render_qt::ImageOf(frames_.Picture()), delay_);

@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "export/gif_writer.h"
 #include "render/control_values.h"
@@ -43,6 +44,7 @@ class AnimationExport {
   render::Renderer frames_;
   render::ControlValues values_;
   bool turning_;
+  std::vector<int> timeFrames_;  // the time index of each frame, while not turning
   int frameCount_;
   int framesDone_ = 0;
   int delay_;
