@@ -1,6 +1,7 @@
 // A picture as plain 32-bit pixels, the way the off-screen bitmap stores them
-// (0xFFRRGGBB), with nothing of a toolkit: the painters write here, so the
-// same picture can be drawn where no toolkit is at hand.
+// (0xFFRRGGBB), and the pixel geometry around it (points, sizes, rectangles),
+// with nothing of a toolkit: the painters write here, so the same picture can
+// be drawn where no toolkit is at hand.
 #pragma once
 
 #include <algorithm>
