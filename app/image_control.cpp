@@ -14,6 +14,14 @@ ImageControl::ImageControl(const render::PixelBuffer& picture, QWidget* parent) 
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+const QImage& ImageControl::View() {
+  // A drawing swaps the picture's storage with the bitmap's: the pixels move.
+  if (view_.constBits() != reinterpret_cast<const uchar*>(picture_.Data()) || view_.width() != picture_.Width() ||
+      view_.height() != picture_.Height())
+    view_ = render_qt::ImageOf(picture_);
+  return view_;
+}
+
 void ImageControl::ShowChanged(const render::ChangedRegion& changed) { update(render_qt::RegionOf(changed)); }
 
 void ImageControl::paintEvent(QPaintEvent* event) {
@@ -22,8 +30,7 @@ void ImageControl::paintEvent(QPaintEvent* event) {
     painter.fillRect(event->rect(), parentWidget()->palette().window());
     return;
   }
-  // A view, taken now: a drawing may have moved the pixels since the last paint.
-  const QImage picture = render_qt::ImageOf(picture_);
+  const QImage& picture = View();
   // Only what changed: the bounding rectangle of a slanted surface holds
   // much background that is the same as before.
   for (const QRect& part : event->region()) painter.drawImage(part, picture, part);

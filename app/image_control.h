@@ -2,6 +2,7 @@
 // (the panel behind it) while there is none.
 #pragma once
 
+#include <QImage>
 #include <QWidget>
 
 #include "render/changed_region.h"
@@ -21,7 +22,11 @@ class ImageControl : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // The picture as an image, taken anew when a drawing has moved its pixels.
+  const QImage& View();
+
   const render::PixelBuffer& picture_;
+  QImage view_;
 };
 
 }  // namespace morvanta::app
