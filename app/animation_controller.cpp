@@ -41,23 +41,23 @@ render::ViewValues AnimationController::ViewNow() const { return controls_.ReadV
 void AnimationController::Abspielen() {
   const render::TimeStep step = renderer_.AdvanceTime(ViewNow());
   controls_.ShowTimeIndex(step.timeIndex);
-  MalP->update(step.changed);
+  MalP->ShowChanged(step.changed);
   ShowTimeStep();
 }
 
 void AnimationController::S10c() {
-  render::SceneSettings& settings = renderer_.settings;
+  const render::SceneSettings& settings = renderer_.Settings();
   if (Timer1->isActive()) {
     Timer1->stop();
     // The picture and the caption stay; the next start continues from step 0.
-    settings.timeIndex = 0;
+    renderer_.SetTimeIndex(0);
     HideTimeStep();
   } else if (settings.usesTime) {
     // From the last step a new run shows step 0 first.
     if (settings.timeIndex == settings.tRange.count) {
-      settings.timeIndex = 0;
+      renderer_.SetTimeIndex(0);
       controls_.ShowTimeIndex(0);
-      MalP->update(renderer_.RenderScene(ViewNow()));
+      MalP->ShowChanged(renderer_.RenderScene(ViewNow()));
       ShowTimeStep();
     }
     Timer1->start();
@@ -66,7 +66,7 @@ void AnimationController::S10c() {
 
 void AnimationController::S4c() {
   Timer1->stop();
-  if (renderer_.settings.usesTime) Abspielen();
+  if (renderer_.Settings().usesTime) Abspielen();
 }
 
 void AnimationController::StopTime() { Timer1->stop(); }
@@ -122,7 +122,7 @@ void AnimationController::Timer2Timer() {
 }
 
 void AnimationController::ShowTimeStep() {
-  const render::SceneSettings& settings = renderer_.settings;
+  const render::SceneSettings& settings = renderer_.Settings();
   if (!settings.valid || !settings.usesTime) return HideTimeStep();
   // The drawing left the t it drew with in the range's current value.
   feedbackLine_.SetTimeStep(QString::fromUtf8("t = %1 (Schritt %2 von %3)")

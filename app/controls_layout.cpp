@@ -117,7 +117,7 @@ void ControlsView::BuildInputs(QWidget* P3) {
   // The controls start with the values the core starts from.
   const render::ControlValues start;
   L9 = AddLabel(P3, "L9", QString::number(render::kStartScale), 716, 108);
-  L17 = AddLabel(P3, "L17", Text(start.timeIndexCaption), 840, 56);
+  L17 = AddLabel(P3, "L17", QString::number(start.timeIndex), 840, 56);
   L17->hide();
 
   e1 = AddEdit(P3, "e1", {118, 28, 340, 22}, Text(start.edits[0]));

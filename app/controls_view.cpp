@@ -50,7 +50,7 @@ render::ControlValues ControlsView::Read() const {
     values.spins[n - 1] = SpinField(n)->value();
   }
   values.speed = rx2->value();
-  values.timeIndexCaption = L17->text().toStdString();
+  values.timeIndex = L17->text().toInt();
   values.view = ReadView();
   values.blackBackground = CB1->isChecked();
   return values;
@@ -87,7 +87,7 @@ void ControlsView::Write(const render::ControlValues& values) {
   CB1->setChecked(values.blackBackground);
   CB6->setChecked(values.view.gridOnly);
   WriteViewMenu(values.view);
-  L17->setText(QString::fromStdString(values.timeIndexCaption));
+  L17->setText(QString::number(values.timeIndex));
 }
 
 void ControlsView::ChooseStartItems() {

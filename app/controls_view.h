@@ -2,7 +2,7 @@
 // "Ansicht", and the one mapping between them and render::ControlValues.
 // Read takes what the controls hold; Write puts values into them as the
 // program sets controls, so loading an example or a file is a record made
-// into values (render::ApplyRecord, render::ApplySurface) and written here.
+// into values (document::ApplyRecord, document::ApplySurface) and written here.
 //
 // The view says what changed in the user's terms; how much to recompute is
 // the window's choice. The controls keep the names of the window design (e1

@@ -11,8 +11,8 @@
 #include "app/file_actions.h"
 #include "app/form3d.h"
 #include "catalogue/catalogue.h"
-#include "render/apply_record.h"
-#include "render/surface_values.h"
+#include "document/apply_record.h"
+#include "document/surface_values.h"
 
 namespace morvanta::app {
 
@@ -40,19 +40,22 @@ void Tform3d::FillExampleNames() {
 void Tform3d::CB3C(int index) {
   if (index <= 0) return;
   render::ControlValues values = ControlsNow();
-  render::ApplyRecord(catalogue::Example(CB3->itemData(index).toInt()), values, renderer_.settings);
-  LoadValues(values);
+  double scale = renderer_.Settings().sizeFactor;
+  document::ApplyRecord(catalogue::Example(CB3->itemData(index).toInt()), values, scale);
+  LoadValues(values, scale);
 }
 
 void Tform3d::LoadSurface(const catalogue::SurfaceFile& surface) {
   render::ControlValues values = ControlsNow();
-  render::ApplySurface(surface, values, renderer_.settings);
+  double scale = renderer_.Settings().sizeFactor;
+  document::ApplySurface(surface, values, scale);
   // The surface is no longer the example last chosen.
   CB3->setCurrentIndex(-1);
-  LoadValues(values);
+  LoadValues(values, scale);
 }
 
-void Tform3d::LoadValues(const render::ControlValues& values) {
+void Tform3d::LoadValues(const render::ControlValues& values, double scale) {
+  renderer_.SetScale(scale);
   // The controls' change events below must not read half-filled settings.
   updatingControls = true;
   animation_->EndRotation();

@@ -24,7 +24,7 @@ bool FileActions::ExportTo(const QString& path, const PictureExportChoice& choic
   // A background colour chosen for a drawing is drawn anew, as the picture is.
   std::optional<render::Renderer> recolored;
   if (*format != exports::Format::kPng && choice.background.kind == exports::PictureBackground::kColor &&
-      renderer_.settings.valid)
+      renderer_.Settings().valid)
     recolored.emplace(exports::RedrawnOn(renderer_, values.view, choice.background.color));
   const std::optional<QByteArray> bytes =
       *format == exports::Format::kPng

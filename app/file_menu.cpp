@@ -10,6 +10,8 @@
 #include "app/file_actions.h"
 #include "app/mesh_export_note.h"
 #include "export/still_export.h"
+#include "render/renderer.h"
+#include "render_qt/pixel_geometry.h"
 
 namespace morvanta::app {
 
@@ -79,7 +81,7 @@ void FileActions::ExportPicture() {
   PictureExportControls controls;
   const QString path = AskFileName(true, "Bild exportieren",
                                    {"PNG-Bild (*.png)", "SVG-Zeichnung (*.svg)", "PDF-Dokument (*.pdf)"},
-                                   [&](QFileDialog& dialog) { controls.AddTo(dialog, renderer_.imageSize); });
+                                   [&](QFileDialog& dialog) { controls.AddTo(dialog, render_qt::SizeOf(renderer_.ImageSize())); });
   if (!path.isEmpty()) ExportTo(path, controls.Choice());
 }
 

@@ -18,13 +18,13 @@ void Tform3d::AddFitItem() {
 }
 
 void Tform3d::Einpassen() {
-  const std::array<int, 1> currentFrame = {renderer_.settings.timeIndex};
+  const std::array<int, 1> currentFrame = {renderer_.Settings().timeIndex};
   const std::optional<double> scale = renderer_.FitScale(ViewNow(), currentFrame);
   // After a failed read there is no surface to fit, and a zoom would draw nothing.
   if (!scale) return;
-  renderer_.settings.sizeFactor = *scale;
+  renderer_.SetScale(*scale);
   ShowSizeFactor(1);
-  MalP->update(renderer_.RenderScene(ViewNow()));
+  MalP->ShowChanged(renderer_.RenderScene(ViewNow()));
 }
 
 }  // namespace morvanta::app

@@ -31,8 +31,8 @@ const QColor kFormColor(0xF0, 0xF0, 0xF0);
 // the drawing panel P1 and P2 with the inputs, one above the other.
 constexpr int kToolBarHeight = 27;
 constexpr int kInputsHeight = 200;
-constexpr QSize kClientSize(render::kDesignPanel.width(),
-                            kToolBarHeight + render::kDesignPanel.height() + kInputsHeight);
+constexpr QSize kClientSize(render::kDesignPanel.width,
+                            kToolBarHeight + render::kDesignPanel.height + kInputsHeight);
 
 // A flat speed button: it takes no focus, so Space stays the window's
 // single-step shortcut wherever the focus is not in a text.
@@ -135,7 +135,7 @@ void Tform3d::BuildPanels() {
 
   P1 = new Panel(client, Qt::white);
   P1->setObjectName("P1");
-  MalP = new ImageControl(renderer_.picture, P1);
+  MalP = new ImageControl(renderer_.Picture(), P1);
   MalP->setObjectName("MalP");
   MalP->setGeometry(2, 2, 1014, 523);
 

@@ -72,8 +72,9 @@ class Tform3d : public QMainWindow {
   void FillExampleNames();
   // An opened surface into the controls, as an example goes there.
   void LoadSurface(const catalogue::SurfaceFile& surface);
-  // Values made from a record into the controls, then one read.
-  void LoadValues(const render::ControlValues& values);
+  // Values made from a record into the controls and its scale into the
+  // renderer, then one read.
+  void LoadValues(const render::ControlValues& values, double scale);
   // Around the design: the feedback line and the field marks; the mouse on
   // the picture and the wheel on the examples; names of the speed buttons.
   void BuildFeedback();

@@ -16,6 +16,7 @@
 #include "app/open_list.h"
 #include "app/panel.h"
 #include "render/control_steps.h"
+#include "render_qt/pixel_geometry.h"
 
 namespace morvanta::app {
 
@@ -24,7 +25,7 @@ void Tform3d::FormShow() {
   FillExampleNames();
   // The bitmap exists already: laying out the drawing panel made it (NeuG).
   controls_->ChooseStartItems();
-  renderer_.settings.sizeFactor = render::kStartScale;
+  renderer_.SetScale(render::kStartScale);
   updatingControls = false;
   // The formula fields are empty: the read fails and the area stays blank.
   StaS();
@@ -39,11 +40,10 @@ void Tform3d::StaS() {
   animation_->StopTime();
   std::optional<term::FaultKind> fault;
   try {
-    const render::ControlValues values = ControlsNow();
-    const render::ReadResult read = renderer_.ReadSceneSettings(values);
-    if (read.timer1Interval) animation_->RunTime(*read.timer1Interval);
     // Draws nothing when the read failed.
-    MalP->update(renderer_.RenderScene(values.view));
+    const render::Redraw redraw = renderer_.ReadAndDraw(ControlsNow());
+    if (redraw.read.timer1Interval) animation_->RunTime(*redraw.read.timer1Interval);
+    MalP->ShowChanged(redraw.changed);
   } catch (const term::TermFault& caught) {
     // The read stopped half-way and left valid false, so nothing draws from
     // the half-read settings until a read succeeds.
@@ -69,17 +69,17 @@ void Tform3d::ReadAfterWaitingKeys() {
 }
 
 void Tform3d::NeuG() {
-  MalP->setGeometry(renderer_.ResizeDrawingPanel(P1->width(), P1->height()));
+  MalP->setGeometry(render_qt::RectOf(renderer_.ResizeDrawingPanel(P1->width(), P1->height())));
   // The picture is gone: the panel shows until the read below draws.
   MalP->update();
   StaS();
 }
 
-void Tform3d::NeW() { MalP->update(renderer_.RenderScene(ViewNow())); }
+void Tform3d::NeW() { MalP->ShowChanged(renderer_.RenderScene(ViewNow())); }
 
 void Tform3d::NewAngles() {
   renderer_.ReadAngles(ControlsNow());
-  MalP->update(renderer_.RenderScene(ViewNow()));
+  MalP->ShowChanged(renderer_.RenderScene(ViewNow()));
 }
 
 void Tform3d::CB1C(bool black) {
@@ -90,14 +90,15 @@ void Tform3d::CB1C(bool black) {
 }
 
 void Tform3d::S1C(QObject* Sender) {
-  double& sizeFactor = renderer_.settings.sizeFactor;
+  double sizeFactor = renderer_.Settings().sizeFactor;
   if (Sender == S2 || Sender == M14) sizeFactor /= render::kZoomStep;
   if (Sender == S1 || Sender == M13) sizeFactor *= render::kZoomStep;
+  renderer_.SetScale(sizeFactor);
   ShowSizeFactor(1);
-  MalP->update(renderer_.RenderScene(ViewNow()));
+  MalP->ShowChanged(renderer_.RenderScene(ViewNow()));
 }
 
-void Tform3d::ShowSizeFactor(int decimals) { controls_->ShowSizeFactor(renderer_.settings.sizeFactor, decimals); }
+void Tform3d::ShowSizeFactor(int decimals) { controls_->ShowSizeFactor(renderer_.Settings().sizeFactor, decimals); }
 
 // Esc in an open drop-down list closes only the list.
 void Tform3d::S27C() {

@@ -19,11 +19,12 @@ void Tform3d::BindManipulation() {
 
 // One factor a notch, applied as the zoom commands apply theirs.
 void Tform3d::ZoomPicture(int notches) {
-  double& sizeFactor = renderer_.settings.sizeFactor;
+  double sizeFactor = renderer_.Settings().sizeFactor;
   for (int k = 0; k < notches; ++k) sizeFactor *= render::kWheelStep;
   for (int k = 0; k > notches; --k) sizeFactor /= render::kWheelStep;
+  renderer_.SetScale(sizeFactor);
   ShowSizeFactor(1);
-  MalP->update(renderer_.RenderScene(ViewNow()));
+  MalP->ShowChanged(renderer_.RenderScene(ViewNow()));
 }
 
 }  // namespace morvanta::app

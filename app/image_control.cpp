@@ -3,22 +3,37 @@
 #include <QPainter>
 #include <QPaintEvent>
 
+#include "render_qt/image_view.h"
+#include "render_qt/pixel_geometry.h"
+
 namespace morvanta::app {
 
-ImageControl::ImageControl(const QImage& picture, QWidget* parent) : QWidget(parent), picture_(picture) {
+ImageControl::ImageControl(const render::PixelBuffer& picture, QWidget* parent) : QWidget(parent), picture_(picture) {
   // Every paint covers the whole control, so the panel behind it need not be
   // painted first: one fill less per animation frame.
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+const QImage& ImageControl::View() {
+  // A drawing swaps the picture's storage with the bitmap's: the pixels move.
+  if (view_.constBits() != reinterpret_cast<const uchar*>(picture_.Data()) || view_.width() != picture_.Width() ||
+      view_.height() != picture_.Height())
+    view_ = render_qt::ImageOf(picture_);
+  return view_;
+}
+
+void ImageControl::ShowChanged(const render::ChangedRegion& changed) { update(render_qt::RegionOf(changed)); }
+
 void ImageControl::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  if (picture_.isNull())
+  if (picture_.IsNull()) {
     painter.fillRect(event->rect(), parentWidget()->palette().window());
-  else
-    // Only what changed: the bounding rectangle of a slanted surface holds
-    // much background that is the same as before.
-    for (const QRect& part : event->region()) painter.drawImage(part, picture_, part);
+    return;
+  }
+  const QImage& picture = View();
+  // Only what changed: the bounding rectangle of a slanted surface holds
+  // much background that is the same as before.
+  for (const QRect& part : event->region()) painter.drawImage(part, picture, part);
 }
 
 }  // namespace morvanta::app

@@ -11,8 +11,8 @@
 #include "app/file_drops.h"
 #include "app/file_messages.h"
 #include "export/whole_file.h"
+#include "document/surface_values.h"
 #include "render/renderer.h"
-#include "render/surface_values.h"
 
 namespace morvanta::app {
 
@@ -24,7 +24,7 @@ render::ControlValues FileActions::ControlsNow() const { return controls_.Read()
 
 bool FileActions::OpenSurface(const QString& path) {
   const catalogue::ParsedSurface parsed =
-      catalogue::ReadSurfaceFile(QFile::encodeName(path).toStdString(), render::SurfaceFileLimits());
+      catalogue::ReadSurfaceFile(QFile::encodeName(path).toStdString(), document::SurfaceFileLimits());
   if (parsed.error) {
     QMessageBox::warning(&window_, window_.windowTitle(), SurfaceFileMessage(path, *parsed.error));
     return false;
@@ -43,7 +43,7 @@ bool FileActions::SaveSurface(const QString& path) {
 }
 
 catalogue::SurfaceFile FileActions::SurfaceNow() const {
-  return render::SurfaceOf(ControlsNow(), renderer_.settings.sizeFactor);
+  return document::SurfaceOf(ControlsNow(), renderer_.Settings().sizeFactor);
 }
 
 void FileActions::KeepSurface() { keptSurface_ = SurfaceNow(); }

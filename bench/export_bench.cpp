@@ -10,7 +10,7 @@
 #include "bench/ratio_reporter.h"
 #include "export/animation_export.h"
 #include "export/still_export.h"
-#include "render/scene.h"
+#include "document/scene.h"
 
 namespace {
 
@@ -18,26 +18,26 @@ using namespace morvanta;
 
 // 60 x 60 facets coloured by height along a ramp of every channel, so that
 // the frames of the animation hold more than 256 colours; t runs in 99 steps.
-render::Scene Grid60() {
-  render::Scene scene;
+document::Scene Grid60() {
+  document::Scene scene;
   render::ControlValues& values = scene.values;
   values.edits = {"u", "v", "sin(2*u+t)*cos(v)", "0", "0", "0"};
   values.ranges = {"-pi", "-pi", "0", "pi", "pi", "2*pi"};
   values.spins = {60, 60, 99, 60, 0, 30};
   values.view.coloring = render::kByZ;
   values.view.colorScheme = 6;  // "Gelb-Blau"
-  scene.renderer.settings.sizeFactor = 60;
+  scene.renderer.SetScale(60);
   scene.ReadAndDraw();
   return scene;
 }
 
 void Redraw(benchmark::State& state) {
-  render::Scene scene = Grid60();
+  document::Scene scene = Grid60();
   for (auto _ : state) scene.RenderScene();
 }
 
 void Still(benchmark::State& state, exports::Format format) {
-  const render::Scene scene = Grid60();
+  const document::Scene scene = Grid60();
   for (auto _ : state) {
     const std::optional<QByteArray> bytes =
         exports::ExportStill(format, scene.renderer, {scene.values.edits[0], scene.values.edits[1], scene.values.edits[2]});
@@ -47,7 +47,7 @@ void Still(benchmark::State& state, exports::Format format) {
 }
 
 void Animation(benchmark::State& state) {
-  const render::Scene scene = Grid60();
+  const document::Scene scene = Grid60();
   for (auto _ : state) {
     std::optional<exports::AnimationExport> animation = exports::AnimationExport::Start(scene.renderer, scene.values);
     while (!animation->Done()) animation->Next();

@@ -18,7 +18,9 @@
 #include "render/depth_list.h"
 #include "render/geometry.h"
 #include "render/sampling.h"
-#include "render/scene.h"
+#include "document/scene.h"
+#include "render_qt/image_view.h"
+#include "render_qt/pixel_geometry.h"
 
 namespace {
 
@@ -43,7 +45,7 @@ const Scene kGrid60 = {"Grid60", "u", "v", "sin(u)*cos(v)", 60, "-pi", "pi", {60
 
 // The headless core holding the scene, drawn once on the drawing panel.
 struct Setup {
-  explicit Setup(const Scene& scene, QSize panel = render::kDesignPanel,
+  explicit Setup(const Scene& scene, render::PixelSize panel = render::kDesignPanel,
                  int threads = render::BandWorkers::Cores())
       : core(panel, threads) {
     render::ControlValues& values = core.values;
@@ -53,10 +55,10 @@ struct Setup {
                     scene.angles[0], scene.angles[1], scene.angles[2]};
     values.view.coloring = scene.coloring;
     values.view.colorScheme = scene.scheme;
-    core.renderer.settings.sizeFactor = scene.scale;
+    core.renderer.SetScale(scene.scale);
     core.ReadAndDraw();
   }
-  render::Scene core;
+  document::Scene core;
   render::Renderer& renderer = core.renderer;
 };
 
@@ -69,7 +71,7 @@ void Redraw(benchmark::State& state, const Scene& scene) {
 // every iteration to give it fresh input, but only it is timed.
 void Stage(benchmark::State& state, const Scene& scene, int last) {
   Setup setup(scene);
-  render::SceneSettings settings = setup.renderer.settings;
+  render::SceneSettings settings = setup.renderer.Settings();
   formula::FormulaVariables current;
   render::SurfaceMesh mesh;
   render::DepthList depths;
@@ -98,8 +100,8 @@ void PaintOnly(benchmark::State& state, const Scene& scene) {
   };
   // Recover each facet's polygon and colour from the mesh of the last redraw.
   const render::SurfaceMesh& mesh = setup.renderer.Mesh();
-  const QImage& picture = setup.renderer.picture;
-  const QPoint centre(setup.renderer.ImageRect.width() / 2, setup.renderer.ImageRect.height() / 2);
+  const QImage picture = render_qt::ImageOf(setup.renderer.Picture());
+  const QPoint centre = render_qt::PointOf(setup.renderer.DrawingCentre());
   std::vector<Facet> facets;
   for (int r = 0; r + 1 < mesh.Rows(); ++r)
     for (int c = 0; c + 1 < mesh.Columns(); ++c) {
@@ -128,16 +130,16 @@ void PaintOnly(benchmark::State& state, const Scene& scene) {
 // The 60 x 60 torus on larger screens, its scale grown with the panel's
 // height, as a maximised window draws it.
 const Scene kTorus60 = {"Torus60", kTorus.x, kTorus.y, kTorus.z, 60, "-pi", "pi", {33, 12, 33}, 2, 2, kTorus.scale};
-const QSize kScreens[] = {render::kDesignPanel, {1920, 1000}, {3840, 2100}};
+const render::PixelSize kScreens[] = {render::kDesignPanel, {1920, 1000}, {3840, 2100}};
 
-std::string ScreenName(QSize panel) {
-  return std::string(kTorus60.name) + "/" + std::to_string(panel.width()) + "x" + std::to_string(panel.height());
+std::string ScreenName(render::PixelSize panel) {
+  return std::string(kTorus60.name) + "/" + std::to_string(panel.width) + "x" + std::to_string(panel.height);
 }
 
 // On every core, or on one (the work of a frame, whatever the machine).
-void ScreenRedraw(benchmark::State& state, QSize panel, int threads) {
+void ScreenRedraw(benchmark::State& state, render::PixelSize panel, int threads) {
   Scene scene = kTorus60;
-  scene.scale *= static_cast<double>(panel.height()) / render::kDesignPanel.height();
+  scene.scale *= static_cast<double>(panel.height) / render::kDesignPanel.height;
   Setup setup(scene, panel, threads);
   for (auto _ : state) setup.core.RenderScene();
 }
@@ -229,7 +231,7 @@ int main(int argc, char** argv) {
       cpuRatios.emplace_back(name + "/OneCore", base + "/OneCore");
     }
   }
-  for (QSize panel : kScreens) {
+  for (const render::PixelSize panel : kScreens) {
     benchmark::RegisterBenchmark((ScreenName(panel) + "/Redraw").c_str(), ScreenRedraw, panel,
                                  render::BandWorkers::Cores())
         ->Unit(benchmark::kMillisecond)

@@ -27,7 +27,8 @@
 #include "app/spin_edit.h"
 #include "bench/long_text.h"
 #include "bench/ratio_reporter.h"
-#include "render/scene.h"
+#include "document/scene.h"
+#include "render_qt/pixel_geometry.h"
 
 namespace {
 
@@ -110,19 +111,19 @@ void WindowAnimationAllOptions(benchmark::State& state) { Animate(state, true, P
 void WindowAnimationStepped(benchmark::State& state) { Animate(state, false, Pace::kStepped); }
 
 // The same settings as the example, drawn.
-render::Scene& DrawnWave(render::Scene& core) {
+document::Scene& DrawnWave(document::Scene& core) {
   core.values.edits = {"u+v", "v-u", "sin(x*y)*sin(t)", "0", "0", "0"};
   core.values.ranges = {"-3", "-3", "-pi", "3", "3", "pi"};
   core.values.spins = {30, 30, 40, 43, 0, 14};
   core.values.view.coloring = 1;
-  core.renderer.settings.sizeFactor = 59.662783394726;
+  core.renderer.SetScale(59.662783394726);
   core.ReadAndDraw();
   return core;
 }
 
 // The example stepped as morvanta-cli render --frames steps it.
 void HeadlessAnimation(benchmark::State& state) {
-  render::Scene core;
+  document::Scene core;
   DrawnWave(core);
   for (auto _ : state) core.AdvanceTime();
   CountFrames(state);
@@ -134,12 +135,12 @@ void HeadlessAnimation(benchmark::State& state) {
 // such a picture; a window frame cannot cost less than the headless frame
 // plus this.
 void PresentOnly(benchmark::State& state) {
-  render::Scene core;
+  document::Scene core;
   DrawnWave(core);
   std::vector<QRegion> areas;
-  for (int step = 0; step < core.renderer.settings.tRange.count; ++step) {
+  for (int step = 0; step < core.renderer.Settings().tRange.count; ++step) {
     core.AdvanceTime();
-    areas.push_back(core.changedArea);
+    areas.push_back(render_qt::RegionOf(core.changedArea));
   }
   auto window = ShownWindow();
   QWidget* picture = Find<QWidget>(*window, "MalP");
@@ -187,18 +188,18 @@ void KeystrokeRedraw60(benchmark::State& state) {
 
 // The torus of example 02 at 60 x 60, set up headless as the window benches
 // load it.
-void SetUpTorus60(render::Scene& core) {
+void SetUpTorus60(document::Scene& core) {
   core.values.edits = {"(6+3*cos(u))*cos(v)", "(6+3*cos(u))*sin(v)", kTorusZ, "0", "0", "0"};
   core.values.ranges = {"-pi", "-pi", "0", "pi", "pi", "2*pi"};
   core.values.spins = {60, 60, 75, 33, 12, 33};
   core.values.view.coloring = 2;
   core.values.view.colorScheme = 2;
-  core.renderer.settings.sizeFactor = 31.113073068234;
+  core.renderer.SetScale(31.113073068234);
 }
 
 // What a keystroke costs the core alone: a read and a drawing.
 void HeadlessReadAndDraw60(benchmark::State& state) {
-  render::Scene core;
+  document::Scene core;
   SetUpTorus60(core);
   bool append = true;
   for (auto _ : state) {
@@ -222,7 +223,7 @@ void KeystrokeRedrawLong(benchmark::State& state, bench::Shape shape) {
 }
 
 void HeadlessReadAndDrawLong(benchmark::State& state, bench::Shape shape) {
-  render::Scene core;
+  document::Scene core;
   const std::string text = bench::LongText(shape, 30000);
   core.values.edits = {"u", "v", text, "0", "0", "0"};
   bool append = true;
@@ -257,7 +258,7 @@ void TypeLongFormula(benchmark::State& state) {
     QElapsedTimer sinceLastKey;
     sinceLastKey.start();
     // The final text read and drawn: a paint after the last read.
-    while (e3->text() != text || window->Scene().settings.valid == false || counter.paints == paintsBefore)
+    while (e3->text() != text || window->Scene().Settings().valid == false || counter.paints == paintsBefore)
       QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     int paints = counter.paints;
     QCoreApplication::processEvents();
@@ -299,7 +300,7 @@ void DragTurn60AllOptions(benchmark::State& state) { Drag60(state, true); }
 
 // What a move of the drag costs the core alone: the angles and a drawing.
 void HeadlessTurn60(benchmark::State& state) {
-  render::Scene core;
+  document::Scene core;
   SetUpTorus60(core);
   core.ReadAndDraw();
   for (auto _ : state) {

@@ -36,7 +36,7 @@ struct SurfaceFile {
 
 // The values the window's controls can take, which a file has to keep to:
 // whole numbers within the ranges below, a list item or -1 for none, and a
-// positive scale. The controls own them; render::SurfaceFileLimits() gives
+// positive scale. The controls own them; document::SurfaceFileLimits() gives
 // them.
 struct SurfaceLimits {
   struct Range {

@@ -15,7 +15,7 @@ namespace {
 
 bool WriteAll(QIODevice& device, const QByteArray& bytes) { return device.write(bytes) == bytes.size(); }
 
-bool WriteStill(exports::Format format, const render::Scene& scene, QIODevice& device) {
+bool WriteStill(exports::Format format, const document::Scene& scene, QIODevice& device) {
   const render::ControlValues& values = scene.values;
   const std::optional<QByteArray> bytes =
       exports::ExportStill(format, scene.renderer, {values.edits[0], values.edits[1], values.edits[2]});
@@ -24,7 +24,7 @@ bool WriteStill(exports::Format format, const render::Scene& scene, QIODevice& d
 
 // A mesh written, one line on stderr says what keeps it from being a
 // closed solid, if anything does.
-bool WriteMesh(exports::Format format, const render::Scene& scene, QIODevice& device) {
+bool WriteMesh(exports::Format format, const document::Scene& scene, QIODevice& device) {
   const render::ControlValues& values = scene.values;
   const std::optional<exports::MeshFile> mesh =
       exports::ExportMesh(format, scene.renderer, {values.edits[0], values.edits[1], values.edits[2]});
@@ -46,27 +46,27 @@ void ShowProgress(int done, int count) {
 
 }  // namespace
 
-bool WriteSvg(const render::Scene& scene, const OutputOptions&, QIODevice& device) {
+bool WriteSvg(const document::Scene& scene, const OutputOptions&, QIODevice& device) {
   return WriteStill(exports::Format::kSvg, scene, device);
 }
 
-bool WritePdf(const render::Scene& scene, const OutputOptions&, QIODevice& device) {
+bool WritePdf(const document::Scene& scene, const OutputOptions&, QIODevice& device) {
   return WriteStill(exports::Format::kPdf, scene, device);
 }
 
-bool WriteObj(const render::Scene& scene, const OutputOptions&, QIODevice& device) {
+bool WriteObj(const document::Scene& scene, const OutputOptions&, QIODevice& device) {
   return WriteMesh(exports::Format::kObj, scene, device);
 }
 
-bool WriteStl(const render::Scene& scene, const OutputOptions&, QIODevice& device) {
+bool WriteStl(const document::Scene& scene, const OutputOptions&, QIODevice& device) {
   return WriteMesh(exports::Format::kStl, scene, device);
 }
 
-bool WritePly(const render::Scene& scene, const OutputOptions&, QIODevice& device) {
+bool WritePly(const document::Scene& scene, const OutputOptions&, QIODevice& device) {
   return WriteMesh(exports::Format::kPly, scene, device);
 }
 
-bool WriteGif(const render::Scene& scene, const OutputOptions& options, QIODevice& device) {
+bool WriteGif(const document::Scene& scene, const OutputOptions& options, QIODevice& device) {
   std::optional<exports::AnimationExport> animation =
       exports::AnimationExport::Start(scene.renderer, scene.values, options.animation);
   if (!animation) return false;
@@ -77,17 +77,17 @@ bool WriteGif(const render::Scene& scene, const OutputOptions& options, QIODevic
   return WriteAll(device, animation->Finish());
 }
 
-bool WriteCsv(const render::Scene& scene, const OutputOptions&, QIODevice& device) {
-  const std::optional<render::ShownScene> shown = scene.renderer.Shown();
+bool WriteCsv(const document::Scene& scene, const OutputOptions&, QIODevice& device) {
+  const std::optional<render::ShownScene> shown = scene.renderer.ResampleShown();
   if (!shown) return false;
-  const std::string csv = exports::GridPointsCsv(*shown, scene.renderer.settings);
+  const std::string csv = exports::GridPointsCsv(*shown, scene.renderer.Settings());
   return WriteAll(device, QByteArray(csv.data(), static_cast<qsizetype>(csv.size())));
 }
 
-bool WriteJson(const render::Scene& scene, const OutputOptions&, QIODevice& device) {
-  const std::optional<render::ShownScene> shown = scene.renderer.Shown();
+bool WriteJson(const document::Scene& scene, const OutputOptions&, QIODevice& device) {
+  const std::optional<render::ShownScene> shown = scene.renderer.ResampleShown();
   if (!shown) return false;
-  const std::string json = exports::GridPointsJson(*shown, scene.renderer.settings);
+  const std::string json = exports::GridPointsJson(*shown, scene.renderer.Settings());
   return WriteAll(device, QByteArray(json.data(), static_cast<qsizetype>(json.size())));
 }
 

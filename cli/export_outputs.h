@@ -3,21 +3,21 @@
 #pragma once
 
 #include "cli/output_options.h"
-#include "render/scene.h"
+#include "document/scene.h"
 
 class QIODevice;
 
 namespace morvanta::cli {
 
-bool WriteSvg(const render::Scene& scene, const OutputOptions& options, QIODevice& device);
-bool WritePdf(const render::Scene& scene, const OutputOptions& options, QIODevice& device);
+bool WriteSvg(const document::Scene& scene, const OutputOptions& options, QIODevice& device);
+bool WritePdf(const document::Scene& scene, const OutputOptions& options, QIODevice& device);
 // Draws the frames one by one with a progress line on stderr, unless quiet.
-bool WriteGif(const render::Scene& scene, const OutputOptions& options, QIODevice& device);
-bool WriteObj(const render::Scene& scene, const OutputOptions& options, QIODevice& device);
-bool WriteStl(const render::Scene& scene, const OutputOptions& options, QIODevice& device);
-bool WritePly(const render::Scene& scene, const OutputOptions& options, QIODevice& device);
+bool WriteGif(const document::Scene& scene, const OutputOptions& options, QIODevice& device);
+bool WriteObj(const document::Scene& scene, const OutputOptions& options, QIODevice& device);
+bool WriteStl(const document::Scene& scene, const OutputOptions& options, QIODevice& device);
+bool WritePly(const document::Scene& scene, const OutputOptions& options, QIODevice& device);
 // The sampled grid, a row per point.
-bool WriteCsv(const render::Scene& scene, const OutputOptions& options, QIODevice& device);
-bool WriteJson(const render::Scene& scene, const OutputOptions& options, QIODevice& device);
+bool WriteCsv(const document::Scene& scene, const OutputOptions& options, QIODevice& device);
+bool WriteJson(const document::Scene& scene, const OutputOptions& options, QIODevice& device);
 
 }  // namespace morvanta::cli

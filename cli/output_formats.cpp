@@ -8,12 +8,13 @@
 
 #include "cli/arguments.h"
 #include "cli/export_outputs.h"
+#include "render_qt/image_view.h"
 
 namespace morvanta::cli {
 
 namespace {
 
-bool WritePng(const render::Scene& scene, const OutputOptions& options, QIODevice& device) {
+bool WritePng(const document::Scene& scene, const OutputOptions& options, QIODevice& device) {
   const std::optional<QImage> picture = exports::PictureOf(scene.renderer, scene.values.view, options.background);
   QImageWriter writer(&device, "png");
   return picture && writer.write(*picture);
@@ -55,7 +56,7 @@ const OutputFormat& FormatOf(std::string_view path) {
                    known + ", or '-' for PNG on standard output");
 }
 
-void WriteOutput(const render::Scene& scene, const std::string& path, const OutputOptions& options) {
+void WriteOutput(const document::Scene& scene, const std::string& path, const OutputOptions& options) {
   const OutputFormat& format = FormatOf(path);
   QFile file;
   bool opened;

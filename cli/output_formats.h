@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "cli/output_options.h"
-#include "render/scene.h"
+#include "document/scene.h"
 
 class QIODevice;
 
@@ -17,7 +17,7 @@ struct OutputFormat {
   std::string_view extension;    // ".png", matched ignoring case
   std::string_view description;  // for render --help
   // Writes what the scene drew last; false when the device refused.
-  bool (*write)(const render::Scene& scene, const OutputOptions& options, QIODevice& device);
+  bool (*write)(const document::Scene& scene, const OutputOptions& options, QIODevice& device);
 };
 
 std::span<const OutputFormat> OutputFormats();
@@ -28,6 +28,6 @@ const OutputFormat& FormatOf(std::string_view path);
 
 // Writes to the path ("-" for standard output); throws std::runtime_error
 // "cannot write PATH: REASON", with the system's reason.
-void WriteOutput(const render::Scene& scene, const std::string& path, const OutputOptions& options = {});
+void WriteOutput(const document::Scene& scene, const std::string& path, const OutputOptions& options = {});
 
 }  // namespace morvanta::cli

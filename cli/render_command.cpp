@@ -15,6 +15,7 @@
 #include "cli/surface_input.h"
 #include "formula/compile_failure.h"
 #include "render/renderer.h"
+#include "render/time_frames.h"
 #include "term/errors.h"
 
 namespace morvanta::cli {
@@ -34,17 +35,45 @@ bool ComplainAboutFormulas(const render::Renderer& renderer) {
   return true;
 }
 
-// Reads the settings as the window does. Where the window would quietly draw
-// nothing, or draw with a field read as 0, says on stderr what went wrong and
-// returns false: a formula that does not compile, a numeric field whose text
-// the term interpreter could not evaluate, a fault of the interpreter.
-bool ReadSettings(render::Scene& scene) {
+// The time indices of the frames a render draws: only the first when the
+// formulas do not use t, else each step the animation takes, once.
+std::vector<int> FrameTimeIndices(const render::SceneSettings& settings, long frames) {
+  if (!settings.usesTime) return {settings.timeIndex};
+  return render::TimeFrameIndices(settings.timeIndex, settings.tRange.count, frames);
+}
+
+// The read and the first drawing, as the window makes them. A background
+// colour and --fit come between the two: a drawing carries x and y on to the
+// next, so fitting after a first drawing and drawing again could start from
+// others.
+render::ReadResult ReadAndDraw(RenderJob& job) {
+  document::Scene& scene = job.scene;
+  const bool colored = job.output.background.kind == exports::PictureBackground::kColor;
+  if (!job.fit && !colored) return scene.ReadAndDraw();
+  const render::ReadResult read = scene.renderer.ReadSceneSettings(scene.values);
+  // A colour is the drawing's own background, in every format.
+  if (colored) scene.renderer.SetBackground(job.output.background.color);
+  if (job.fit) {
+    const std::vector<int> frames = FrameTimeIndices(scene.renderer.Settings(), job.frames);
+    if (const auto scale = scene.renderer.FitScale(scene.values.view, frames)) scene.renderer.SetScale(*scale);
+  }
+  scene.RenderScene();
+  return read;
+}
+
+// Reads the settings and draws as the window does. Where the window would
+// quietly draw nothing, or draw with a field read as 0, says on stderr what
+// went wrong and returns false: a formula that does not compile, a numeric
+// field whose text the term interpreter could not evaluate, a fault of the
+// interpreter.
+bool ReadAndDrawWell(RenderJob& job) {
+  const document::Scene& scene = job.scene;
   const auto field = [&](render::NumericField f) {
     return std::string(FieldOption(f)) + " " + Quoted(render::FieldText(scene.values, f));
   };
   render::ReadResult read;
   try {
-    read = scene.renderer.ReadSceneSettings(scene.values);
+    read = ReadAndDraw(job);
   } catch (const render::FieldFault& fault) {
     ComplainAboutFormulas(scene.renderer);
     Complain(field(fault.Field()) + ": " + fault.what());
@@ -55,20 +84,6 @@ bool ReadSettings(render::Scene& scene) {
     Complain(field(failure.field) + ": " + term::TermErrorText(failure.termError) + " (TermError " +
              std::to_string(failure.termError) + ")");
   return !formulasFailed && read.fieldFailures.empty();
-}
-
-// The time indices of the frames a render draws: only the first when the
-// formulas do not use t, else each step the animation takes, once.
-std::vector<int> FrameTimeIndices(const render::SceneSettings& settings, long frames) {
-  std::vector<int> indices = {settings.timeIndex};
-  if (!settings.usesTime) return indices;
-  std::uint16_t index = settings.timeIndex;
-  for (long frame = 1; frame < frames; ++frame) {
-    index = render::NextTimeIndex(index, settings.tRange.count);
-    if (std::ranges::find(indices, index) != indices.end()) break;
-    indices.push_back(index);
-  }
-  return indices;
 }
 
 std::string FramePath(const std::string& directory, long frame) {
@@ -87,16 +102,12 @@ int RunRender(const CommandArgs& rawArgs) {
     Complain(refused.what());
     return 1;
   }
-  render::Scene& scene = job.scene;
-  render::Renderer& renderer = scene.renderer;
+  document::Scene& scene = job.scene;
   scene.ResizeDrawingPanel(job.panel);
-  if (!ReadSettings(scene)) return 1;
-  // A colour is the drawing's own background, in every format.
-  if (job.output.background.kind == exports::PictureBackground::kColor)
-    renderer.settings.backgroundColor = job.output.background.color;
-  if (job.fit)
-    if (const auto scale = renderer.FitScale(scene.values.view, FrameTimeIndices(renderer.settings, job.frames)))
-      renderer.settings.sizeFactor = *scale;
+  // The first frame's time takes in the read (and the fit).
+  const auto firstStart = std::chrono::steady_clock::now();
+  if (!ReadAndDrawWell(job)) return 1;
+  std::chrono::duration<double, std::milli> drawing = std::chrono::steady_clock::now() - firstStart;
   if (!job.outDir.empty()) {
     std::error_code error;
     std::filesystem::create_directories(job.outDir, error);
@@ -106,13 +117,9 @@ int RunRender(const CommandArgs& rawArgs) {
     }
   }
   try {
-    std::chrono::duration<double, std::milli> drawing{0};
     for (long frame = 0; frame < job.frames; ++frame) {
       const auto start = std::chrono::steady_clock::now();
-      if (frame == 0)
-        scene.RenderScene();
-      else
-        scene.AdvanceTime();
+      if (frame > 0) scene.AdvanceTime();
       drawing += std::chrono::steady_clock::now() - start;
       if (!job.outDir.empty()) WriteOutput(scene, FramePath(job.outDir, frame), job.output);
     }

@@ -10,7 +10,6 @@
 #include "cli/output_formats.h"
 #include "cli/surface_input.h"
 #include "export/picture_export.h"
-#include "render/apply_record.h"
 #include "render/item_names.h"
 
 namespace morvanta::cli {
@@ -75,7 +74,7 @@ constexpr RenderOption CountEntry(std::string_view help) {
 
 void SetExample(const std::string& value, RenderJob& job) {
   const long n = ParseInteger(value, "--example", 1, catalogue::kExampleCount);
-  render::ApplyRecord(catalogue::Example(static_cast<int>(n)), job.scene.values, job.scene.renderer.settings);
+  job.scene.ApplyRecord(catalogue::Example(static_cast<int>(n)));
 }
 
 // Three angles "AX,AY,AZ"; with decimal commas, separated by ";".
@@ -108,7 +107,7 @@ std::string StartAngles() {
 std::string StartName(std::span<const std::string_view> names, int item) { return std::string(names[item]); }
 
 // "WxH" within [low, high] each way.
-QSize ParseSize(const std::string& value, std::string_view option, int low, int high) {
+render::PixelSize ParseSize(const std::string& value, std::string_view option, int low, int high) {
   const std::size_t x = value.find('x');
   const auto invalid = [&] {
     return UsageError(std::string(option) + " takes WxH, from " + std::to_string(low) + "x" + std::to_string(low) +
@@ -123,11 +122,11 @@ QSize ParseSize(const std::string& value, std::string_view option, int low, int 
   }
 }
 
-std::string SizeText(QSize size) { return std::to_string(size.width()) + "x" + std::to_string(size.height()); }
+std::string SizeText(render::PixelSize size) { return std::to_string(size.width) + "x" + std::to_string(size.height); }
 
 // The image control sits 1 pixel inside the drawing panel, so a picture of
 // W x H needs a panel of (W + 1) x (H + 1).
-constexpr QSize kPanelBorder(1, 1);
+constexpr int kPanelBorder = 1;
 
 std::string FormatNames() {
   std::string names;
@@ -182,9 +181,9 @@ const RenderOption kRenderOptions[] = {
     CountEntry<3>("time steps"),
     {"--time-index", "N", "the time step drawn first, 0 to 100",
      [](const std::string& value, RenderJob& job) {
-       job.scene.values.timeIndexCaption = std::to_string(ParseInteger(value, "--time-index", 0, 100));
+       job.scene.values.timeIndex = static_cast<int>(ParseInteger(value, "--time-index", 0, 100));
      },
-     [] { return kStart.timeIndexCaption; }},
+     [] { return std::to_string(kStart.timeIndex); }},
     {"--angles", "AX,AY,AZ", "the X, Y and Z angles in degrees, 0 to 360; with decimal commas AX;AY;AZ",
      SetAngles, StartAngles},
     {"--projection", "P", "the projection",
@@ -225,7 +224,7 @@ const RenderOption kRenderOptions[] = {
      [](const std::string& value, RenderJob& job) {
        const double scale = ParseNumber(value, "--scale");
        if (scale <= 0) throw UsageError("--scale takes a positive number");
-       job.scene.renderer.settings.sizeFactor = scale;
+       job.scene.renderer.SetScale(scale);
      },
      [] { return std::to_string(static_cast<int>(render::kStartScale)); }},
     {"--fit", "", "the scale at which the surface fills the picture with a small margin (over all frames)",
@@ -235,9 +234,10 @@ const RenderOption kRenderOptions[] = {
      [] { return SizeText(render::kDesignPanel); }},
     {"--size", "WxH", "the picture exactly W x H pixels, 8x8 to 10000x10000",
      [](const std::string& value, RenderJob& job) {
-       job.panel = ParseSize(value, "--size", 8, 10000) + kPanelBorder;
+       const render::PixelSize size = ParseSize(value, "--size", 8, 10000);
+       job.panel = {size.width + kPanelBorder, size.height + kPanelBorder};
      },
-     [] { return SizeText(render::kDesignPanel - kPanelBorder); }},
+     [] { return SizeText({render::kDesignPanel.width - kPanelBorder, render::kDesignPanel.height - kPanelBorder}); }},
     {"--frames", "N",
      "draws N frames of the time animation, 1 to 100000; --out keeps the last; a GIF gets N frames, its steps "
      "repeating, in place of one round",

@@ -3,7 +3,7 @@
 // handler that applies it. A new option is one entry and its handler.
 #pragma once
 
-#include <QSize>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,15 +11,16 @@
 #include "cli/arguments.h"
 #include "cli/output_options.h"
 #include "render/control_values.h"
-#include "render/scene.h"
+#include "document/scene.h"
+#include "render/pixel_view.h"
 
 namespace morvanta::cli {
 
 // What the options make of a render: the scene with the fields, the scale and
 // the panel they set, and what to do with the drawing.
 struct RenderJob {
-  render::Scene scene;
-  QSize panel = render::kDesignPanel;
+  document::Scene scene;
+  render::PixelSize panel = render::kDesignPanel;
   bool fit = false;
   long frames = 1;
   std::vector<std::string> outs;  // files, "-" for standard output

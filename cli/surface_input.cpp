@@ -1,7 +1,7 @@
 #include "cli/surface_input.h"
 
 #include "catalogue/surface_file.h"
-#include "render/surface_values.h"
+#include "document/surface_values.h"
 
 namespace morvanta::cli {
 
@@ -33,12 +33,12 @@ std::string Why(const catalogue::SurfaceFileError& error) {
 }  // namespace
 
 void OpenSurfaceFile(const std::string& path, RenderJob& job) {
-  const catalogue::ParsedSurface parsed = catalogue::ReadSurfaceFile(path, render::SurfaceFileLimits());
+  const catalogue::ParsedSurface parsed = catalogue::ReadSurfaceFile(path, document::SurfaceFileLimits());
   if (parsed.error) {
     const std::string where = parsed.error->line > 0 ? path + ":" + std::to_string(parsed.error->line) : path;
     throw SurfaceFileRefused(where + ": " + Why(*parsed.error));
   }
-  render::ApplySurface(parsed.surface, job.scene.values, job.scene.renderer.settings);
+  job.scene.ApplySurface(parsed.surface);
 }
 
 }  // namespace morvanta::cli

@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "export/gif_writer.h"
 #include "render/control_values.h"
@@ -49,7 +50,7 @@ class AnimationExport {
   render::Renderer frames_;
   render::ControlValues values_;
   bool turning_;
-  int steps_;  // the frames of one round
+  std::vector<int> timeFrames_;  // the time index of each frame of one round, while not turning
   int frameCount_;
   int framesDone_ = 0;
   int delay_;

@@ -5,6 +5,7 @@
 #include <QPdfWriter>
 
 #include "export/vector_drawing.h"
+#include "render_qt/pixel_geometry.h"
 
 namespace morvanta::exports {
 
@@ -17,7 +18,7 @@ QByteArray PdfOf(const render::FacetDrawing& drawing, std::string_view title) {
     pdf.setCreator("Morvanta");
     pdf.setTitle(QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())));
     pdf.setResolution(72);
-    pdf.setPageLayout(QPageLayout(QPageSize(QSizeF(drawing.size), QPageSize::Point, QString(), QPageSize::ExactMatch), QPageLayout::Portrait,
+    pdf.setPageLayout(QPageLayout(QPageSize(QSizeF(render_qt::SizeOf(drawing.size)), QPageSize::Point, QString(), QPageSize::ExactMatch), QPageLayout::Portrait,
                                   QMarginsF(0, 0, 0, 0)));
     QPainter painter(&pdf);
     PaintVectorDrawing(painter, drawing);

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <string>
 
+#include "render_qt/image_view.h"
+
 namespace morvanta::exports {
 
 namespace {
@@ -49,12 +51,12 @@ render::Renderer RedrawnOn(const render::Renderer& renderer, const render::ViewV
                            int scale) {
   render::Renderer copy(renderer);
   if (scale != 1) {
-    const QSize area = renderer.imageSize * scale;
+    const render::PixelSize area = renderer.ImageSize();
     // The image control sits a pixel inside its panel.
-    copy.ResizeDrawingPanel(area.width() + 1, area.height() + 1);
-    copy.settings.sizeFactor *= scale;
+    copy.ResizeDrawingPanel(area.width * scale + 1, area.height * scale + 1);
+    copy.SetScale(renderer.Settings().sizeFactor * scale);
   }
-  copy.settings.backgroundColor = background;
+  copy.SetBackground(background);
   copy.RenderScene(view);
   return copy;
 }
@@ -74,17 +76,19 @@ std::optional<PictureBackground> BackgroundOfName(std::string_view name) {
 
 std::optional<QImage> PictureOf(const render::Renderer& renderer, const render::ViewValues& view,
                                 const PictureBackground& background, int scale) {
-  if (!renderer.settings.valid || renderer.picture.isNull()) return std::nullopt;
+  if (!renderer.Settings().valid || renderer.Picture().IsNull()) return std::nullopt;
+  // A copy, since the picture's pixels belong to the renderer it came from.
+  const auto picture = [](const render::Renderer& drawn) { return render_qt::ImageOf(drawn.Picture()).copy(); };
   switch (background.kind) {
     case PictureBackground::kAsShown:
-      if (scale == 1) return renderer.picture;
-      return RedrawnOn(renderer, view, renderer.settings.backgroundColor, scale).picture;
+      if (scale == 1) return picture(renderer);
+      return picture(RedrawnOn(renderer, view, renderer.Settings().backgroundColor, scale));
     case PictureBackground::kColor:
-      if (scale == 1 && background.color == renderer.settings.backgroundColor) return renderer.picture;
-      return RedrawnOn(renderer, view, background.color, scale).picture;
+      if (scale == 1 && background.color == renderer.Settings().backgroundColor) return picture(renderer);
+      return picture(RedrawnOn(renderer, view, background.color, scale));
     case PictureBackground::kTransparent:
-      return Transparent(RedrawnOn(renderer, view, kLight, scale).picture,
-                         RedrawnOn(renderer, view, kDark, scale).picture);
+      return Transparent(picture(RedrawnOn(renderer, view, kLight, scale)),
+                         picture(RedrawnOn(renderer, view, kDark, scale)));
   }
   return std::nullopt;
 }

@@ -8,15 +8,16 @@
 #include "export/svg_export.h"
 #include "export/surface_model.h"
 #include "export/surface_name.h"
+#include "render_qt/image_view.h"
 
 namespace morvanta::exports {
 
 std::optional<QByteArray> ExportStill(Format format, const render::Renderer& renderer,
                                       const std::array<std::string, 3>& formulas) {
-  const std::optional<render::ShownScene> shown = renderer.Shown();
+  const std::optional<render::ShownScene> shown = renderer.ResampleShown();
   if (!shown) return std::nullopt;
   switch (format) {
-    case Format::kPng: return PngBytes(renderer.picture);
+    case Format::kPng: return PngBytes(render_qt::ImageOf(renderer.Picture()));
     case Format::kSvg: return SvgOf(shown->drawing, SurfaceName(formulas));
     case Format::kPdf: return PdfOf(shown->drawing, SurfaceName(formulas));
     case Format::kObj: return ObjOf(BuildSurfaceModel(*shown, formulas));
@@ -29,7 +30,7 @@ std::optional<QByteArray> ExportStill(Format format, const render::Renderer& ren
 
 std::optional<MeshFile> ExportMesh(Format format, const render::Renderer& renderer,
                                    const std::array<std::string, 3>& formulas) {
-  const std::optional<render::ShownScene> shown = renderer.Shown();
+  const std::optional<render::ShownScene> shown = renderer.ResampleShown();
   if (!shown) return std::nullopt;
   const SurfaceModel model = BuildSurfaceModel(*shown, formulas);
   switch (format) {
@@ -41,7 +42,7 @@ std::optional<MeshFile> ExportMesh(Format format, const render::Renderer& render
 }
 
 std::optional<MeshShape> ShownMeshShape(const render::Renderer& renderer, const std::array<std::string, 3>& formulas) {
-  const std::optional<render::ShownScene> shown = renderer.Shown();
+  const std::optional<render::ShownScene> shown = renderer.ResampleShown();
   if (!shown) return std::nullopt;
   return ShapeOf(BuildSurfaceModel(*shown, formulas));
 }

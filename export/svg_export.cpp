@@ -49,7 +49,7 @@ class SvgSink : public ShapeSink {
 }  // namespace
 
 QByteArray SvgOf(const render::FacetDrawing& drawing, std::string_view title) {
-  const int width = drawing.size.width(), height = drawing.size.height();
+  const int width = drawing.size.width, height = drawing.size.height;
   // The picture's edges are hard, pixel for pixel; smoothed, every grid line
   // would blur into its facets. With "Kanten glätten" the viewer smooths them.
   SvgWriter svg(width, height, title, !drawing.smooth);

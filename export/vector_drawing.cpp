@@ -4,6 +4,7 @@
 
 #include "export/vector_shapes.h"
 #include "render/color_ramp.h"
+#include "render_qt/pixel_geometry.h"
 
 namespace morvanta::exports {
 
@@ -49,7 +50,7 @@ class PainterSink : public ShapeSink {
 }  // namespace
 
 void PaintVectorDrawing(QPainter& painter, const render::FacetDrawing& drawing) {
-  painter.fillRect(QRect(QPoint(0, 0), drawing.size), ColorOf(drawing.background));
+  painter.fillRect(QRect(QPoint(0, 0), render_qt::SizeOf(drawing.size)), ColorOf(drawing.background));
   // A pixel of the picture stands for the point at its coordinates, that is
   // the centre of the square it covers.
   painter.translate(0.5, 0.5);

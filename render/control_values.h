@@ -5,12 +5,12 @@
 // the design's start scale and drawing panel.
 #pragma once
 
-#include <QSize>
 #include <array>
 #include <cstdint>
 #include <string>
 
 #include "render/geometry.h"
+#include "render/pixel_view.h"
 
 namespace morvanta::render {
 
@@ -40,7 +40,7 @@ struct ControlValues {
   // Spin edits r1..r6: the u, v, t counts, then the X, Y, Z angles in degrees.
   std::array<double, 6> spins = {20, 20, 30, 0, 0, 0};
   double speed = 1;                    // rx2, the animation step period in ms
-  std::string timeIndexCaption = "0";  // hidden label L17: the time step index
+  int timeIndex = 0;                   // the time step index, which the hidden label L17 shows
   ViewValues view;
   bool blackBackground = false;  // CB1 "schwarzer Hintergrund"
 
@@ -84,6 +84,6 @@ inline constexpr double kTurnStep = 2;
 inline constexpr int kTurnInterval = 10;
 
 // The drawing panel P1 at the window's design size.
-inline constexpr QSize kDesignPanel(1018, 527);
+inline constexpr PixelSize kDesignPanel{1018, 527};
 
 }  // namespace morvanta::render

@@ -38,11 +38,6 @@ struct PaintedFacet {
 // The facet that shares edge k of facet (row, column), as (row, column) offsets.
 inline constexpr int kNeighbours[4][2] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
 
-// A rectangle of pixels, both corners included; empty when right < left.
-struct PixelRect {
-  int left = 0, top = 0, right = -1, bottom = -1;
-};
-
 // The four corners of facet (row, column) in drawing order.
 inline constexpr int kCorners[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
 

@@ -129,17 +129,17 @@ void PaintFacets(const PixelView& picture, const std::vector<PaintedFacet>& face
     paint({first, std::min(first + bandRows, picture.height) - 1}, 0);
 }
 
-QRect PaintScene(QImage& bitmap, SurfaceMesh& mesh, const DepthList& depthList, const ColorRamp& ramp,
-                 const ColorSource& source, const FacetOptions& options, std::uint32_t background,
-                 QPoint centre, const PaintContext& context) {
+PixelRect PaintScene(PixelBuffer& bitmap, SurfaceMesh& mesh, const DepthList& depthList, const ColorRamp& ramp,
+                     const ColorSource& source, const FacetOptions& options, std::uint32_t background,
+                     PixelPoint centre, const PaintContext& context) {
   std::vector<PaintedFacet> own;
   std::vector<PaintedFacet>& facets = context.facets ? *context.facets : own;
   const std::vector<SceneLine> none;
   const std::vector<SceneLine>& lines = context.lines ? *context.lines : none;
-  const PixelRect covered = ListFacets(mesh, depthList, ramp, source, options, background, {centre.x(), centre.y()},
-                                       bitmap.width(), bitmap.height(), context.light, facets);
-  PaintFacets(ViewOf(bitmap), facets, lines, PixelOf(background), context.state, context.workers);
-  return CoveredPart(covered, lines, bitmap);
+  const PixelRect covered = ListFacets(mesh, depthList, ramp, source, options, background, centre, bitmap.Width(),
+                                       bitmap.Height(), context.light, facets);
+  PaintFacets(bitmap.View(), facets, lines, PixelOf(background), context.state, context.workers);
+  return CoveredPart(covered, lines, bitmap.Size());
 }
 
 namespace {
@@ -153,17 +153,16 @@ PixelPoint Rounded(const DevicePoint& p) {
 PixelPoint LineStart(const SceneLine& line) { return Rounded(line.a); }
 PixelPoint LineEnd(const SceneLine& line) { return Rounded(line.b); }
 
-PixelView ViewOf(QImage& bitmap) {
-  return {reinterpret_cast<std::uint32_t*>(bitmap.bits()), bitmap.width(), bitmap.height(),
-          bitmap.bytesPerLine() / 4};
-}
-
-QRect CoveredPart(const PixelRect& covered, const std::vector<SceneLine>& lines, const QImage& bitmap) {
-  QRect part = QRect(QPoint(covered.left, covered.top), QPoint(covered.right, covered.bottom)).intersected(bitmap.rect());
+PixelRect CoveredPart(const PixelRect& covered, const std::vector<SceneLine>& lines, PixelSize bitmap) {
+  const PixelRect whole = WholeRect(bitmap);
+  // With no facet listed, ListFacets returns the rectangle it starts from,
+  // (width, height) to (-1, -1): taken with its corners swapped it spans the
+  // whole bitmap, and so the whole bitmap counts as covered.
+  PixelRect part = covered.right < covered.left ? whole : covered.Intersected(whole);
   for (const SceneLine& line : lines) {
     const PixelPoint a = LineStart(line), b = LineEnd(line);
-    part |= QRect(QPoint(std::min(a.x, b.x), std::min(a.y, b.y)), QPoint(std::max(a.x, b.x), std::max(a.y, b.y)))
-                .intersected(bitmap.rect());
+    part = part.United(
+        PixelRect{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)}.Intersected(whole));
   }
   return part;
 }

@@ -3,9 +3,6 @@
 // options of the window.
 #pragma once
 
-#include <QImage>
-#include <QPoint>
-#include <QRect>
 #include <cstdint>
 #include <vector>
 
@@ -13,6 +10,7 @@
 #include "render/depth_list.h"
 #include "render/depth_painter.h"
 #include "render/facet_list.h"
+#include "render/pixel_buffer.h"
 #include "render/pixel_view.h"
 #include "render/surface_mesh.h"
 
@@ -63,14 +61,12 @@ struct PaintContext {
 // The stage as a whole: lists the facets (ListFacets) and paints them into
 // the bitmap (PaintFacets). Returns the part of the bitmap the facets cover;
 // the rest is background.
-QRect PaintScene(QImage& bitmap, SurfaceMesh& mesh, const DepthList& depthList, const ColorRamp& ramp,
-                 const ColorSource& source, const FacetOptions& options, std::uint32_t background,
-                 QPoint centre, const PaintContext& context = {});
+PixelRect PaintScene(PixelBuffer& bitmap, SurfaceMesh& mesh, const DepthList& depthList, const ColorRamp& ramp,
+                     const ColorSource& source, const FacetOptions& options, std::uint32_t background,
+                     PixelPoint centre, const PaintContext& context = {});
 
-// The bitmap's pixels, for the painters; it must be 32 bits per pixel.
-PixelView ViewOf(QImage& bitmap);
-
-// The part of the bitmap that a rectangle of pixels and the lines cover.
-QRect CoveredPart(const PixelRect& covered, const std::vector<SceneLine>& lines, const QImage& bitmap);
+// The part of a bitmap of the given size that the rectangle ListFacets
+// returned and the lines cover.
+PixelRect CoveredPart(const PixelRect& covered, const std::vector<SceneLine>& lines, PixelSize bitmap);
 
 }  // namespace morvanta::render

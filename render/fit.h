@@ -5,10 +5,9 @@
 // changes.
 #pragma once
 
-#include <QPoint>
-#include <QSize>
 #include <optional>
 
+#include "render/pixel_view.h"
 #include "render/surface_mesh.h"
 
 namespace morvanta::render {
@@ -28,11 +27,11 @@ struct ProjectedExtent {
 void ExtendByPaintedFacets(ProjectedExtent& extent, const SurfaceMesh& mesh);
 
 // The margin left free on each side of a fitted picture, in pixels.
-int FitMargin(QSize image);
+int FitMargin(PixelSize image);
 
 // The largest scale at which the extent, drawn about `centre`, stays at least
 // FitMargin pixels inside a picture of the given size; nothing when the
 // extent is empty or the picture has no room.
-std::optional<double> FitScale(const ProjectedExtent& extent, QSize image, QPoint centre);
+std::optional<double> FitScale(const ProjectedExtent& extent, PixelSize image, PixelPoint centre);
 
 }  // namespace morvanta::render

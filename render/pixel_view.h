@@ -1,8 +1,10 @@
 // A picture as plain 32-bit pixels, the way the off-screen bitmap stores them
-// (0xFFRRGGBB), with nothing of a toolkit: the painters write here, so the
-// same picture can be drawn where no toolkit is at hand.
+// (0xFFRRGGBB), and the pixel geometry around it (points, sizes, rectangles),
+// with nothing of a toolkit: the painters write here, so the same picture can
+// be drawn where no toolkit is at hand.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -23,10 +25,54 @@ struct PixelPoint {
   friend bool operator==(const PixelPoint&, const PixelPoint&) = default;
 };
 
+// The size of a picture in pixels.
+struct PixelSize {
+  int width = 0, height = 0;
+  friend bool operator==(const PixelSize&, const PixelSize&) = default;
+};
+
+// A rectangle of pixels, both corners included; empty when right < left or
+// bottom < top, and the default one is empty.
+struct PixelRect {
+  int left = 0, top = 0, right = -1, bottom = -1;
+
+  int Width() const { return right - left + 1; }
+  int Height() const { return bottom - top + 1; }
+  bool Empty() const { return right < left || bottom < top; }
+  bool Contains(PixelPoint p) const { return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom; }
+  // Both non-empty, and `inner` wholly inside.
+  bool Contains(const PixelRect& inner) const {
+    return !Empty() && !inner.Empty() && inner.left >= left && inner.right <= right && inner.top >= top &&
+           inner.bottom <= bottom;
+  }
+  // The part inside both; the default (empty) rectangle when there is none.
+  PixelRect Intersected(const PixelRect& other) const {
+    if (Empty() || other.Empty()) return {};
+    const PixelRect part{std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
+                         std::min(bottom, other.bottom)};
+    return part.Empty() ? PixelRect{} : part;
+  }
+  // The smallest rectangle holding both; an empty one adds nothing.
+  PixelRect United(const PixelRect& other) const {
+    if (Empty()) return other;
+    if (other.Empty()) return *this;
+    return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
+            std::max(bottom, other.bottom)};
+  }
+  // Each side moved by its own amount, as given: an empty rectangle may come
+  // out non-empty.
+  PixelRect Adjusted(int dLeft, int dTop, int dRight, int dBottom) const {
+    return {left + dLeft, top + dTop, right + dRight, bottom + dBottom};
+  }
+  friend bool operator==(const PixelRect&, const PixelRect&) = default;
+};
+
+// The whole of a picture of the given size.
+inline PixelRect WholeRect(PixelSize size) { return {0, 0, size.width - 1, size.height - 1}; }
+
 // The rows first..last (inclusive) of a picture: the part one band paints.
 struct RowBand {
   int first = 0, last = -1;
-  bool Contains(int y) const { return y >= first && y <= last; }
 };
 
 // For each row of a picture, the columns a drawing may have painted over

@@ -1,8 +1,6 @@
 #include "render/renderer.h"
 
-#include <QPainter>
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -15,6 +13,7 @@
 #include "render/paint_setup.h"
 #include "render/sampling.h"
 #include "render/smoothing.h"
+#include "render/time_frames.h"
 
 namespace morvanta::render {
 
@@ -26,14 +25,19 @@ double Radians(double degrees) { return static_cast<double>(degrees * std::numbe
 // Counts and indices are rounded to the nearest integer, ties to even.
 std::uint16_t Count(double value) { return static_cast<std::uint16_t>(std::nearbyint(value)); }
 
-// The caption always holds an integer the program wrote; anything else reads 0.
-int CaptionIndex(const std::string& caption) {
-  int value = 0;
-  std::from_chars(caption.data(), caption.data() + caption.size(), value);
-  return std::clamp(value, 0, 99);
-}
+// The animation has at most 100 steps.
+std::uint16_t TimeIndex(int index) { return static_cast<std::uint16_t>(std::clamp(index, 0, 99)); }
 
 double NonZero(double value) { return value == 0 ? 0.000001 : value; }
+
+// The part `source` of the bitmap onto the picture at the same place, as far
+// as both reach.
+void CopyPart(const PixelBuffer& bitmap, const PixelRect& source, PixelBuffer& picture) {
+  const PixelRect part = source.Intersected(bitmap.Rect()).Intersected(picture.Rect());
+  if (part.Empty()) return;
+  for (int y = part.top; y <= part.bottom; ++y)
+    std::copy_n(bitmap.Row(y) + part.left, part.Width(), picture.Row(y) + part.left);
+}
 
 // Clears renderBusy however the redraw ends, so later redraws still run.
 class BusyGuard {
@@ -91,51 +95,58 @@ void Renderer::ReadRange(ParamRange& range, const ControlValues& values, Numeric
 ReadResult Renderer::ReadSceneSettings(const ControlValues& values) {
   ReadResult result;
   numericFields_ = {};
-  settings.valid = false;
-  settings.usesTime = false;
-  settings.backgroundColor = values.blackBackground ? 0 : kWhite;
-  result.error = formulas_.CompileFormulas(values.edits[0], values.edits[1], values.edits[2], settings.usesTime);
-  ReadRange(settings.uRange, values, NumericField::kUFrom, NumericField::kUTo, values.spins[0], result);
-  ReadRange(settings.vRange, values, NumericField::kVFrom, NumericField::kVTo, values.spins[1], result);
-  settings.timeIndex = static_cast<std::uint16_t>(CaptionIndex(values.timeIndexCaption));
-  ReadRange(settings.tRange, values, NumericField::kTFrom, NumericField::kTTo, values.spins[2], result);
-  settings.p = NonZero(ReadField(values, NumericField::kP, result));
-  settings.q = NonZero(ReadField(values, NumericField::kQ, result));
-  settings.r = NonZero(ReadField(values, NumericField::kR, result));
+  settings_.valid = false;
+  settings_.usesTime = false;
+  settings_.backgroundColor = values.blackBackground ? 0 : kWhite;
+  result.error = formulas_.CompileFormulas(values.edits[0], values.edits[1], values.edits[2], settings_.usesTime);
+  ReadRange(settings_.uRange, values, NumericField::kUFrom, NumericField::kUTo, values.spins[0], result);
+  ReadRange(settings_.vRange, values, NumericField::kVFrom, NumericField::kVTo, values.spins[1], result);
+  settings_.timeIndex = TimeIndex(values.timeIndex);
+  ReadRange(settings_.tRange, values, NumericField::kTFrom, NumericField::kTTo, values.spins[2], result);
+  settings_.p = NonZero(ReadField(values, NumericField::kP, result));
+  settings_.q = NonZero(ReadField(values, NumericField::kQ, result));
+  settings_.r = NonZero(ReadField(values, NumericField::kR, result));
   ReadAngles(values);
-  settings.valid = result.error.empty();
-  if (settings.valid && settings.usesTime) result.timer1Interval = static_cast<int>(std::nearbyint(values.speed));
+  settings_.valid = result.error.empty();
+  if (settings_.valid && settings_.usesTime) result.timer1Interval = static_cast<int>(std::nearbyint(values.speed));
   return result;
 }
 
 void Renderer::ReadAngles(const ControlValues& values) {
-  settings.angleX = Radians(values.spins[3]);
-  settings.angleY = Radians(values.spins[4]);
-  settings.angleZ = Radians(values.spins[5]);
+  settings_.angleX = Radians(values.spins[3]);
+  settings_.angleY = Radians(values.spins[4]);
+  settings_.angleZ = Radians(values.spins[5]);
 }
 
-QRegion Renderer::RenderScene(const ViewValues& view) {
-  if (!settings.valid || renderBusy) return {};
-  BusyGuard busy(renderBusy);
-  drawn_ = {true, view, settings.timeIndex, current_};
-  SampleSurface(settings, formulas_, current_, mesh_);
-  bounds_ = TransformScene(mesh_, settings, view, depthList_, rotated_);
-  const QRegion changed = PaintAndShow(view);
+ChangedRegion Renderer::RenderScene(const ViewValues& view) {
+  if (!settings_.valid || renderBusy_) return {};
+  BusyGuard busy(renderBusy_);
+  drawn_ = {true, view, settings_.timeIndex, current_};
+  SampleSurface(settings_, formulas_, current_, mesh_);
+  bounds_ = TransformScene(mesh_, settings_, view, depthList_, rotated_);
+  ChangedRegion changed = PaintAndShow(view);
   depthList_.Clear();
   return changed;
 }
 
-QRegion Renderer::PaintAndShow(const ViewValues& view) {
-  if (OffscreenBitmap.width() != imageSize.width()) {
-    OffscreenBitmap = QImage(imageSize, QImage::Format_RGB32);
+Redraw Renderer::ReadAndDraw(const ControlValues& values) {
+  Redraw redraw;
+  redraw.read = ReadSceneSettings(values);
+  redraw.changed = RenderScene(values.view);
+  return redraw;
+}
+
+ChangedRegion Renderer::PaintAndShow(const ViewValues& view) {
+  if (bitmap_.Width() != imageSize_.width) {
+    bitmap_ = PixelBuffer(imageSize_);
     bitmapDrawn_ = false;
   }
-  const QPoint centre = DrawingCentre();
-  const PaintSetup setup = SetupPaint(view, settings, bounds_);
+  const PixelPoint centre = DrawingCentre();
+  const PaintSetup setup = SetupPaint(view, settings_, bounds_);
   std::optional<HeadLight> light;
   if (view.lighting) light.emplace(rotated_, mesh_.Columns(), view.projection);
   lines_.clear();
-  if (view.axes) lines_ = AxisLines(setup.source.bounds, settings, view.projection, {centre.x(), centre.y()});
+  if (view.axes) lines_ = AxisLines(setup.source.bounds, settings_, view.projection, centre);
   PaintContext context;
   context.workers = &workers_;
   context.facets = &facets_;
@@ -143,76 +154,72 @@ QRegion Renderer::PaintAndShow(const ViewValues& view) {
   context.lines = &lines_;
   // Beyond the facets of its last drawing the bitmap holds that drawing's
   // background: where that is this one's, it stays as it is.
-  if (bitmapDrawn_ && bitmapBackground_ == settings.backgroundColor) context.state.stale = &bitmapCover_;
+  if (bitmapDrawn_ && bitmapBackground_ == settings_.backgroundColor) context.state.stale = &bitmapCover_;
   context.state.cover = &paintedCover_;
-  QRect painted;
+  PixelRect painted;
   if (view.exactOcclusion || view.smoothEdges) {
     const PixelRect covered =
-        ListFacets(mesh_, depthList_, setup.ramp, setup.source, setup.options, settings.backgroundColor,
-                   {centre.x(), centre.y()}, OffscreenBitmap.width(), OffscreenBitmap.height(), context.light, facets_);
-    const DepthScene scene{&mesh_, &rotated_, view.projection, settings.sizeFactor, {centre.x(), centre.y()}};
-    depthPainter_.Paint(ViewOf(OffscreenBitmap), facets_, lines_, scene,
+        ListFacets(mesh_, depthList_, setup.ramp, setup.source, setup.options, settings_.backgroundColor,
+                   centre, bitmap_.Width(), bitmap_.Height(), context.light, facets_);
+    const DepthScene scene{&mesh_, &rotated_, view.projection, settings_.sizeFactor, centre};
+    depthPainter_.Paint(bitmap_.View(), facets_, lines_, scene,
                         {view.exactOcclusion, view.smoothEdges},
-                        PixelOf(settings.backgroundColor), context.state, &workers_);
+                        PixelOf(settings_.backgroundColor), context.state, &workers_);
     // Smoothed edges blend into the pixels around them.
     const int blend = view.smoothEdges ? 1 : 0;
-    painted = CoveredPart(covered, lines_, OffscreenBitmap)
-                  .adjusted(-blend, -blend, blend, blend)
-                  .intersected(OffscreenBitmap.rect());
+    painted = CoveredPart(covered, lines_, bitmap_.Size())
+                  .Adjusted(-blend, -blend, blend, blend)
+                  .Intersected(bitmap_.Rect());
   } else {
-    painted = PaintScene(OffscreenBitmap, mesh_, depthList_, setup.ramp, setup.source, setup.options,
-                         settings.backgroundColor, centre, context);
+    painted = PaintScene(bitmap_, mesh_, depthList_, setup.ramp, setup.source, setup.options,
+                         settings_.backgroundColor, centre, context);
   }
   // Outside the facets of this drawing and of the one shown, both are the
   // same background: only there does the picture change.
-  const bool facetsOnly = picture.size() == OffscreenBitmap.size() && shownBackground_ == settings.backgroundColor;
-  const QRect bounds = facetsOnly ? shownFacets_ | painted : QRect(QPoint(0, 0), imageSize);
-  QRegion changed = bounds;
+  const bool facetsOnly = picture_.Size() == bitmap_.Size() && shownBackground_ == settings_.backgroundColor;
+  const PixelRect bounds = facetsOnly ? shownFacets_.United(painted) : WholeRect(imageSize_);
+  ChangedRegion changed = ChangedRegion::Of(bounds);
   // The picture receives the finished bitmap in one operation, so it never
   // shows a half-painted drawing. When the bitmap covers the whole picture,
   // the two simply change places, and the bitmap holds the drawing shown
   // until now.
-  if (picture.size() == OffscreenBitmap.size() && ImageRect.contains(OffscreenBitmap.rect())) {
-    std::swap(picture, OffscreenBitmap);
+  if (picture_.Size() == bitmap_.Size() && imageRect_.Contains(bitmap_.Rect())) {
+    std::swap(picture_, bitmap_);
     std::swap(bitmapCover_, shownCover_);
     std::swap(shownCover_, paintedCover_);
     bitmapBackground_ = shownBackground_;
     // The bitmap's cover is now the drawing shown until now.
-    if (facetsOnly) changed = ChangedRegion(bitmapCover_, shownCover_, bounds);
+    if (facetsOnly) changed = ChangedBands(bitmapCover_, shownCover_, bounds);
   } else {
     std::swap(bitmapCover_, paintedCover_);
     shownCover_ = bitmapCover_;
-    bitmapBackground_ = settings.backgroundColor;
+    bitmapBackground_ = settings_.backgroundColor;
     bitmapDrawn_ = true;
-    if (picture.size() != imageSize) {
-      picture = QImage(imageSize, QImage::Format_RGB32);
-      picture.fill(Qt::white);
-    }
-    QPainter(&picture).drawImage(ImageRect.topLeft(), OffscreenBitmap, ImageRect);
+    if (picture_.Size() != imageSize_) picture_ = PixelBuffer(imageSize_);
+    CopyPart(bitmap_, imageRect_, picture_);
   }
   shownFacets_ = painted;
-  shownBackground_ = settings.backgroundColor;
+  shownBackground_ = settings_.backgroundColor;
   return changed;
 }
 
-QRect Renderer::SetDrawingArea(int left, int top, int width, int height) {
-  ImageRect = QRect(0, 0, width - left + 4, height - top + 3);
-  imageSize = QSize(width, height);
-  return QRect(left, top, width, height);
+PixelRect Renderer::SetDrawingArea(int left, int top, int width, int height) {
+  imageRect_ = {0, 0, width - left + 3, height - top + 2};
+  imageSize_ = {width, height};
+  return {left, top, left + width - 1, top + height - 1};
 }
 
-QRect Renderer::ResizeDrawingPanel(int panelWidth, int panelHeight) {
-  OffscreenBitmap = QImage();
-  const QRect image = SetDrawingArea(1, 1, panelWidth - 1, panelHeight - 1);
-  picture = QImage();
-  OffscreenBitmap = QImage(imageSize, QImage::Format_RGB32);
+PixelRect Renderer::ResizeDrawingPanel(int panelWidth, int panelHeight) {
+  const PixelRect image = SetDrawingArea(1, 1, panelWidth - 1, panelHeight - 1);
+  picture_ = PixelBuffer();
+  bitmap_ = PixelBuffer(imageSize_);
   bitmapDrawn_ = false;
   return image;
 }
 
-std::optional<ShownScene> Renderer::Shown() const {
-  if (!settings.valid || !drawn_.made) return std::nullopt;
-  SceneSettings drawn = settings;
+std::optional<ShownScene> Renderer::ResampleShown() const {
+  if (!settings_.valid || !drawn_.made) return std::nullopt;
+  SceneSettings drawn = settings_;
   drawn.timeIndex = drawn_.timeIndex;
   formula::FormulaVariables current = drawn_.start;
   ShownScene shown;
@@ -225,20 +232,19 @@ std::optional<ShownScene> Renderer::Shown() const {
   std::optional<HeadLight> light;
   if (drawn_.view.lighting) light.emplace(rotated, mesh.Columns(), drawn_.view.projection);
   const HeadLight* shading = light ? &*light : nullptr;
-  const QPoint centre = DrawingCentre();
+  const PixelPoint centre = DrawingCentre();
   std::vector<PaintedFacet> facets;
-  ListFacets(mesh, depthList, setup.ramp, setup.source, setup.options, drawn.backgroundColor,
-             {centre.x(), centre.y()}, imageSize.width(), imageSize.height(), shading, facets);
-  shown.drawing = DrawingOf(facets, imageSize, drawn.backgroundColor);
-  const DepthScene scene{&mesh, &rotated, drawn_.view.projection, drawn.sizeFactor, {centre.x(), centre.y()}};
+  ListFacets(mesh, depthList, setup.ramp, setup.source, setup.options, drawn.backgroundColor, centre,
+             imageSize_.width, imageSize_.height, shading, facets);
+  shown.drawing = DrawingOf(facets, imageSize_, drawn.backgroundColor);
+  const DepthScene scene{&mesh, &rotated, drawn_.view.projection, drawn.sizeFactor, centre};
   for (DrawnFacet& facet : shown.drawing.facets)
     for (std::size_t k = 0; k < 4; ++k) {
       const MeshPoint& p = mesh.At(facet.row + kCorners[k][0], facet.column + kCorners[k][1]);
-      facet.places[k] = {centre.x() + p.x, centre.y() - p.z};
+      facet.places[k] = {centre.x + p.x, centre.y - p.z};
     }
   shown.drawing.smooth = drawn_.view.smoothEdges;
-  if (drawn_.view.axes)
-    shown.drawing.lines = AxisLines(setup.source.bounds, drawn, drawn_.view.projection, {centre.x(), centre.y()});
+  if (drawn_.view.axes) shown.drawing.lines = AxisLines(setup.source.bounds, drawn, drawn_.view.projection, centre);
   if (drawn_.view.exactOcclusion) {
     shown.drawing.split = true;
     shown.drawing.pieces = SplitCrossingFacets(facets, scene, shown.drawing.lines);
@@ -248,8 +254,8 @@ std::optional<ShownScene> Renderer::Shown() const {
 }
 
 std::optional<double> Renderer::FitScale(const ViewValues& view, std::span<const int> timeIndices) const {
-  if (!settings.valid) return std::nullopt;
-  SceneSettings frame = settings;
+  if (!settings_.valid) return std::nullopt;
+  SceneSettings frame = settings_;
   formula::FormulaVariables current = current_;
   SurfaceMesh mesh;
   ProjectedExtent extent;
@@ -260,17 +266,16 @@ std::optional<double> Renderer::FitScale(const ViewValues& view, std::span<const
     ProjectScene(mesh, view.projection);
     ExtendByPaintedFacets(extent, mesh);
   }
-  return render::FitScale(extent, imageSize, DrawingCentre());
+  return render::FitScale(extent, imageSize_, DrawingCentre());
 }
 
 TimeStep Renderer::AdvanceTime(const ViewValues& view) {
-  settings.timeIndex = NextTimeIndex(settings.timeIndex, settings.tRange.count);
-  return {settings.timeIndex, RenderScene(view)};
+  settings_.timeIndex = NextTimeIndex(settings_.timeIndex, settings_.tRange.count);
+  return {settings_.timeIndex, RenderScene(view)};
 }
 
 std::vector<PicturePolygon> Renderer::SplitFacets(const ViewValues& view) const {
-  const QPoint centre = DrawingCentre();
-  return SplitCrossingFacets(facets_, {&mesh_, &rotated_, view.projection, settings.sizeFactor, {centre.x(), centre.y()}});
+  return SplitCrossingFacets(facets_, {&mesh_, &rotated_, view.projection, settings_.sizeFactor, DrawingCentre()});
 }
 
 }  // namespace morvanta::render

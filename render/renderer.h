@@ -3,10 +3,6 @@
 // and returns what the window has to show; it never calls back.
 #pragma once
 
-#include <QImage>
-#include <QRect>
-#include <QRegion>
-#include <QSize>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -17,11 +13,14 @@
 #include "formula/compiler.h"
 #include "formula/evaluator.h"
 #include "render/band_workers.h"
+#include "render/changed_region.h"
 #include "render/control_values.h"
 #include "render/depth_list.h"
 #include "render/depth_painter.h"
 #include "render/facet_painter.h"
 #include "render/geometry.h"
+#include "render/pixel_buffer.h"
+#include "render/pixel_view.h"
 #include "render/scene_settings.h"
 #include "render/shown_scene.h"
 #include "render/surface_mesh.h"
@@ -70,8 +69,14 @@ struct NumericFieldReport {
 
 // One step of the time animation.
 struct TimeStep {
-  int timeIndex;  // the new time index, which the caption L17 shows
-  QRegion changed;  // where the picture changed; empty when nothing drew
+  int timeIndex;          // the new time index, which the caption L17 shows
+  ChangedRegion changed;  // where the picture changed; empty when nothing drew
+};
+
+// A read and the drawing after it.
+struct Redraw {
+  ReadResult read;
+  ChangedRegion changed;  // where the picture changed; empty when the read failed
 };
 
 class Renderer {
@@ -89,7 +94,13 @@ class Renderer {
 
   // One redraw: nothing while the last read failed or while a redraw runs.
   // Returns where the picture changed.
-  QRegion RenderScene(const ViewValues& view);
+  ChangedRegion RenderScene(const ViewValues& view);
+
+  // What every change of the fields does, in the window, morvanta-cli and
+  // the headless scene alike: a read, then a drawing in the values' view,
+  // which draws nothing when the read failed. A fault leaves as from
+  // ReadSceneSettings, before anything draws.
+  Redraw ReadAndDraw(const ControlValues& values);
 
   // The three angles from their spin edits, degrees to radians; also part
   // of every read.
@@ -98,20 +109,30 @@ class Renderer {
   // Sets ImageRect, whose half width and height are the drawing centre, for
   // an image control at (left, top) with the given size. Returns the image
   // control's geometry.
-  QRect SetDrawingArea(int left, int top, int width, int height);
+  PixelRect SetDrawingArea(int left, int top, int width, int height);
 
   // A new drawing panel size: a new bitmap, the image placed inside the
   // panel and its picture cleared. Returns the image control's geometry;
   // the whole control wants repainting. The caller then reads and draws.
-  QRect ResizeDrawingPanel(int panelWidth, int panelHeight);
+  PixelRect ResizeDrawingPanel(int panelWidth, int panelHeight);
 
   // One step of the time animation: the next time index and a redraw.
   TimeStep AdvanceTime(const ViewValues& view);
 
-  // The last drawing again, as the surface sampled and the facets painted,
-  // for exporting it; nothing while the last read failed or before the
-  // first drawing. Changes nothing of the renderer.
-  std::optional<ShownScene> Shown() const;
+  // Pixels per model unit for the drawings to come (the zoom commands, the
+  // wheel, an example's scale, "Einpassen"); the next read keeps it.
+  void SetScale(double sizeFactor) { settings_.sizeFactor = sizeFactor; }
+  // The time step the next drawing shows, until a read takes the values'.
+  void SetTimeIndex(int timeIndex) { settings_.timeIndex = static_cast<std::uint16_t>(timeIndex); }
+  // A background (packed, red in the low byte) for the drawings to come, in
+  // place of the white or black one read: for exports on a colour chosen.
+  void SetBackground(std::uint32_t color) { settings_.backgroundColor = color; }
+
+  // The last drawing sampled and listed again, as the surface sampled and the
+  // facets painted, for exporting it; nothing while the last read failed or
+  // before the first drawing. Changes nothing of the renderer, and costs a
+  // drawing but for the painting.
+  std::optional<ShownScene> ResampleShown() const;
 
   // The scale at which the frames with the given time indices, in the view's
   // projection, fill the picture up to a small margin (render/fit.h); nothing
@@ -125,15 +146,15 @@ class Renderer {
   // order to paint them: for an exact vector picture.
   std::vector<PicturePolygon> SplitFacets(const ViewValues& view) const;
 
-  SceneSettings settings;
-  bool renderBusy = false;
-
-  // The bitmap painted into, the image control's size and picture, and the
-  // rectangle of the bitmap copied onto the picture.
-  QImage OffscreenBitmap;
-  QSize imageSize;
-  QImage picture;
-  QRect ImageRect;
+  // What the last read and the named calls since left.
+  const SceneSettings& Settings() const { return settings_; }
+  // The image control's picture: the pixels move with every drawing, so a
+  // front end shows them anew after each.
+  const PixelBuffer& Picture() const { return picture_; }
+  PixelSize ImageSize() const { return imageSize_; }
+  PixelRect ImageRect() const { return imageRect_; }
+  // Half of ImageRect's width and height, truncated: where the model origin lands.
+  PixelPoint DrawingCentre() const { return {imageRect_.Width() / 2, imageRect_.Height() / 2}; }
 
   const SurfaceMesh& Mesh() const { return mesh_; }
   const formula::FormulaCompiler& Formulas() const { return formulas_; }
@@ -143,9 +164,19 @@ class Renderer {
   void ReadRange(ParamRange& range, const ControlValues& values, NumericField from, NumericField to,
                  double count, ReadResult& result);
   double ReadField(const ControlValues& values, NumericField field, ReadResult& result);
-  QRegion PaintAndShow(const ViewValues& view);
-  // Half of ImageRect's width and height, truncated: where the model origin lands.
-  QPoint DrawingCentre() const { return {ImageRect.width() / 2, ImageRect.height() / 2}; }
+  ChangedRegion PaintAndShow(const ViewValues& view);
+
+  friend class RendererProbe;  // the tests' look at the busy flag
+
+  SceneSettings settings_;
+  bool renderBusy_ = false;
+
+  // The bitmap painted into, the image control's size and picture, and the
+  // rectangle of the bitmap copied onto the picture.
+  PixelBuffer bitmap_;
+  PixelSize imageSize_;
+  PixelBuffer picture_;
+  PixelRect imageRect_;
 
   // What the last drawing was made from beyond the settings read.
   struct Drawn {
@@ -164,7 +195,7 @@ class Renderer {
   SceneBounds bounds_;
   DepthList depthList_;
   // Where the picture shown has facets, and its background.
-  QRect shownFacets_;
+  PixelRect shownFacets_;
   std::uint32_t shownBackground_ = kWhite;
   // Row by row, what the drawings of the picture and of the bitmap painted
   // over their backgrounds, and what the drawing under way paints.

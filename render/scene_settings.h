@@ -30,10 +30,4 @@ struct SceneSettings {
   std::uint32_t backgroundColor = kWhite;     // packed, red in the low byte
 };
 
-// The time index after `index` in the animation over count + 1 steps: from
-// the last step back to 0.
-inline std::uint16_t NextTimeIndex(std::uint16_t index, std::uint16_t count) {
-  return static_cast<std::uint16_t>((index + 1) % (count + 1));
-}
-
 }  // namespace morvanta::render

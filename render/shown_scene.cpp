@@ -11,8 +11,8 @@ DrawnFacet DrawnOf(const PaintedFacet& facet) {
   return drawn;
 }
 
-FacetDrawing DrawingOf(const std::vector<PaintedFacet>& facets, QSize size, std::uint32_t background) {
-  FacetDrawing drawing{size, background, {}, false, {}};
+FacetDrawing DrawingOf(const std::vector<PaintedFacet>& facets, PixelSize size, std::uint32_t background) {
+  FacetDrawing drawing{size, background, {}, false, {}, {}, false};
   drawing.facets.reserve(facets.size());
   for (const PaintedFacet& facet : facets) drawing.facets.push_back(DrawnOf(facet));
   return drawing;

@@ -4,8 +4,6 @@
 // drawing) draws the facets in this order and gets the same picture.
 #pragma once
 
-#include <QPoint>
-#include <QSize>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -13,6 +11,7 @@
 #include "render/depth_list.h"
 #include "render/depth_painter.h"
 #include "render/facet_list.h"
+#include "render/pixel_view.h"
 #include "render/surface_mesh.h"
 #include "render/vector_split.h"
 
@@ -22,16 +21,16 @@ class HeadLight;
 struct PaintSetup;
 
 struct DrawnFacet {
-  int row, column;               // the facet's first corner in the grid
-  std::array<QPoint, 4> corners;  // pixels of the picture, in facet order
-  bool filled;                   // false with "nur Gitter": the outline alone
-  std::uint32_t fill;            // packed colours, red in the low byte
+  int row, column;                   // the facet's first corner in the grid
+  std::array<PixelPoint, 4> corners;  // pixels of the picture, in facet order
+  bool filled;                       // false with "nur Gitter": the outline alone
+  std::uint32_t fill;                // packed colours, red in the low byte
   std::uint32_t outline;
   std::array<DevicePoint, 4> places{};  // the corners before rounding
 };
 
 struct FacetDrawing {
-  QSize size;                      // the picture's
+  PixelSize size;                  // the picture's
   std::uint32_t background;        // packed; it fills the whole picture
   std::vector<DrawnFacet> facets;  // in paint order, far to near
   // "Exakte Verdeckung": the facets split where they cross, painted in place
@@ -54,7 +53,7 @@ struct ShownScene {
 DrawnFacet DrawnOf(const PaintedFacet& facet);
 
 // The painters' facets as a drawing of the given size holds them.
-FacetDrawing DrawingOf(const std::vector<PaintedFacet>& facets, QSize size, std::uint32_t background);
+FacetDrawing DrawingOf(const std::vector<PaintedFacet>& facets, PixelSize size, std::uint32_t background);
 
 // The fill colour of every facet, taken from the drawing where it has the
 // facet.

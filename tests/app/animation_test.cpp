@@ -47,10 +47,10 @@ class AnimationTest : public QObject {
     Press(Qt::Key_Space);
     QVERIFY(!window->Timer1->isActive());
     QCOMPARE(window->L17->text(), QString("1"));
-    QCOMPARE(Picture(*window), DrawnHeadless([](render::Scene& core) {
+    QCOMPARE(Picture(*window), DrawnHeadless([](document::Scene& core) {
                Formulas(core, "sin(u+t)");
                core.values.spins[2] = 2;
-               core.values.timeIndexCaption = "1";
+               core.values.timeIndex = 1;
              }));
     Press(Qt::Key_Space);
     QCOMPARE(window->L17->text(), QString("2"));
@@ -75,7 +75,7 @@ class AnimationTest : public QObject {
     Press(Qt::Key_F2);
     QVERIFY(window->Timer1->isActive());
     window->form->Animation().Abspielen();
-    QCOMPARE(window->form->Scene().settings.timeIndex, 1);
+    QCOMPARE(window->form->Scene().Settings().timeIndex, 1);
   }
 
   void speedChangesWithoutARedraw() {
@@ -101,7 +101,7 @@ class AnimationTest : public QObject {
       window->form->Animation().Timer2Timer();
       QCOMPARE(window->r6->value(), 2.0 * tick);
       if (tick == 1)
-        QCOMPARE(Picture(*window), DrawnHeadless([](render::Scene& core) {
+        QCOMPARE(Picture(*window), DrawnHeadless([](document::Scene& core) {
                    Formulas(core, "u*v");
                    core.values.spins[5] = 2;
                  }));

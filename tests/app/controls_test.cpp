@@ -101,7 +101,7 @@ class ControlsTest : public QObject {
     render::ControlValues values;
     values.spins[3] = angle;
     reference.ReadAngles(values);
-    QCOMPARE(window->form->Scene().settings.angleX, reference.settings.angleX);
+    QCOMPARE(window->form->Scene().Settings().angleX, reference.Settings().angleX);
   }
 
   void speedButtonsSayWhatTheyDo() {

@@ -26,7 +26,7 @@ QStringList Fields(const render::ControlValues& values) {
   }
   const render::ViewValues& view = values.view;
   fields << QString("speed: %1").arg(values.speed, 0, 'g', 17)
-         << QString("time index: %1").arg(QString::fromStdString(values.timeIndexCaption))
+         << QString("time index: %1").arg(values.timeIndex)
          << QString("projection: %1").arg(view.projection) << QString("coloring: %1").arg(view.coloring)
          << QString("scheme: %1").arg(view.colorScheme) << QString("grid off: %1").arg(view.gridOff)
          << QString("dark underside: %1").arg(view.darkUnderside) << QString("grid only: %1").arg(view.gridOnly)
@@ -62,7 +62,7 @@ const Change kChanges[] = {
     {"r5", [](auto& v) { v.spins[4] = 359.25; }},
     {"r6", [](auto& v) { v.spins[5] = 0.1; }},
     {"rx2", [](auto& v) { v.speed = 250; }},
-    {"L17", [](auto& v) { v.timeIndexCaption = "17"; }},
+    {"L17", [](auto& v) { v.timeIndex = 17; }},
     {"v7", [](auto& v) { v.view.projection = 2; }},
     {"v7 none", [](auto& v) { v.view.projection = render::kNoItem; }},
     {"v8", [](auto& v) { v.view.coloring = 5; }},

@@ -71,7 +71,7 @@ class ExampleLoaderTest : public QObject {
     names->setItemText(ellipsoid, "Ellipsoid");
     Choose(names, "Ellipsoid");
     QCOMPARE(window->e1->text(), QString("p*cos(u)*sin(v)"));
-    QCOMPARE(window->form->Scene().settings.q, 3.0);
+    QCOMPARE(window->form->Scene().Settings().q, 3.0);
   }
 
   void loadingFillsTheControls_data() {
@@ -115,8 +115,8 @@ class ExampleLoaderTest : public QObject {
     QVERIFY(window->L9->width() >= window->L9->sizeHint().width());  // not clipped
     QCOMPARE(window->Timer1->isActive(), animated);
     if (animated) QCOMPARE(window->Timer1->interval(), 1);
-    QCOMPARE(window->form->Scene().settings.p, p);
-    QVERIFY(window->form->Scene().settings.valid);
+    QCOMPARE(window->form->Scene().Settings().p, p);
+    QVERIFY(window->form->Scene().Settings().valid);
     QVERIFY(HasDrawing(Picture(*window)));
   }
 
@@ -124,7 +124,7 @@ class ExampleLoaderTest : public QObject {
     Choose(window->CB3, "Fliegende Fläche (18)");
     QCOMPARE(window->v1->currentText(), QString("-1,3"));
     QCOMPARE(window->v4->currentText(), QString("1,4"));
-    const render::SceneSettings& settings = window->form->Scene().settings;
+    const render::SceneSettings& settings = window->form->Scene().Settings();
     QCOMPARE(settings.uRange.from, -1.3);
     QCOMPARE(settings.uRange.to, 1.4);
     QCOMPARE(settings.tRange.count, 99);

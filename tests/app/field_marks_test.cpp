@@ -135,7 +135,7 @@ class FieldMarksTest : public QObject {
     QVERIFY2(control->toolTip().contains(sentence), qPrintable(control->toolTip()));
     QVERIFY(control->toolTip().endsWith(QString::fromUtf8("das Feld zählt als 0")));
     // The reading is as before: the picture is drawn with the field as 0.
-    QVERIFY(window->form->Scene().settings.valid);
+    QVERIFY(window->form->Scene().Settings().valid);
     if (box)
       box->setEditText("1");
     else
@@ -155,7 +155,7 @@ class FieldMarksTest : public QObject {
     QVERIFY(Marked(window->e4));
     QCOMPARE(window->e4->toolTip(), QString("Logarithmus von 0"));
     QCOMPARE(line->Message(), QString("p: Logarithmus von 0"));
-    QVERIFY(!window->form->Scene().settings.valid);
+    QVERIFY(!window->form->Scene().Settings().valid);
 
     // In a range box too; the field in focus has the line.
     Retype(window->v1->lineEdit(), "expp(1)");
@@ -166,7 +166,7 @@ class FieldMarksTest : public QObject {
 
     Retype(window->v1->lineEdit(), "-pi");
     Retype(window->e4, "2");
-    QVERIFY(window->form->Scene().settings.valid);
+    QVERIFY(window->form->Scene().Settings().valid);
     QVERIFY(!Marked(window->e4));
     QVERIFY(!Marked(window->v1));
     QCOMPARE(line->Message(), QString());
@@ -182,7 +182,7 @@ class FieldMarksTest : public QObject {
     QTRY_VERIFY(window->L17->text() != "0");
     QCOMPARE(line->TimeStep(),
              QString::fromUtf8("t = %1 (Schritt %2 von 30)")
-                 .arg(FormatNumber(window->form->Scene().settings.tRange.current, 3), window->L17->text()));
+                 .arg(FormatNumber(window->form->Scene().Settings().tRange.current, 3), window->L17->text()));
     // Stopped, the line leaves the step; a single step shows it again.
     QTest::mouseClick(window->S10, Qt::LeftButton);
     QCOMPARE(line->TimeStep(), QString());

@@ -49,13 +49,13 @@ class Form3dTest : public QObject {
     QVERIFY(window->form->windowFlags() & Qt::WindowMaximizeButtonHint);
     QVERIFY(!(window->form->windowFlags() & Qt::WindowMinimizeButtonHint));
 
-    QVERIFY(!window->form->Scene().settings.valid);
+    QVERIFY(!window->form->Scene().Settings().valid);
     QVERIFY(AllOneColor(Shown(*window), qRgb(255, 255, 255)));
     QCOMPARE(window->v7->currentText(), QString("Zentralperspektive"));
     QCOMPARE(window->v8->currentText(), QString("nach x-Werten"));
     QCOMPARE(window->CB4->currentText(), QString("Rot-Gelb"));
     QCOMPARE(window->L9->text(), QString("50"));
-    QCOMPARE(window->form->Scene().settings.sizeFactor, 50.0);
+    QCOMPARE(window->form->Scene().Settings().sizeFactor, 50.0);
     QVERIFY(!window->Timer1->isActive());
     QVERIFY(!window->Timer2->isActive());
     QCOMPARE(window->CB3->currentIndex(), -1);
@@ -102,12 +102,12 @@ class Form3dTest : public QObject {
     window->e3->selectAll();
     // "s", "si" and "sin" do not compile: the last picture stays.
     QTest::keyClicks(window->e3, "sin");
-    QVERIFY(!window->form->Scene().settings.valid);
+    QVERIFY(!window->form->Scene().Settings().valid);
     QCOMPARE(Picture(*window), before);
     QTest::keyClicks(window->e3, "(u)");
     QCOMPARE(window->e3->text(), QString("sin(u)"));
-    QVERIFY(window->form->Scene().settings.valid);
-    QCOMPARE(Picture(*window), DrawnHeadless([](render::Scene& core) { Formulas(core, "sin(u)"); }));
+    QVERIFY(window->form->Scene().Settings().valid);
+    QCOMPARE(Picture(*window), DrawnHeadless([](document::Scene& core) { Formulas(core, "sin(u)"); }));
   }
 
   void viewOptionsRedrawWithoutARead() {
@@ -122,7 +122,7 @@ class Form3dTest : public QObject {
     render::ViewValues view;
     view.projection = 2;
     const auto drawnWith = [&view](double angleY) {
-      return DrawnHeadless([&](render::Scene& core) {
+      return DrawnHeadless([&](document::Scene& core) {
         Formulas(core, "u*v");
         core.values.view = view;
         core.values.spins[4] = angleY;
@@ -141,9 +141,9 @@ class Form3dTest : public QObject {
     view.gridOnly = true;
     QCOMPARE(Picture(*window), drawnWith(0));
     QTest::keyClick(window->r5, Qt::Key_Up);
-    QCOMPARE(window->form->Scene().settings.angleY, std::numbers::pi / 180);
+    QCOMPARE(window->form->Scene().Settings().angleY, std::numbers::pi / 180);
     QCOMPARE(Picture(*window), drawnWith(1));
-    QVERIFY(window->form->Scene().settings.valid);
+    QVERIFY(window->form->Scene().Settings().valid);
 
     // Once a read has failed, neither a view option nor a zoom draws.
     window->e2->setText("sin");
@@ -158,9 +158,9 @@ class Form3dTest : public QObject {
     SetFormulas(*window, "u", "v", "u*v");
     QTest::mouseClick(window->S1, Qt::LeftButton);
     QCOMPARE(window->L9->text(), QString("52,5"));
-    QCOMPARE(Picture(*window), DrawnHeadless([](render::Scene& core) {
+    QCOMPARE(Picture(*window), DrawnHeadless([](document::Scene& core) {
                Formulas(core, "u*v");
-               core.renderer.settings.sizeFactor = 50 * 1.05;
+               core.renderer.SetScale(50 * 1.05);
              }));
     window->M13->trigger();
     QCOMPARE(window->L9->text(), QString("55,1"));
@@ -169,7 +169,7 @@ class Form3dTest : public QObject {
     QCOMPARE(window->L9->text(), QString("50"));
     window->M14->trigger();
     QCOMPARE(window->L9->text(), QString("47,6"));
-    QCOMPARE(window->form->Scene().settings.sizeFactor, 50 / 1.05);
+    QCOMPARE(window->form->Scene().Settings().sizeFactor, 50 / 1.05);
   }
 
   // "Einpassen" in "Steuerung" shows the fitted scale as the zoom commands
@@ -184,15 +184,15 @@ class Form3dTest : public QObject {
 
     SetFormulas(*window, "u/10", "v/10", "u*v/100");
     M15->trigger();
-    const double scale = window->form->Scene().settings.sizeFactor;
+    const double scale = window->form->Scene().Settings().sizeFactor;
     QVERIFY(scale > 500);
     QCOMPARE(window->L9->text(), FormatNumber(scale, 1));
-    QCOMPARE(Picture(*window), DrawnHeadless([scale](render::Scene& core) {
+    QCOMPARE(Picture(*window), DrawnHeadless([scale](document::Scene& core) {
                core.values.edits = {"u/10", "v/10", "u*v/100", "0", "0", "0"};
-               core.renderer.settings.sizeFactor = scale;
+               core.renderer.SetScale(scale);
              }));
     M15->trigger();
-    QCOMPARE(window->form->Scene().settings.sizeFactor, scale);
+    QCOMPARE(window->form->Scene().Settings().sizeFactor, scale);
   }
 
   // Three hundred steps in draw a surface far larger than the picture; as
@@ -201,7 +201,7 @@ class Form3dTest : public QObject {
     SetFormulas(*window, "u", "v", "u*v");
     const QImage start = Picture(*window);
     for (int i = 0; i < 300; ++i) QTest::mouseClick(window->S1, Qt::LeftButton);
-    QVERIFY(window->form->Scene().settings.sizeFactor > 1e8);
+    QVERIFY(window->form->Scene().Settings().sizeFactor > 1e8);
     QVERIFY(HasDrawing(Picture(*window)));
     for (int i = 0; i < 300; ++i) QTest::mouseClick(window->S2, Qt::LeftButton);
     QCOMPARE(window->L9->text(), QString("50"));
@@ -211,7 +211,7 @@ class Form3dTest : public QObject {
   void blackBackgroundRereadsAndFillsTheBorder() {
     SetFormulas(*window, "u", "v", "u*v");
     QTest::mouseClick(window->CB1, Qt::LeftButton);
-    QCOMPARE(window->form->Scene().settings.backgroundColor, 0u);
+    QCOMPARE(window->form->Scene().Settings().backgroundColor, 0u);
     QCOMPARE(window->P1->palette().color(QPalette::Window), QColor(Qt::black));
     const QImage shown = Shown(*window);
     QCOMPARE(shown.pixel(0, 0) & 0xFFFFFF, 0u);  // the panel's border
@@ -223,7 +223,7 @@ class Form3dTest : public QObject {
     QVERIFY(AllOneColor(Shown(*window), qRgb(0, 0, 0)));
     window->e1->setText("u");
     QTest::mouseClick(window->CB1, Qt::LeftButton);
-    QCOMPARE(window->form->Scene().settings.backgroundColor, 0xFFFFFFu);
+    QCOMPARE(window->form->Scene().Settings().backgroundColor, 0xFFFFFFu);
     QCOMPARE(Shown(*window).pixel(0, 0) & 0xFFFFFF, 0xFFFFFFu);
     QCOMPARE(Picture(*window).pixel(5, 5) & 0xFFFFFF, 0xFFFFFFu);
   }
@@ -231,8 +231,8 @@ class Form3dTest : public QObject {
   void constantsClearTheImageBeforeTheRedraw() {
     SetFormulas(*window, "u", "v", "p*u*v");
     QTest::keyClicks(window->e4, "2");  // "02"
-    QCOMPARE(window->form->Scene().settings.p, 2.0);
-    QCOMPARE(Picture(*window), DrawnHeadless([](render::Scene& core) {
+    QCOMPARE(window->form->Scene().Settings().p, 2.0);
+    QCOMPARE(Picture(*window), DrawnHeadless([](document::Scene& core) {
                Formulas(core, "p*u*v");
                core.values.edits[3] = "02";
              }));
@@ -252,14 +252,14 @@ class Form3dTest : public QObject {
     QVERIFY(watcher.seen);
     QCOMPARE(watcher.icon, QMessageBox::Critical);
     QCOMPARE(watcher.text, QString("Logarithmus von 0"));
-    QVERIFY(!window->form->Scene().settings.valid);
+    QVERIFY(!window->form->Scene().Settings().valid);
     QVERIFY(Picture(*window).isNull());
     QTest::mouseClick(window->CB6, Qt::LeftButton);
     QTest::mouseClick(window->S1, Qt::LeftButton);
     QVERIFY(Picture(*window).isNull());
     // A good text reads and draws again.
     window->e4->setText("2");
-    QVERIFY(window->form->Scene().settings.valid);
+    QVERIFY(window->form->Scene().Settings().valid);
     QVERIFY(HasDrawing(Picture(*window)));
   }
 
@@ -329,7 +329,7 @@ class Form3dTest : public QObject {
     }
     QResizeEvent same(window->P1->size(), window->P1->size());
     QApplication::sendEvent(window->P1, &same);
-    QVERIFY(window->form->Scene().settings.valid);
+    QVERIFY(window->form->Scene().Settings().valid);
 
     // Smaller than the design, the inputs would be cut off.
     window->form->resize(design - QSize(200, 100));

@@ -8,26 +8,28 @@
 #include <functional>
 
 #include "catalogue/catalogue.h"
-#include "render/apply_record.h"
-#include "render/scene.h"
+#include "document/apply_record.h"
+#include "document/scene.h"
+#include "render_qt/image_view.h"
 
 namespace morvanta::app {
 
-inline QImage DrawnHeadless(const std::function<void(render::Scene&)>& change) {
-  render::Scene core;
+inline QImage DrawnHeadless(const std::function<void(document::Scene&)>& change) {
+  document::Scene core;
   change(core);
   core.ReadAndDraw();
-  return core.renderer.picture;
+  // A copy: the pixels belong to the scene, which goes.
+  return render_qt::ImageOf(core.renderer.Picture()).copy();
 }
 
-inline QImage DrawnHeadless(int example, const std::function<void(render::Scene&)>& change) {
-  return DrawnHeadless([&](render::Scene& core) {
-    render::ApplyRecord(catalogue::Example(example), core.values, core.renderer.settings);
+inline QImage DrawnHeadless(int example, const std::function<void(document::Scene&)>& change) {
+  return DrawnHeadless([&](document::Scene& core) {
+    core.ApplyRecord(catalogue::Example(example));
     change(core);
   });
 }
 
 // x = u, y = v and the given z, as SetFormulas types them.
-inline void Formulas(render::Scene& core, const char* z) { core.values.edits = {"u", "v", z, "0", "0", "0"}; }
+inline void Formulas(document::Scene& core, const char* z) { core.values.edits = {"u", "v", z, "0", "0", "0"}; }
 
 }  // namespace morvanta::app

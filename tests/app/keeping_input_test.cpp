@@ -101,7 +101,7 @@ class KeepingInputTest : public QObject {
     HandOn(window->e3, QEvent::KeyRelease, Qt::Key_2, "2", 100);
     HandOn(window->e3, QEvent::KeyPress, Qt::Key_3, "3", 101);
     const QImage typed = Picture(*window);
-    QCOMPARE(typed, DrawnHeadless([](morvanta::render::Scene& core) { Formulas(core, "u*v23"); }));
+    QCOMPARE(typed, DrawnHeadless([](morvanta::document::Scene& core) { Formulas(core, "u*v23"); }));
     // The same text set at once draws the same picture.
     window->e3->setText("u*v");
     window->e3->setText("u*v23");
@@ -120,7 +120,7 @@ class KeepingInputTest : public QObject {
     HandOn(window->e3, QEvent::KeyPress, Qt::Key_2, "2", 200);
     QCOMPARE(Picture(*window), product);
     HandOn(window->e3, QEvent::KeyRelease, Qt::Key_2, "2", 201);
-    QTRY_COMPARE(Picture(*window), DrawnHeadless([](morvanta::render::Scene& core) { Formulas(core, "u*v2"); }));
+    QTRY_COMPARE(Picture(*window), DrawnHeadless([](morvanta::document::Scene& core) { Formulas(core, "u*v2"); }));
     const QImage typed = Picture(*window);
     window->e3->setText("u*v");
     window->e3->setText("u*v2");

@@ -4,7 +4,7 @@
 #include <QWheelEvent>
 
 #include "app/german_texts.h"
-#include "render/scene.h"
+#include "document/scene.h"
 #include "window_fixture.h"
 
 using namespace morvanta;
@@ -29,14 +29,14 @@ void Wheel(QWidget* picture, int eighths) {
 
 // The window's surface drawn without a window, at the same angles and scale.
 QImage DrawnHeadless(const QString& z, double angleX, double angleY, double angleZ, double scale) {
-  render::Scene core;
+  document::Scene core;
   core.values.edits = {"u", "v", z.toStdString(), "0", "0", "0"};
   core.values.spins[3] = angleX;
   core.values.spins[4] = angleY;
   core.values.spins[5] = angleZ;
-  core.renderer.settings.sizeFactor = scale;
+  core.renderer.SetScale(scale);
   core.ReadAndDraw();
-  return core.renderer.picture;
+  return render_qt::ImageOf(core.renderer.Picture()).copy();
 }
 
 }  // namespace
@@ -92,11 +92,11 @@ class PictureDragTest : public QObject {
     const QImage start = Picture(*window);
     Wheel(window->MalP, 120);
     QCOMPARE(window->L9->text(), QString("55"));
-    QCOMPARE(window->form->Scene().settings.sizeFactor, 50 * 1.1);
+    QCOMPARE(window->form->Scene().Settings().sizeFactor, 50 * 1.1);
     QCOMPARE(Picture(*window), DrawnHeadless("u*v", 0, 0, 0, 50 * 1.1));
     // A fine wheel adds up its parts to notches.
     for (int k = 0; k < 3; ++k) Wheel(window->MalP, -80);
-    QCOMPARE(window->form->Scene().settings.sizeFactor, 50 * 1.1 / 1.1 / 1.1);
+    QCOMPARE(window->form->Scene().Settings().sizeFactor, 50 * 1.1 / 1.1 / 1.1);
     QCOMPARE(window->L9->text(), QString("45,5"));
     Wheel(window->MalP, 120);
     QCOMPARE(window->L9->text(), QString("50"));

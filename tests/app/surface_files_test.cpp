@@ -17,9 +17,10 @@
 
 #include "app/german_texts.h"
 #include "catalogue/catalogue.h"
-#include "render/apply_record.h"
-#include "render/scene.h"
-#include "render/surface_values.h"
+#include "document/apply_record.h"
+#include "document/scene.h"
+#include "document/surface_values.h"
+#include "render_qt/image_view.h"
 #include "window_fixture.h"
 
 using namespace morvanta;
@@ -127,8 +128,8 @@ class SurfaceFilesTest : public QObject {
     QVERIFY(window->CB1->isChecked());
     QVERIFY(!window->CB5->isChecked());
     QCOMPARE(window->P1->palette().color(QPalette::Window), QColor(Qt::black));
-    QCOMPARE(window->form->Scene().settings.timeIndex, 7);
-    QCOMPARE(window->form->Scene().settings.backgroundColor, 0u);
+    QCOMPARE(window->form->Scene().Settings().timeIndex, 7);
+    QCOMPARE(window->form->Scene().Settings().backgroundColor, 0u);
     QCOMPARE(window->CB3->currentIndex(), -1);  // no longer the torus
     QVERIFY(window->Timer1->isActive());        // the wave uses t
   }
@@ -316,12 +317,12 @@ class SurfaceFilesTest : public QObject {
     QVERIFY(large.hasAlphaChannel());
     QCOMPARE(qAlpha(large.pixel(0, 0)), 0);
 
-    render::Scene headless(QSize(2 * 1017 + 1, 2 * 526 + 1));
-    render::ApplyRecord(catalogue::Example(2), headless.values, headless.renderer.settings);
+    document::Scene headless({2 * 1017 + 1, 2 * 526 + 1});
+    headless.ApplyRecord(catalogue::Example(2));
     headless.ReadSceneSettings();
-    headless.renderer.settings.sizeFactor *= 2;
+    headless.renderer.SetScale(headless.renderer.Settings().sizeFactor * 2);
     headless.RenderScene();
-    const QImage drawn = headless.renderer.picture;
+    const QImage drawn = render_qt::ImageOf(headless.renderer.Picture());
     long covered = 0, same = 0;
     for (int y = 0; y < drawn.height(); ++y)
       for (int x = 0; x < drawn.width(); ++x) {

@@ -25,7 +25,7 @@ const Item kItems[] = {
 
 // Example n drawn by the core with only the given view option on.
 QImage DrawnWith(int example, bool morvanta::render::ViewValues::*option) {
-  return DrawnHeadless(example, [option](morvanta::render::Scene& core) {
+  return DrawnHeadless(example, [option](morvanta::document::Scene& core) {
     if (option) core.values.view.*option = true;
   });
 }

@@ -23,6 +23,7 @@
 #include "app/form3d.h"
 #include "app/panel.h"
 #include "app/spin_edit.h"
+#include "render_qt/image_view.h"
 
 namespace morvanta::app {
 
@@ -106,7 +107,8 @@ inline void SetFormulas(TestWindow& window, const QString& x, const QString& y, 
   window.e3->setText(z);
 }
 
-inline const QImage& Picture(const TestWindow& window) { return window.form->Scene().picture; }
+// A copy: the next drawing may move or overwrite the pixels a view shows.
+inline QImage Picture(const TestWindow& window) { return render_qt::ImageOf(window.form->Scene().Picture()).copy(); }
 
 // What the drawing panel shows, the image control included.
 inline QImage Shown(TestWindow& window) { return window.P1->grab().toImage(); }

@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
 
 #include "catalogue/catalogue.h"
 #include "formula/compiler.h"
-#include "render/apply_record.h"
-#include "render/scene.h"
+#include "document/scene.h"
 #include "term/interpreter.h"
 
 namespace morvanta::catalogue {
@@ -113,32 +113,34 @@ TEST(Catalogue, Figures) {
 TEST(Catalogue, EveryExampleDrawsInsideTheDrawingArea) {
   for (int n = 1; n <= kExampleCount; ++n) {
     SCOPED_TRACE(ExampleNames()[n - 1]);
-    render::Scene scene;
+    document::Scene scene;
     const render::Renderer& renderer = scene.renderer;
-    render::ApplyRecord(Example(n), scene.values, scene.renderer.settings);
+    scene.ApplyRecord(Example(n));
     scene.ReadAndDraw();
-    ASSERT_TRUE(renderer.settings.valid);
-    const QImage& picture = renderer.picture;
-    int left = picture.width(), right = -1, top = picture.height(), bottom = -1;
-    for (int y = 0; y < picture.height(); ++y)
-      for (int x = 0; x < picture.width(); ++x)
-        if ((picture.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) {
+    ASSERT_TRUE(renderer.Settings().valid);
+    const render::PixelBuffer& picture = renderer.Picture();
+    int left = picture.Width(), right = -1, top = picture.Height(), bottom = -1;
+    for (int y = 0; y < picture.Height(); ++y)
+      for (int x = 0; x < picture.Width(); ++x)
+        if ((picture.Pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) {
           left = std::min(left, x);
           right = std::max(right, x);
           top = std::min(top, y);
           bottom = std::max(bottom, y);
         }
     ASSERT_GE(right, 0) << "nothing painted";
-    EXPECT_TRUE(right - left >= 0.4 * picture.width() || bottom - top >= 0.4 * picture.height())
+    EXPECT_TRUE(right - left >= 0.4 * picture.Width() || bottom - top >= 0.4 * picture.Height())
         << "painted " << right - left << " x " << bottom - top;
 
     const render::SurfaceMesh& mesh = renderer.Mesh();
-    const QPoint centre(renderer.ImageRect.width() / 2, renderer.ImageRect.height() / 2);
+    const render::PixelPoint centre = renderer.DrawingCentre();
     int inside = 0;
     for (int i = 0; i < mesh.Rows(); ++i)
       for (int j = 0; j < mesh.Columns(); ++j) {
         const render::MeshPoint& p = mesh.At(i, j);
-        inside += picture.rect().contains(centre.x() + qRound(p.x), centre.y() - qRound(p.z));
+        // Halves round up, as the toolkit's rounding did.
+        const auto rounded = [](double v) { return static_cast<int>(std::floor(v + 0.5)); };
+        inside += picture.Rect().Contains(render::PixelPoint{centre.x + rounded(p.x), centre.y - rounded(p.z)});
       }
     EXPECT_GE(inside, 0.9 * mesh.Rows() * mesh.Columns()) << "grid points inside the picture";
   }

@@ -10,12 +10,12 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/surface_file.h"
-#include "render/surface_values.h"
+#include "document/surface_values.h"
 
 namespace morvanta::catalogue {
 namespace {
 
-const SurfaceLimits kLimits = render::SurfaceFileLimits();
+const SurfaceLimits kLimits = document::SurfaceFileLimits();
 
 // The lines of record n as the catalogue holds them, one text.
 std::string RecordText(int n) {

@@ -16,12 +16,12 @@
 
 #include "catalogue/catalogue.h"
 #include "catalogue/surface_file.h"
-#include "render/surface_values.h"
+#include "document/surface_values.h"
 
 namespace morvanta::catalogue {
 namespace {
 
-const SurfaceLimits kLimits = render::SurfaceFileLimits();
+const SurfaceLimits kLimits = document::SurfaceFileLimits();
 
 std::string RecordText(int n) {
   std::string text;

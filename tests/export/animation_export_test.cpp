@@ -11,7 +11,7 @@
 namespace morvanta::exports {
 namespace {
 
-const QSize kPanel(241, 161);
+constexpr render::PixelSize kPanel{241, 161};
 
 struct ReadBack {
   int frames = 0;
@@ -35,7 +35,7 @@ ReadBack ReadGif(const QByteArray& gif) {
   return read;
 }
 
-QByteArray Export(const render::Scene& scene) {
+QByteArray Export(const document::Scene& scene) {
   std::optional<AnimationExport> animation = AnimationExport::Start(scene.renderer, scene.values);
   if (!animation) return {};
   while (!animation->Done()) animation->Next();
@@ -62,10 +62,10 @@ TEST(AnimationExport, AFrameForEveryTimeStepShownForThePeriod) {
     values.spins[2] = 12;
     values.SetSpeed(50);
   };
-  render::Scene scene = DrawnExample(1, kPanel, change);  // "Wellenfläche (01)": z = sin(x*y)*sin(t)
-  const QImage shown = scene.renderer.picture;
+  document::Scene scene = DrawnExample(1, kPanel, change);  // "Wellenfläche (01)": z = sin(x*y)*sin(t)
+  const QImage shown = PictureOf(scene);
   const ReadBack gif = ReadGif(Export(scene));
-  EXPECT_EQ(scene.renderer.picture, shown);  // the window's picture stays
+  EXPECT_EQ(PictureOf(scene), shown);  // the window's picture stays
 
   ASSERT_EQ(gif.frames, 13);
   EXPECT_EQ(gif.loop, "0");
@@ -73,11 +73,11 @@ TEST(AnimationExport, AFrameForEveryTimeStepShownForThePeriod) {
   ASSERT_EQ(gif.pictures.size(), 13);
   for (int step = 0; step <= 12; ++step) {
     SCOPED_TRACE(step);
-    const render::Scene at = DrawnExample(1, kPanel, [&](render::ControlValues& values) {
+    const document::Scene at = DrawnExample(1, kPanel, [&](render::ControlValues& values) {
       change(values);
-      values.timeIndexCaption = std::to_string(step);
+      values.timeIndex = step;
     });
-    ExpectFrame(gif.pictures[step], at.renderer.picture);
+    ExpectFrame(gif.pictures[step], PictureOf(at));
   }
 }
 
@@ -91,25 +91,25 @@ TEST(AnimationExport, FramesOfManyColoursStayWithinTheChannelError) {
     values.view.colorScheme = 1;  // "Blau-Grün"
     values.view.darkUnderside = true;
   };
-  render::Scene scene = DrawnExample(1, QSize(401, 301), change);
-  scene.renderer.settings.sizeFactor = 40;
+  document::Scene scene = DrawnExample(1, render::PixelSize{401, 301}, change);
+  scene.renderer.SetScale(40);
   scene.RenderScene();
   const ReadBack gif = ReadGif(Export(scene));
   ASSERT_EQ(gif.pictures.size(), 4);
   for (int step = 0; step <= 3; ++step) {
     SCOPED_TRACE(step);
-    render::Scene at = DrawnExample(1, QSize(401, 301), [&](render::ControlValues& values) {
+    document::Scene at = DrawnExample(1, render::PixelSize{401, 301}, [&](render::ControlValues& values) {
       change(values);
-      values.timeIndexCaption = std::to_string(step);
+      values.timeIndex = step;
     });
-    at.renderer.settings.sizeFactor = 40;
+    at.renderer.SetScale(40);
     at.RenderScene();
-    ExpectFrame(gif.pictures[step], at.renderer.picture);
+    ExpectFrame(gif.pictures[step], PictureOf(at));
   }
 }
 
 TEST(AnimationExport, WithoutTimeOneTurnAboutZInTheRotationsSteps) {
-  render::Scene scene = DrawnExample(2, kPanel, [](render::ControlValues& values) { values.spins[5] = 355; });
+  document::Scene scene = DrawnExample(2, kPanel, [](render::ControlValues& values) { values.spins[5] = 355; });
   const ReadBack gif = ReadGif(Export(scene));
   ASSERT_EQ(gif.frames, 180);
   EXPECT_EQ(gif.delays, QStringList(180, "20"));  // the rotation's 10 ms, but never below 2 hundredths
@@ -117,13 +117,14 @@ TEST(AnimationExport, WithoutTimeOneTurnAboutZInTheRotationsSteps) {
   // 355, 357, 359, then 1, 3, ... as the rotation goes on past 360.
   for (const auto& [frame, degrees] : {std::pair{0, 355}, {2, 359}, {3, 1}, {179, 353}}) {
     SCOPED_TRACE(frame);
-    const render::Scene at = DrawnExample(2, kPanel, [&](render::ControlValues& values) { values.spins[5] = degrees; });
-    ExpectFrame(gif.pictures[frame], at.renderer.picture);
+    const document::Scene at =
+        DrawnExample(2, kPanel, [&](render::ControlValues& values) { values.spins[5] = degrees; });
+    ExpectFrame(gif.pictures[frame], PictureOf(at));
   }
 }
 
 TEST(AnimationExport, NothingWhileTheReadFailedAndDelaysNeverBelow2) {
-  render::Scene scene = DrawnExample(2, kPanel, [](render::ControlValues& values) { values.edits[0] = "u+"; });
+  document::Scene scene = DrawnExample(2, kPanel, [](render::ControlValues& values) { values.edits[0] = "u+"; });
   EXPECT_FALSE(AnimationExport::Start(scene.renderer, scene.values));
   for (const auto& [milliseconds, delay] : {std::pair{1.0, 2}, {24.0, 2}, {25.0, 2}, {26.0, 3}, {1000.0, 100}})
     EXPECT_EQ(AnimationExport::DelayOf(milliseconds), delay) << milliseconds;

@@ -13,21 +13,25 @@
 #include <functional>
 
 #include "catalogue/catalogue.h"
-#include "render/apply_record.h"
-#include "render/scene.h"
+#include "document/scene.h"
+#include "render_qt/image_view.h"
 
 namespace morvanta::exports {
 
 // Example n as the window shows it on a drawing panel of the given size,
 // with changes to its controls made before the drawing.
-inline render::Scene DrawnExample(int n, QSize panel = render::kDesignPanel,
-                                  const std::function<void(render::ControlValues&)>& change = {}) {
-  render::Scene scene(panel);
-  render::ApplyRecord(catalogue::Example(n), scene.values, scene.renderer.settings);
+inline document::Scene DrawnExample(int n, render::PixelSize panel = render::kDesignPanel,
+                                    const std::function<void(render::ControlValues&)>& change = {}) {
+  document::Scene scene(panel);
+  scene.ApplyRecord(catalogue::Example(n));
   if (change) change(scene.values);
   scene.ReadAndDraw();
   return scene;
 }
+
+// The scene's picture, copied: the next drawing may move or overwrite the
+// pixels a view shows.
+inline QImage PictureOf(const document::Scene& scene) { return render_qt::ImageOf(scene.renderer.Picture()).copy(); }
 
 // Runs a reader; its standard output, or a failed test.
 inline QString RunReader(const QString& program, const QStringList& arguments) {

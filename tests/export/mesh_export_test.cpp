@@ -20,11 +20,13 @@ namespace {
 using Corner = std::array<float, 3>;
 using Triangle = std::array<Corner, 3>;
 
-std::array<std::string, 3> Formulas(const render::Scene& scene) {
+std::array<std::string, 3> Formulas(const document::Scene& scene) {
   return {scene.values.edits[0], scene.values.edits[1], scene.values.edits[2]};
 }
 
-SurfaceModel ModelOf(const render::Scene& scene) { return BuildSurfaceModel(*scene.renderer.Shown(), Formulas(scene)); }
+SurfaceModel ModelOf(const document::Scene& scene) {
+  return BuildSurfaceModel(*scene.renderer.ResampleShown(), Formulas(scene));
+}
 
 // Binary STL: 80 bytes, a count, then 50 bytes a triangle.
 std::vector<Triangle> ReadStl(const QByteArray& stl) {
@@ -60,14 +62,14 @@ bool Closed(const std::vector<Triangle>& triangles) {
 }
 
 TEST(StlExport, TheTorusIsClosed) {
-  const render::Scene torus = DrawnExample(2);
+  const document::Scene torus = DrawnExample(2);
   const std::vector<Triangle> triangles = ReadStl(StlOf(ModelOf(torus)));
   EXPECT_EQ(triangles.size(), 2u * 36 * 36);
   EXPECT_TRUE(Closed(triangles));
 }
 
 TEST(StlExport, TheSphereIsClosedAtItsPolesAndSeam) {
-  const render::Scene sphere = DrawnExample(73);  // "Kugel (73)": 36 x 24 facets, v from pole to pole
+  const document::Scene sphere = DrawnExample(73);  // "Kugel (73)": 36 x 24 facets, v from pole to pole
   const SurfaceModel model = ModelOf(sphere);
   EXPECT_EQ(model.vertices.size(), 36u * 23 + 2);
   const auto triangles = std::count_if(model.faces.begin(), model.faces.end(),
@@ -79,7 +81,7 @@ TEST(StlExport, TheSphereIsClosedAtItsPolesAndSeam) {
 }
 
 TEST(ObjExport, CountsAndNamesTheTorus) {
-  const render::Scene torus = DrawnExample(2);
+  const document::Scene torus = DrawnExample(2);
   QByteArray obj = ObjOf(ModelOf(torus));
   QTextStream in(&obj);
   std::map<QString, int> kinds;
@@ -100,8 +102,8 @@ TEST(ObjExport, CountsAndNamesTheTorus) {
 }
 
 TEST(PlyExport, CarriesTheFacetsDrawnColours) {
-  const render::Scene torus = DrawnExample(2);
-  const std::optional<render::ShownScene> shown = torus.renderer.Shown();
+  const document::Scene torus = DrawnExample(2);
+  const std::optional<render::ShownScene> shown = torus.renderer.ResampleShown();
   const QByteArray ply = PlyOf(BuildSurfaceModel(*shown, Formulas(torus)));
   const qsizetype end = ply.indexOf("end_header\n") + 11;
   const QList<QByteArray> header = ply.left(end).split('\n');
@@ -147,7 +149,7 @@ TEST(SurfaceModel, WeldsOnlyWhatCoincidesAndLeavesOutCollapsedFacets) {
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.what);
-    const render::Scene scene = DrawnExample(2, QSize(101, 101), [&](render::ControlValues& values) {
+    const document::Scene scene = DrawnExample(2, render::PixelSize{101, 101}, [&](render::ControlValues& values) {
       values.edits = {c.formulas[0], c.formulas[1], c.formulas[2], "0", "0", "0"};
       values.ranges = {"0", "0", "0", c.uTo, "1", "1"};
       values.spins[0] = values.spins[1] = 4;

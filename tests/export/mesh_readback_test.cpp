@@ -201,8 +201,8 @@ std::vector<Triangle> ReadPly(const QByteArray& bytes) {
 // --- The reference: every facet of the sampled grid as its two triangles on
 // its first corner, a corner that meets the one before it (a pole) taken
 // once, and each triangle as a set of corners, whichever way round.
-std::vector<std::array<Point, 3>> GridTriangles(const render::Scene& scene) {
-  const std::optional<render::ShownScene> shown = scene.renderer.Shown();
+std::vector<std::array<Point, 3>> GridTriangles(const document::Scene& scene) {
+  const std::optional<render::ShownScene> shown = scene.renderer.ResampleShown();
   const render::SurfaceMesh& grid = shown->model;
   const auto at = [&grid](int i, int j) {
     const render::MeshPoint& p = grid.At(i, j);
@@ -241,7 +241,7 @@ bool Degenerate(const std::array<Point, 3>& t, double tolerance) {
 
 // Every triangle read is one of the reference, and every reference triangle
 // with three distinct corners is read once.
-void ExpectTheGrid(const std::vector<Triangle>& read, const render::Scene& scene, double tolerance) {
+void ExpectTheGrid(const std::vector<Triangle>& read, const document::Scene& scene, double tolerance) {
   std::vector<std::array<Point, 3>> reference = GridTriangles(scene);
   std::erase_if(reference, [tolerance](const auto& t) { return Degenerate(t, tolerance); });
   ASSERT_EQ(read.size(), reference.size());
@@ -288,8 +288,8 @@ const MeshFile kMeshFiles[] = {
     {"PLY", [](const SurfaceModel& model) { return ReadPly(PlyOf(model)); }},
 };
 
-SurfaceModel ModelOf(const render::Scene& scene) {
-  return BuildSurfaceModel(*scene.renderer.Shown(),
+SurfaceModel ModelOf(const document::Scene& scene) {
+  return BuildSurfaceModel(*scene.renderer.ResampleShown(),
                            {scene.values.edits[0], scene.values.edits[1], scene.values.edits[2]});
 }
 
@@ -304,7 +304,7 @@ double SignedVolume(const std::vector<Triangle>& triangles) {
 // outside, and the normals a file carries agreeing with its winding.
 TEST(MeshReadBack, AClosedSurfaceFacesOutwardInEveryFormat) {
   for (const ClosedSurface& surface : kClosedSurfaces) {
-    const render::Scene scene = DrawnExample(surface.example);
+    const document::Scene scene = DrawnExample(surface.example);
     const SurfaceModel model = ModelOf(scene);
     for (const MeshFile& file : kMeshFiles) {
       SCOPED_TRACE(std::string(surface.name) + " as " + file.format);
@@ -347,7 +347,7 @@ TEST(MeshReadBack, AClosedSurfaceFacesOutwardInEveryFormat) {
 // surface wound so would be turned round (the signed volume under it is
 // negative).
 TEST(MeshReadBack, AnOpenSurfaceKeepsTheGridsWinding) {
-  const render::Scene plane = DrawnExample(2, QSize(101, 101), [](render::ControlValues& values) {
+  const document::Scene plane = DrawnExample(2, render::PixelSize{101, 101}, [](render::ControlValues& values) {
     values.edits = {"u", "v", "-1", "0", "0", "0"};
     values.ranges = {"0", "0", "0", "1", "1", "1"};
     values.spins[0] = values.spins[1] = 4;

@@ -4,6 +4,7 @@
 
 #include "export/pdf_export.h"
 #include "export/svg_export.h"
+#include "render_qt/image_view.h"
 #include "tests/export/export_fixture.h"
 
 namespace morvanta::exports {
@@ -57,14 +58,14 @@ TEST(SvgExport, RasterisedItAgreesWithThePicture) {
   QTemporaryDir folder;
   for (const View& view : kViews) {
     SCOPED_TRACE(view.what);
-    const render::Scene scene = DrawnExample(view.example, render::kDesignPanel, view.change);
-    const QByteArray svg = SvgOf(scene.renderer.Shown()->drawing);
+    const document::Scene scene = DrawnExample(view.example, render::kDesignPanel, view.change);
+    const QByteArray svg = SvgOf(scene.renderer.ResampleShown()->drawing);
     const QString svgPath = Save(folder, "drawing.svg", svg);
     const QString pngPath = folder.filePath("drawing.png");
     RunReader("rsvg-convert", {"--format=png", "--output", pngPath, svgPath});
     const QImage rasterised(pngPath);
-    EXPECT_EQ(rasterised.size(), scene.renderer.picture.size());
-    EXPECT_GE(ShareOfEqualPixels(rasterised, scene.renderer.picture), 0.95);
+    EXPECT_EQ(rasterised.size(), PictureOf(scene).size());
+    EXPECT_GE(ShareOfEqualPixels(rasterised, PictureOf(scene)), 0.95);
   }
 }
 
@@ -74,19 +75,20 @@ TEST(SvgExport, WithExactOcclusionShowsWhereTheFacetsCross) {
   QTemporaryDir folder;
   for (int example : {43, 114}) {
     SCOPED_TRACE(example);
-    const render::Scene plain = DrawnExample(example);
-    const render::Scene exact =
+    const document::Scene plain = DrawnExample(example);
+    const document::Scene exact =
         DrawnExample(example, render::kDesignPanel, [](render::ControlValues& v) { v.view.exactOcclusion = true; });
-    const QString svgPath = Save(folder, "drawing.svg", SvgOf(exact.renderer.Shown()->drawing));
+    const QString svgPath = Save(folder, "drawing.svg", SvgOf(exact.renderer.ResampleShown()->drawing));
     const QString pngPath = folder.filePath("drawing.png");
     RunReader("rsvg-convert", {"--format=png", "--output", pngPath, svgPath});
     const QImage rasterised = QImage(pngPath).convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(rasterised.size(), exact.renderer.picture.size());
+    const QImage exactPicture = PictureOf(exact), plainPicture = PictureOf(plain);
+    ASSERT_EQ(rasterised.size(), exactPicture.size());
     long crossing = 0, shown = 0;
     for (int y = 0; y < rasterised.height(); ++y)
       for (int x = 0; x < rasterised.width(); ++x) {
-        const QRgb wanted = exact.renderer.picture.pixel(x, y) & 0xFFFFFF;
-        if ((plain.renderer.picture.pixel(x, y) & 0xFFFFFF) == wanted) continue;
+        const QRgb wanted = exactPicture.pixel(x, y) & 0xFFFFFF;
+        if ((plainPicture.pixel(x, y) & 0xFFFFFF) == wanted) continue;
         ++crossing;
         shown += (rasterised.pixel(x, y) & 0xFFFFFF) == wanted;
       }
@@ -96,8 +98,8 @@ TEST(SvgExport, WithExactOcclusionShowsWhereTheFacetsCross) {
 }
 
 TEST(SvgExport, IsSmallAndHoldsShapesOnly) {
-  const render::Scene torus = DrawnExample(2);
-  const QByteArray svg = SvgOf(torus.renderer.Shown()->drawing);
+  const document::Scene torus = DrawnExample(2);
+  const QByteArray svg = SvgOf(torus.renderer.ResampleShown()->drawing);
   EXPECT_LT(svg.size(), 200'000);
   EXPECT_FALSE(svg.contains("<text"));
   // The background, then one shape per facet.
@@ -139,9 +141,9 @@ TEST(VectorExport, DrawsTheAxesAsThePictureDoes) {
         v.view.exactOcclusion = exact;
       };
     };
-    const render::Scene with = DrawnExample(2, render::kDesignPanel, view(true));
-    const render::Scene without = DrawnExample(2, render::kDesignPanel, view(false));
-    const render::FacetDrawing drawing = with.renderer.Shown()->drawing;
+    const document::Scene with = DrawnExample(2, render::kDesignPanel, view(true));
+    const document::Scene without = DrawnExample(2, render::kDesignPanel, view(false));
+    const render::FacetDrawing drawing = with.renderer.ResampleShown()->drawing;
     RunReader("rsvg-convert", {"--format=png", "--output", folder.filePath("svg.png"),
                                Save(folder, "drawing.svg", SvgOf(drawing))});
     RunReader("pdftoppm", {"-r", "72", "-png", "-singlefile", Save(folder, "drawing.pdf", PdfOf(drawing)),
@@ -149,15 +151,15 @@ TEST(VectorExport, DrawsTheAxesAsThePictureDoes) {
     for (const char* file : {"svg.png", "pdf.png"}) {
       SCOPED_TRACE(file);
       const QImage rasterised = QImage(folder.filePath(file)).convertToFormat(QImage::Format_RGB32);
-      ASSERT_EQ(rasterised.size(), with.renderer.picture.size());
-      EXPECT_GE(AxisPixelsShown(with.renderer.picture, without.renderer.picture, rasterised), 80);
+      ASSERT_EQ(rasterised.size(), render_qt::ImageOf(with.renderer.Picture()).size());
+      EXPECT_GE(AxisPixelsShown(render_qt::ImageOf(with.renderer.Picture()), render_qt::ImageOf(without.renderer.Picture()), rasterised), 80);
       // Hidden: no pixel of an axis colour farther than a pixel from the
       // picture's axes, as there would be on the surface where it hides them.
       const auto axisNear = [&](int x, int y) {
         for (int dy = -1; dy <= 1; ++dy)
           for (int dx = -1; dx <= 1; ++dx)
-            if (with.renderer.picture.valid(x + dx, y + dy) &&
-                with.renderer.picture.pixel(x + dx, y + dy) != without.renderer.picture.pixel(x + dx, y + dy))
+            if (render_qt::ImageOf(with.renderer.Picture()).valid(x + dx, y + dy) &&
+                render_qt::ImageOf(with.renderer.Picture()).pixel(x + dx, y + dy) != render_qt::ImageOf(without.renderer.Picture()).pixel(x + dx, y + dy))
               return true;
         return false;
       };
@@ -176,30 +178,30 @@ TEST(VectorExport, DrawsTheAxesAsThePictureDoes) {
 // corners keep fractions of a pixel, the root states its size and the
 // surface's name, and with "Kanten glätten" viewers smooth the edges.
 TEST(SvgExport, KeepsFractionsSizeAndTitle) {
-  const render::Scene torus = DrawnExample(2);
-  const QByteArray svg = SvgOf(torus.renderer.Shown()->drawing, "x = u & v");
+  const document::Scene torus = DrawnExample(2);
+  const QByteArray svg = SvgOf(torus.renderer.ResampleShown()->drawing, "x = u & v");
   const QString text = QString::fromUtf8(svg);
   const QRegularExpression fraction(R"(\d\.\d)");
   EXPECT_GT(text.count(fraction), 36 * 36);
   EXPECT_TRUE(svg.contains(R"(width="1017" height="526" viewBox="0 0 1017 526")"));
   EXPECT_TRUE(svg.contains("<title>x = u &amp; v</title>"));
   EXPECT_TRUE(svg.contains(R"(shape-rendering="crispEdges")"));
-  const render::Scene smooth =
+  const document::Scene smooth =
       DrawnExample(2, render::kDesignPanel, [](render::ControlValues& v) { v.view.smoothEdges = true; });
-  EXPECT_FALSE(SvgOf(smooth.renderer.Shown()->drawing).contains("crispEdges"));
+  EXPECT_FALSE(SvgOf(smooth.renderer.ResampleShown()->drawing).contains("crispEdges"));
 }
 
 // The exact Klein bottle is some 40,000 pieces; each costs a few dozen bytes.
 TEST(SvgExport, ExactOcclusionStaysCompact) {
-  const render::Scene klein =
+  const document::Scene klein =
       DrawnExample(43, render::kDesignPanel, [](render::ControlValues& v) { v.view.exactOcclusion = true; });
-  EXPECT_LT(SvgOf(klein.renderer.Shown()->drawing).size(), 2'000'000);
+  EXPECT_LT(SvgOf(klein.renderer.ResampleShown()->drawing).size(), 2'000'000);
 }
 
 TEST(PdfExport, CarriesTheSurfaceName) {
   QTemporaryDir folder;
-  const render::Scene torus = DrawnExample(2);
-  const QString info = RunReader("pdfinfo", {Save(folder, "drawing.pdf", PdfOf(torus.renderer.Shown()->drawing,
+  const document::Scene torus = DrawnExample(2);
+  const QString info = RunReader("pdfinfo", {Save(folder, "drawing.pdf", PdfOf(torus.renderer.ResampleShown()->drawing,
                                                                                 "x = cos(u)"))});
   EXPECT_TRUE(info.contains(QRegularExpression("^Title: +x = cos\\(u\\)$", QRegularExpression::MultilineOption)))
       << info.toStdString();
@@ -207,15 +209,15 @@ TEST(PdfExport, CarriesTheSurfaceName) {
 
 TEST(PdfExport, RasterisedItShowsThePicture) {
   QTemporaryDir folder;
-  const render::Scene torus = DrawnExample(2);
-  const QByteArray pdf = PdfOf(torus.renderer.Shown()->drawing);
+  const document::Scene torus = DrawnExample(2);
+  const QByteArray pdf = PdfOf(torus.renderer.ResampleShown()->drawing);
   EXPECT_TRUE(pdf.startsWith("%PDF-"));
   EXPECT_LT(pdf.size(), 600'000);
   const QString pdfPath = Save(folder, "drawing.pdf", pdf);
   RunReader("pdftoppm", {"-r", "72", "-png", "-singlefile", pdfPath, folder.filePath("page")});
   const QImage page(folder.filePath("page.png"));
-  EXPECT_EQ(page.size(), torus.renderer.picture.size());
-  EXPECT_GE(ShareOfEqualPixels(page, torus.renderer.picture), 0.9);
+  EXPECT_EQ(page.size(), PictureOf(torus).size());
+  EXPECT_GE(ShareOfEqualPixels(page, PictureOf(torus)), 0.9);
 }
 
 }  // namespace

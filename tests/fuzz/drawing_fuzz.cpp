@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
-#include "render/apply_record.h"
+#include "document/apply_record.h"
+#include "document/scene.h"
 #include "render/control_steps.h"
-#include "render/scene.h"
 #include "term/errors.h"
 #include "tests/fuzz/fuzz_entry.h"
 
@@ -43,19 +43,21 @@ int FuzzOneInput(const std::uint8_t* data, std::size_t size) {
   lines.resize(std::max<std::size_t>(lines.size(), kHeight + 1));
   const auto number = [&](int k) { return catalogue::ReadNumberLine(lines[k]).value_or(0); };
   const auto side = [&](int k) { return static_cast<int>(std::clamp(number(k), 2.0, 96.0)); };
-  render::Scene scene(QSize(side(kWidth), side(kHeight)));
+  document::Scene scene(render::PixelSize{side(kWidth), side(kHeight)});
   render::ControlValues& values = scene.values;
-  render::ApplyRecord(parsed.record, values, scene.renderer.settings);
-  scene.renderer.settings.sizeFactor = ReachableScale(scene.renderer.settings.sizeFactor);
+  scene.ApplyRecord(parsed.record);
+  scene.renderer.SetScale(ReachableScale(scene.renderer.Settings().sizeFactor));
   const int options = static_cast<int>(std::clamp(number(kOptions), 0.0, 15.0));
   values.view.gridOff = options & 1;
   values.view.darkUnderside = options & 2;
   values.view.gridOnly = options & 4;
   values.blackBackground = options & 8;
-  values.timeIndexCaption = lines[kTimeIndex];
+  // Beyond 0..99 too, which the read brings back into the animation's steps.
+  const double timeIndex = number(kTimeIndex);
+  values.timeIndex = std::isfinite(timeIndex) ? static_cast<int>(std::clamp(timeIndex, -1000.0, 1000.0)) : 0;
   try {
     scene.ReadAndDraw();
-    if (scene.renderer.settings.valid) scene.AdvanceTime();
+    if (scene.renderer.Settings().valid) scene.AdvanceTime();
   } catch (const term::TermFault&) {
     // A term fault is shown as a message; nothing is drawn.
   }

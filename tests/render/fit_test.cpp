@@ -14,12 +14,12 @@ using FitToPicture = RenderFixture;
 constexpr std::array<int, 1> kFirstFrame = {0};
 
 // The rectangle of the picture's pixels that are not background.
-QRect DrawnArea(const QImage& picture) {
-  const QRgb background = picture.pixel(0, 0);
-  QRect drawn;
-  for (int y = 0; y < picture.height(); ++y)
-    for (int x = 0; x < picture.width(); ++x)
-      if (picture.pixel(x, y) != background) drawn |= QRect(x, y, 1, 1);
+PixelRect DrawnArea(const PixelBuffer& picture) {
+  const std::uint32_t background = picture.Pixel(0, 0);
+  PixelRect drawn;
+  for (int y = 0; y < picture.Height(); ++y)
+    for (int x = 0; x < picture.Width(); ++x)
+      if (picture.Pixel(x, y) != background) drawn = drawn.United({x, y, x, y});
   return drawn;
 }
 
@@ -49,14 +49,15 @@ TEST_F(FitToPicture, FittedDrawingReachesTheMarginAndStaysInside) {
     ASSERT_EQ(scene.ReadSceneSettings(), "");
     const std::optional<double> scale = renderer.FitScale(values.view, kFirstFrame);
     ASSERT_TRUE(scale);
-    renderer.settings.sizeFactor = *scale;
+    renderer.SetScale(*scale);
     scene.RenderScene();
-    const QRect drawn = DrawnArea(renderer.picture);
-    const int margin = FitMargin(renderer.picture.size());
-    const QRect inside = renderer.picture.rect().adjusted(margin, margin, -margin, -margin);
-    EXPECT_TRUE(inside.adjusted(-1, -1, 1, 1).contains(drawn)) << drawn.x() << " " << drawn.y() << " " << drawn.width();
-    const int gap = std::min({drawn.left() - inside.left(), inside.right() - drawn.right(),
-                              drawn.top() - inside.top(), inside.bottom() - drawn.bottom()});
+    const PixelRect drawn = DrawnArea(renderer.Picture());
+    const int margin = FitMargin(renderer.Picture().Size());
+    const PixelRect inside = renderer.Picture().Rect().Adjusted(margin, margin, -margin, -margin);
+    EXPECT_TRUE(inside.Adjusted(-1, -1, 1, 1).Contains(drawn))
+        << drawn.left << " " << drawn.top << " " << drawn.Width();
+    const int gap = std::min({drawn.left - inside.left, inside.right - drawn.right, drawn.top - inside.top,
+                              inside.bottom - drawn.bottom});
     EXPECT_LE(std::abs(gap), 1);
   }
 }
@@ -110,24 +111,24 @@ TEST_F(FitToPicture, NothingToFit) {
   SetFormulas("0", "0", "0");
   ASSERT_EQ(scene.ReadSceneSettings(), "");
   EXPECT_EQ(renderer.FitScale(values.view, kFirstFrame), std::nullopt);
-  EXPECT_EQ(FitScale(ProjectedExtent{1, 1, 1, 1}, QSize(8, 8), QPoint(0, 4)), std::nullopt);
+  EXPECT_EQ(FitScale(ProjectedExtent{1, 1, 1, 1}, PixelSize{8, 8}, PixelPoint{0, 4}), std::nullopt);
 }
 
 // The fit samples on the side: a formula x that reads the x of the point
 // before draws the same after a fit as without one.
 TEST_F(FitToPicture, LeavesTheSceneAsItWas) {
-  Scene twin{QSize(201, 101)};
+  Scene twin{PixelSize{201, 101}};
   for (Scene* s : {&scene, &twin}) {
     s->values.edits = {"x/2+u", "v", "u*v", "0", "0", "0"};
     s->ReadAndDraw();
   }
-  const SceneSettings before = renderer.settings;
+  const SceneSettings before = renderer.Settings();
   ASSERT_TRUE(renderer.FitScale(values.view, kFirstFrame));
-  EXPECT_EQ(renderer.settings.sizeFactor, before.sizeFactor);
-  EXPECT_EQ(renderer.settings.uRange.current, before.uRange.current);
+  EXPECT_EQ(renderer.Settings().sizeFactor, before.sizeFactor);
+  EXPECT_EQ(renderer.Settings().uRange.current, before.uRange.current);
   scene.RenderScene();
   twin.RenderScene();
-  EXPECT_EQ(renderer.picture, twin.renderer.picture);
+  EXPECT_EQ(renderer.Picture(), twin.renderer.Picture());
 }
 
 }  // namespace

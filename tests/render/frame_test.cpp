@@ -4,22 +4,23 @@
 #include <gtest/gtest.h>
 
 #include "catalogue/catalogue.h"
-#include "render/apply_record.h"
-#include "render/scene.h"
+#include "document/scene.h"
 
 namespace morvanta::render {
 namespace {
 
-const QSize kPanel(241, 163);
+using document::Scene;
+
+constexpr PixelSize kPanel{241, 163};
 
 // A fresh core that draws example `n` at frame `frame` of its time animation.
-QImage FreshDrawing(int n, int frame, bool black, int threads = 1) {
+PixelBuffer FreshDrawing(int n, int frame, bool black, int threads = 1) {
   Scene scene(kPanel, threads);
-  ApplyRecord(catalogue::Example(n), scene.values, scene.renderer.settings);
+  scene.ApplyRecord(catalogue::Example(n));
   scene.values.blackBackground = black;
-  scene.values.timeIndexCaption = std::to_string(frame);
+  scene.values.timeIndex = frame;
   scene.ReadAndDraw();
-  return scene.renderer.picture;
+  return scene.renderer.Picture();
 }
 
 // A square of half width `size` at (x, z), seen from the front.
@@ -52,7 +53,7 @@ TEST(Frames, FollowingDrawingsMatchFreshOnes) {
     Scene fresh(kPanel);
     SetSquare(fresh.values, step);
     fresh.ReadAndDraw();
-    EXPECT_EQ(scene.renderer.picture, fresh.renderer.picture);
+    EXPECT_EQ(scene.renderer.Picture(), fresh.renderer.Picture());
   }
   // The same with examples and their animations.
   struct Step {
@@ -62,11 +63,11 @@ TEST(Frames, FollowingDrawingsMatchFreshOnes) {
   const Step kExamples[] = {{2, 0, false}, {1, 0, false}, {1, 3, false}, {43, 0, true}, {2, 0, true}, {1, 5, false}};
   for (const Step& step : kExamples) {
     SCOPED_TRACE(testing::Message() << "example " << step.example << " frame " << step.frame);
-    ApplyRecord(catalogue::Example(step.example), scene.values, scene.renderer.settings);
+    scene.ApplyRecord(catalogue::Example(step.example));
     scene.values.blackBackground = step.black;
-    scene.values.timeIndexCaption = std::to_string(step.frame);
+    scene.values.timeIndex = step.frame;
     scene.ReadAndDraw();
-    EXPECT_EQ(scene.renderer.picture, FreshDrawing(step.example, step.frame, step.black));
+    EXPECT_EQ(scene.renderer.Picture(), FreshDrawing(step.example, step.frame, step.black));
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "formula/tokens.h"
 #include "render/facet_painter.h"
+#include "render_qt/image_view.h"
 #include "render/line_raster.h"
 
 namespace morvanta::render {
@@ -13,7 +14,7 @@ namespace {
 const QRgb kInk = 0xFF000000, kPaper = 0xFFFFFFFF;
 
 void DrawLine(QImage& image, QPoint a, QPoint b, QRgb ink) {
-  render::DrawLine(ViewOf(image), {0, image.height() - 1}, {a.x(), a.y()}, {b.x(), b.y()}, ink);
+  render::DrawLine(render_qt::ViewOf(image), {0, image.height() - 1}, {a.x(), a.y()}, {b.x(), b.y()}, ink);
 }
 
 // Endpoints at the coordinate limit: the visible part is exactly the nearest
@@ -70,7 +71,8 @@ TEST(DrawLine, BandsDrawTheirRowsOfTheWholeLine) {
     banded.fill(kPaper);
     DrawLine(whole, a, b, kInk);
     for (int first = 0; first < 40; first += 7)
-      render::DrawLine(ViewOf(banded), {first, std::min(first + 6, 39)}, {a.x(), a.y()}, {b.x(), b.y()}, kInk);
+      render::DrawLine(render_qt::ViewOf(banded), {first, std::min(first + 6, 39)}, {a.x(), a.y()}, {b.x(), b.y()},
+                       kInk);
     EXPECT_EQ(whole, banded) << a.x() << "," << a.y() << " " << b.x() << "," << b.y();
   }
 }

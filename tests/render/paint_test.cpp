@@ -13,7 +13,7 @@ namespace {
 constexpr double L = formula::ValueLimit;
 const QRgb kWhite = 0xFFFFFF;
 
-QRgb At(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xFFFFFF; }
+QRgb At(const PixelBuffer& bitmap, int x, int y) { return bitmap.Pixel(x, y) & 0xFFFFFF; }
 
 // A 3 x 3 grid whose four facets all cover the same square, so the facet
 // painted last shows.
@@ -38,7 +38,7 @@ TEST(PaintScene, PaintsTheFacetsAroundAPointInTheirOrder) {
     ColorSource source;
     source.coloring = coloring;
     source.uCount = source.vCount = 2;
-    QImage bitmap(41, 41, QImage::Format_RGB32);
+    PixelBuffer bitmap(PixelSize{41, 41});
     PaintScene(bitmap, mesh, list, SetupColorRamp(0), source, {false, true, false}, kWhite, {20, 20});
     const QRgb expected = coloring == kByU ? qRgb(255, 0, 0) : qRgb(255, 128, 0);
     EXPECT_EQ(At(bitmap, 20, 20), expected & 0xFFFFFF) << coloring;
@@ -51,7 +51,7 @@ TEST(PaintScene, GridLinesBackgroundAndOutlines) {
   SurfaceMesh mesh = StackedFacets();
   DepthList list;
   BuildDepthList(mesh, list);
-  QImage bitmap(41, 41, QImage::Format_RGB32);
+  PixelBuffer bitmap(PixelSize{41, 41});
   ColorSource source;
   source.coloring = kByU;
   source.uCount = 2;
@@ -72,7 +72,7 @@ TEST(PaintScene, NothingListedNothingPainted) {
   mesh.At(1, 1).y = -60;  // behind the eye: the only interior point is not listed
   DepthList list;
   BuildDepthList(mesh, list);
-  QImage bitmap(41, 41, QImage::Format_RGB32);
+  PixelBuffer bitmap(PixelSize{41, 41});
   PaintScene(bitmap, mesh, list, SetupColorRamp(0), {}, {}, kWhite, {20, 20});
   EXPECT_EQ(At(bitmap, 20, 20), kWhite);
   EXPECT_FALSE(mesh.At(0, 0).painted);
@@ -90,7 +90,7 @@ TEST(PaintScene, FarCornersPaintTheClippedPolygon) {
   mesh.At(1, 2) = {0, 0, -L, false, 0};
   DepthList list;
   BuildDepthList(mesh, list);
-  QImage bitmap(300, 200, QImage::Format_RGB32);
+  PixelBuffer bitmap(PixelSize{300, 200});
   ColorSource source;
   source.coloring = kByU;
   PaintScene(bitmap, mesh, list, SetupColorRamp(0), source, {false, true, false}, kWhite, {100, 50});
@@ -121,7 +121,7 @@ TEST(PaintScene, OutlinesEncloseTheFill) {
     BuildDepthList(mesh, list);
     ColorSource source;
     source.coloring = kByU;
-    QImage bitmap(80, 80, QImage::Format_RGB32);
+    PixelBuffer bitmap(PixelSize{80, 80});
     PaintScene(bitmap, mesh, list, SetupColorRamp(0), source, {}, kWhite, {40, 40});
     for (int y = 1; y < 79; ++y)
       for (int x = 1; x < 79; ++x) {

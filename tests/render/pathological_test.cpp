@@ -14,7 +14,7 @@ class Pathological : public RenderFixture {
   // A read and a drawing that must succeed, with every point finite.
   void DrawValid() {
     scene.ReadAndDraw();
-    ASSERT_TRUE(renderer.settings.valid);
+    ASSERT_TRUE(renderer.Settings().valid);
     ExpectFinitePoints();
   }
 
@@ -30,10 +30,10 @@ class Pathological : public RenderFixture {
   }
 
   // Pixels that differ between two pictures of the same size.
-  static int Differences(const QImage& a, const QImage& b) {
+  static int Differences(const PixelBuffer& a, const PixelBuffer& b) {
     int count = 0;
-    for (int y = 0; y < a.height(); ++y)
-      for (int x = 0; x < a.width(); ++x) count += a.pixel(x, y) != b.pixel(x, y);
+    for (int y = 0; y < a.Height(); ++y)
+      for (int x = 0; x < a.Width(); ++x) count += a.Pixel(x, y) != b.Pixel(x, y);
     return count;
   }
 };
@@ -88,16 +88,16 @@ TEST_F(Pathological, ZoomInAndOutThreeHundredTimes) {
   SetFormulas("u", "v", "sin(u)*cos(v)");
   values.ranges = {"-pi", "-pi", "0", "pi", "pi", "1"};
   DrawValid();
-  const QImage start = renderer.picture.copy();
-  const double startFactor = renderer.settings.sizeFactor;
+  const PixelBuffer start = renderer.Picture();
+  const double startFactor = renderer.Settings().sizeFactor;
   for (double step : {1.05, 1 / 1.05})
     for (int i = 0; i < 300; ++i) {
-      renderer.settings.sizeFactor *= step;
+      renderer.SetScale(renderer.Settings().sizeFactor * step);
       scene.RenderScene();
       ExpectFinitePoints();
     }
-  EXPECT_NEAR(renderer.settings.sizeFactor, startFactor, 1e-9 * startFactor);
-  EXPECT_LE(Differences(renderer.picture, start), 2);
+  EXPECT_NEAR(renderer.Settings().sizeFactor, startFactor, 1e-9 * startFactor);
+  EXPECT_LE(Differences(renderer.Picture(), start), 2);
 }
 
 // The largest grid with the most time steps: every step draws, and after
@@ -107,16 +107,16 @@ TEST_F(Pathological, SixtyBySixtyThroughAHundredTimeSteps) {
   values.ranges = {"-pi", "-pi", "0", "pi", "pi", "2*pi"};
   values.spins = {60, 60, 100, 30, 0, 20};
   DrawValid();
-  const QImage first = renderer.picture.copy();
+  const PixelBuffer first = renderer.Picture();
   for (int step = 1; step <= 101; ++step) {
-    const QImage before = renderer.picture.copy();
+    const PixelBuffer before = renderer.Picture();
     scene.AdvanceTime();
-    ASSERT_EQ(renderer.settings.timeIndex, step % 101);
+    ASSERT_EQ(renderer.Settings().timeIndex, step % 101);
     if (step < 101) {
-      EXPECT_GT(Differences(renderer.picture, before), 0) << step;
+      EXPECT_GT(Differences(renderer.Picture(), before), 0) << step;
     }
   }
-  EXPECT_EQ(Differences(renderer.picture, first), 0);
+  EXPECT_EQ(Differences(renderer.Picture(), first), 0);
 }
 
 }  // namespace

@@ -4,12 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include <QColor>
-#include <QImage>
+#include <cstdint>
 
-#include "render/scene.h"
+#include "document/scene.h"
 
 namespace morvanta::render {
+
+using document::Scene;
 
 class RenderFixture : public ::testing::Test {
  protected:
@@ -19,13 +20,24 @@ class RenderFixture : public ::testing::Test {
     values.edits[2] = z;
   }
 
-  QRgb PixelAt(int x, int y) const { return renderer.picture.pixel(x, y) & 0xFFFFFF; }
+  std::uint32_t PixelAt(int x, int y) const { return renderer.Picture().Pixel(x, y) & 0xFFFFFF; }
 
-  Scene scene{QSize(201, 101)};
+  Scene scene{PixelSize{201, 101}};
   ControlValues& values = scene.values;
   Renderer& renderer = scene.renderer;
 };
 
-inline QRgb Rgb32(int r, int g, int b) { return qRgb(r, g, b) & 0xFFFFFF; }
+// A pixel's colour as 0xRRGGBB.
+inline std::uint32_t Rgb32(int r, int g, int b) {
+  return static_cast<std::uint32_t>(r) << 16 | static_cast<std::uint32_t>(g) << 8 | static_cast<std::uint32_t>(b);
+}
+
+// The tests' look at the renderer's busy flag, which only a redraw under way
+// sets.
+class RendererProbe {
+ public:
+  static void SetBusy(Renderer& renderer, bool busy) { renderer.renderBusy_ = busy; }
+  static bool Busy(const Renderer& renderer) { return renderer.renderBusy_; }
+};
 
 }  // namespace morvanta::render

@@ -9,11 +9,11 @@ using RenderPipeline = RenderFixture;
 
 TEST_F(RenderPipeline, DrawingAreaFollowsThePanel) {
   scene.ResizeDrawingPanel({1018, 527});
-  EXPECT_EQ(renderer.ImageRect, QRect(0, 0, 1020, 528));
-  EXPECT_EQ(renderer.imageSize, QSize(1017, 526));
-  EXPECT_EQ(scene.imageGeometry.left(), 1);
-  EXPECT_EQ(scene.imageGeometry.width(), 1017);
-  EXPECT_TRUE(renderer.picture.isNull());
+  EXPECT_EQ(renderer.ImageRect(), (PixelRect{0, 0, 1019, 527}));
+  EXPECT_EQ(renderer.ImageSize(), (PixelSize{1017, 526}));
+  EXPECT_EQ(scene.imageGeometry.left, 1);
+  EXPECT_EQ(scene.imageGeometry.Width(), 1017);
+  EXPECT_TRUE(renderer.Picture().IsNull());
 
   // A point at the origin lands on the drawing centre ((W + 2) / 2, (H + 1) / 2).
   SetFormulas("u", "v", "0");
@@ -22,7 +22,7 @@ TEST_F(RenderPipeline, DrawingAreaFollowsThePanel) {
   values.view.projection = kOrthogonal;
   scene.ResizeDrawingPanel({301, 150});
   scene.ReadAndDraw();
-  ASSERT_EQ(renderer.picture.size(), QSize(300, 149));
+  ASSERT_EQ(renderer.Picture().Size(), (PixelSize{300, 149}));
   EXPECT_NE(PixelAt(151, 75), Rgb32(255, 255, 255));
   EXPECT_EQ(PixelAt(151 + 51, 75), Rgb32(255, 255, 255));
   EXPECT_NE(PixelAt(151 + 49, 75), Rgb32(255, 255, 255));
@@ -60,7 +60,7 @@ TEST_F(RenderPipeline, TheNearerOfTwoOverlappingFacetsShows) {
   struct Case {
     const char* overlap;
     int x, y;  // between the grid lines, half a facet right of the centre
-    QRgb shown;
+    std::uint32_t shown;
   };
   const Case kCases[] = {
       {"rows 0 and 3", 125, 31, Rgb32(255, 0, 0)},
@@ -75,38 +75,38 @@ TEST_F(RenderPipeline, TheNearerOfTwoOverlappingFacetsShows) {
 TEST_F(RenderPipeline, TimeFollowsTheIndexOnlyWhenUsed) {
   values.ranges = {"0", "0", "10", "1", "1", "20"};
   values.spins[2] = 10;
-  values.timeIndexCaption = "3";
+  values.timeIndex = 3;
   values.view.projection = kOrthogonal;
   SetFormulas("u", "v", "t");
   scene.ReadAndDraw();
-  EXPECT_EQ(renderer.settings.tRange.current, 13);
+  EXPECT_EQ(renderer.Settings().tRange.current, 13);
   EXPECT_EQ(renderer.Mesh().At(0, 0).z, 50 * 13.0);
   SetFormulas("u", "v", "0");
   scene.ReadAndDraw();
-  EXPECT_EQ(renderer.settings.tRange.current, 10);
+  EXPECT_EQ(renderer.Settings().tRange.current, 10);
 }
 
 TEST_F(RenderPipeline, NothingDrawsWhileInvalidOrBusy) {
   SetFormulas("cos(u)", "sin(u)", "v");
   scene.ReadAndDraw();
-  const QImage first = renderer.picture;
-  ASSERT_FALSE(first.isNull());
+  const PixelBuffer first = renderer.Picture();
+  ASSERT_FALSE(first.IsNull());
 
   SetFormulas("cos(u)", "sin(u)", "v+");
   scene.ReadAndDraw();
-  EXPECT_FALSE(renderer.settings.valid);
+  EXPECT_FALSE(renderer.Settings().valid);
   scene.RenderScene();
-  EXPECT_EQ(renderer.picture, first);
+  EXPECT_EQ(renderer.Picture(), first);
 
   SetFormulas("2*cos(u)", "sin(u)", "v");
   scene.ReadSceneSettings();
-  renderer.renderBusy = true;
+  RendererProbe::SetBusy(renderer, true);
   scene.RenderScene();
-  EXPECT_EQ(renderer.picture, first);
-  renderer.renderBusy = false;
+  EXPECT_EQ(renderer.Picture(), first);
+  RendererProbe::SetBusy(renderer, false);
   scene.RenderScene();
-  EXPECT_NE(renderer.picture, first);
-  EXPECT_FALSE(renderer.renderBusy);
+  EXPECT_NE(renderer.Picture(), first);
+  EXPECT_FALSE(RendererProbe::Busy(renderer));
 }
 
 TEST_F(RenderPipeline, ACountOfOneDrawsTheBackgroundAlone) {
@@ -115,8 +115,8 @@ TEST_F(RenderPipeline, ACountOfOneDrawsTheBackgroundAlone) {
   values.spins[0] = 1;
   scene.ReadAndDraw();
   EXPECT_EQ(renderer.Mesh().Rows(), 2);
-  for (int y = 0; y < renderer.picture.height(); y += 5)
-    for (int x = 0; x < renderer.picture.width(); x += 5) ASSERT_EQ(PixelAt(x, y), Rgb32(255, 255, 255));
+  for (int y = 0; y < renderer.Picture().Height(); y += 5)
+    for (int x = 0; x < renderer.Picture().Width(); x += 5) ASSERT_EQ(PixelAt(x, y), Rgb32(255, 255, 255));
 }
 
 TEST_F(RenderPipeline, TimeStepsWrapAfterTheLastStep) {
@@ -126,8 +126,8 @@ TEST_F(RenderPipeline, TimeStepsWrapAfterTheLastStep) {
   const int kExpected[] = {1, 2, 0, 1};
   for (int expected : kExpected) {
     scene.AdvanceTime();
-    EXPECT_EQ(renderer.settings.timeIndex, expected);
-    EXPECT_EQ(values.timeIndexCaption, std::to_string(expected));
+    EXPECT_EQ(renderer.Settings().timeIndex, expected);
+    EXPECT_EQ(values.timeIndex, expected);
   }
 }
 
@@ -138,7 +138,7 @@ TEST_F(RenderPipeline, SurfaceThroughTheEyePlane) {
   values.ranges = {"-2", "-1", "0", "2", "1", "1"};
   values.spins[0] = values.spins[1] = 10;
   scene.ReadAndDraw();
-  ASSERT_TRUE(renderer.settings.valid);
+  ASSERT_TRUE(renderer.Settings().valid);
   EXPECT_EQ(PixelAt(0, 0), Rgb32(255, 255, 255));
 }
 
@@ -148,7 +148,7 @@ TEST_F(RenderPipeline, ViewOptionsApplyWithoutANewRead) {
   values.spins[0] = values.spins[1] = 4;
   values.view.coloring = kByU;
   scene.ReadAndDraw();
-  const QRgb before = PixelAt(113, 38);
+  const std::uint32_t before = PixelAt(113, 38);
   values.view.colorScheme = 1;
   scene.RenderScene();
   EXPECT_NE(PixelAt(113, 38), before);
@@ -174,29 +174,29 @@ TEST_F(RenderPipeline, ReportsWhereThePictureChanged) {
   values.edits[3] = "-1";
   values.edits[4] = "-0.5";
   scene.ReadAndDraw();
-  const QRect whole(QPoint(0, 0), renderer.imageSize);
-  EXPECT_EQ(scene.changedArea, QRegion(whole));  // the picture was cleared before
+  const ChangedRegion whole = ChangedRegion::Of(WholeRect(renderer.ImageSize()));
+  EXPECT_EQ(scene.changedArea, whole);  // the picture was cleared before
 
   // The square of half width 10 moves from 50 left and 25 down of the centre
   // (101, 51) to 50 right and 25 up: the corners of the bounding rectangle
   // that neither square reaches stay out.
-  const QImage before = renderer.picture.copy();
+  const PixelBuffer before = renderer.Picture();
   values.edits[3] = "1";
   values.edits[4] = "0.5";
   scene.ReadAndDraw();
-  const QRect bounds(QPoint(41, 16), QPoint(161, 86));
-  EXPECT_EQ(scene.changedArea.boundingRect(), bounds);
-  EXPECT_FALSE(scene.changedArea.contains(QPoint(41, 16)));
-  EXPECT_FALSE(scene.changedArea.contains(QPoint(161, 86)));
-  for (int y = 0; y < before.height(); ++y)
-    for (int x = 0; x < before.width(); ++x) {
-      if (scene.changedArea.contains(QPoint(x, y))) continue;
-      ASSERT_EQ(renderer.picture.pixel(x, y), before.pixel(x, y)) << x << "," << y;
+  const PixelRect bounds{41, 16, 161, 86};
+  EXPECT_EQ(scene.changedArea.Bounds(), bounds);
+  EXPECT_FALSE(scene.changedArea.Contains({41, 16}));
+  EXPECT_FALSE(scene.changedArea.Contains({161, 86}));
+  for (int y = 0; y < before.Height(); ++y)
+    for (int x = 0; x < before.Width(); ++x) {
+      if (scene.changedArea.Contains({x, y})) continue;
+      ASSERT_EQ(renderer.Picture().Pixel(x, y), before.Pixel(x, y)) << x << "," << y;
     }
 
-  renderer.settings.backgroundColor = 0;
-  scene.RenderScene();
-  EXPECT_EQ(scene.changedArea, QRegion(whole));
+  values.blackBackground = true;
+  scene.ReadAndDraw();
+  EXPECT_EQ(scene.changedArea, whole);
 }
 
 // Whatever "Ansicht" adds (smoothed edges blend into the pixels beside a
@@ -221,20 +221,20 @@ TEST(ChangedRegion, HoldsEveryChangeOfATimeStep) {
                       {"all", all}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    Scene scene{QSize(201, 101)};
+    Scene scene{PixelSize{201, 101}};
     scene.values.edits = {"u+t", "v", "sin(u*v+t)", "0", "0", "0"};
     scene.values.ranges = {"-1", "-1", "-1", "1", "1", "1"};
     scene.values.spins = {8, 8, 6, 60, 20, 30};
     scene.values.view = row.view;
     scene.ReadAndDraw();
     for (int step = 0; step < 4; ++step) {
-      const QImage before = scene.renderer.picture.copy();
+      const PixelBuffer before = scene.renderer.Picture();
       scene.AdvanceTime();
-      ASSERT_FALSE(scene.changedArea.isEmpty());
-      for (int y = 0; y < before.height(); ++y)
-        for (int x = 0; x < before.width(); ++x) {
-          if (scene.changedArea.contains(QPoint(x, y))) continue;
-          ASSERT_EQ(scene.renderer.picture.pixel(x, y), before.pixel(x, y)) << step << ": " << x << "," << y;
+      ASSERT_FALSE(scene.changedArea.Empty());
+      for (int y = 0; y < before.Height(); ++y)
+        for (int x = 0; x < before.Width(); ++x) {
+          if (scene.changedArea.Contains({x, y})) continue;
+          ASSERT_EQ(scene.renderer.Picture().Pixel(x, y), before.Pixel(x, y)) << step << ": " << x << "," << y;
         }
     }
   }

@@ -23,9 +23,9 @@ TEST_F(SceneSettingsRead, ConstantsFromFieldTexts) {
     SCOPED_TRACE(text);
     values.edits[3] = values.edits[4] = values.edits[5] = text;
     EXPECT_EQ(scene.ReadSceneSettings(), "");
-    EXPECT_EQ(renderer.settings.p, value);
-    EXPECT_EQ(renderer.settings.q, value);
-    EXPECT_EQ(renderer.settings.r, value);
+    EXPECT_EQ(renderer.Settings().p, value);
+    EXPECT_EQ(renderer.Settings().q, value);
+    EXPECT_EQ(renderer.Settings().r, value);
   }
 }
 
@@ -36,7 +36,7 @@ TEST_F(SceneSettingsRead, RangesAndSteps) {
   values.spins[1] = 4;
   values.spins[2] = 3;
   ASSERT_EQ(scene.ReadSceneSettings(), "");
-  const SceneSettings& s = renderer.settings;
+  const SceneSettings& s = renderer.Settings();
   EXPECT_EQ(s.uRange.count, 20);
   EXPECT_EQ(s.uRange.from, pi);
   EXPECT_EQ(s.uRange.to, -pi);
@@ -48,13 +48,13 @@ TEST_F(SceneSettingsRead, RangesAndSteps) {
   EXPECT_EQ(s.tRange.step, pi / 3);
 }
 
-TEST_F(SceneSettingsRead, TimeIndexFromTheCaptionWithinLimits) {
+TEST_F(SceneSettingsRead, TimeIndexWithinLimits) {
   SetFormulas("u", "v", "t");
-  const std::pair<const char*, int> kCases[] = {{"0", 0}, {"42", 42}, {"99", 99}, {"100", 99}};
-  for (const auto& [caption, index] : kCases) {
-    values.timeIndexCaption = caption;
+  const std::pair<int, int> kCases[] = {{0, 0}, {42, 42}, {99, 99}, {100, 99}, {-1, 0}};
+  for (const auto& [given, index] : kCases) {
+    values.timeIndex = given;
     scene.ReadSceneSettings();
-    EXPECT_EQ(renderer.settings.timeIndex, index) << caption;
+    EXPECT_EQ(renderer.Settings().timeIndex, index) << given;
   }
 }
 
@@ -64,29 +64,29 @@ TEST_F(SceneSettingsRead, AnglesInRadians) {
   values.spins[4] = 90;
   values.spins[5] = 30;
   scene.ReadSceneSettings();
-  EXPECT_EQ(renderer.settings.angleX, 2 * pi);
-  EXPECT_EQ(renderer.settings.angleY, pi / 2);
-  EXPECT_DOUBLE_EQ(renderer.settings.angleZ, pi / 6);
+  EXPECT_EQ(renderer.Settings().angleX, 2 * pi);
+  EXPECT_EQ(renderer.Settings().angleY, pi / 2);
+  EXPECT_DOUBLE_EQ(renderer.Settings().angleZ, pi / 6);
 }
 
 TEST_F(SceneSettingsRead, TimeAnimationRunsOnlyForValidFormulasWithT) {
   values.speed = 25;
   SetFormulas("u+sin(t)", "v", "0");
   EXPECT_EQ(scene.ReadSceneSettings(), "");
-  EXPECT_TRUE(renderer.settings.usesTime);
+  EXPECT_TRUE(renderer.Settings().usesTime);
   EXPECT_TRUE(scene.timer1Active);
   EXPECT_EQ(scene.timer1Interval, 25);
 
   SetFormulas("u", "v", "0");
   scene.ReadSceneSettings();
-  EXPECT_FALSE(renderer.settings.usesTime);
+  EXPECT_FALSE(renderer.Settings().usesTime);
   EXPECT_FALSE(scene.timer1Active);
 
   SetFormulas("u+sin(t)", "v", "0");
   scene.ReadSceneSettings();
   SetFormulas("u+sin(t)", "v", "sin(u)+");
   EXPECT_EQ(scene.ReadSceneSettings(), "F§§§");
-  EXPECT_FALSE(renderer.settings.usesTime);
+  EXPECT_FALSE(renderer.Settings().usesTime);
   EXPECT_FALSE(scene.timer1Active);
 }
 
@@ -96,10 +96,10 @@ TEST_F(SceneSettingsRead, BackgroundFromTheCheckBox) {
   SetFormulas("u", "v", "sin(");
   values.blackBackground = true;
   scene.ReadSceneSettings();
-  EXPECT_EQ(renderer.settings.backgroundColor, 0u);
+  EXPECT_EQ(renderer.Settings().backgroundColor, 0u);
   values.blackBackground = false;
   scene.ReadSceneSettings();
-  EXPECT_EQ(renderer.settings.backgroundColor, kWhite);
+  EXPECT_EQ(renderer.Settings().backgroundColor, kWhite);
 }
 
 TEST_F(SceneSettingsRead, AFailedCompileStillReadsTheNumbers) {
@@ -107,8 +107,8 @@ TEST_F(SceneSettingsRead, AFailedCompileStillReadsTheNumbers) {
   values.edits[3] = "7";
   values.ranges[0] = "1";
   EXPECT_EQ(scene.ReadSceneSettings(), "F§§§");
-  EXPECT_EQ(renderer.settings.p, 7);
-  EXPECT_EQ(renderer.settings.uRange.from, 1);
+  EXPECT_EQ(renderer.Settings().p, 7);
+  EXPECT_EQ(renderer.Settings().uRange.from, 1);
 }
 
 // A floating-point fault of the term interpreter stops the read at its field:
@@ -124,10 +124,10 @@ TEST_F(SceneSettingsRead, ATermFaultStopsTheReadAtItsField) {
   values.edits[5] = "5";
   values.spins[3] = 90;
   EXPECT_THROW(scene.ReadSceneSettings(), term::TermFault);
-  EXPECT_EQ(renderer.settings.p, 2);
-  EXPECT_EQ(renderer.settings.q, 3);
-  EXPECT_EQ(renderer.settings.r, 0.000001);
-  EXPECT_EQ(renderer.settings.angleX, 0);
+  EXPECT_EQ(renderer.Settings().p, 2);
+  EXPECT_EQ(renderer.Settings().q, 3);
+  EXPECT_EQ(renderer.Settings().r, 0.000001);
+  EXPECT_EQ(renderer.Settings().angleX, 0);
   EXPECT_FALSE(scene.timer1Active);
   try {
     renderer.ReadSceneSettings(values);
@@ -149,14 +149,14 @@ TEST_F(SceneSettingsRead, FieldFailuresNameTheFieldAndTheCode) {
   values.edits[5] = "";
   const ReadResult read = renderer.ReadSceneSettings(values);
   EXPECT_EQ(read.error, "");
-  EXPECT_TRUE(renderer.settings.valid);
+  EXPECT_TRUE(renderer.Settings().valid);
   const std::vector<FieldFailure> expected = {{NumericField::kUFrom, term::kSyntaxError},
                                               {NumericField::kVTo, term::kDomainError},
                                               {NumericField::kTFrom, term::kStepFunction},
                                               {NumericField::kP, term::kRangeError},
                                               {NumericField::kR, term::kSyntaxError}};
   EXPECT_EQ(read.fieldFailures, expected);
-  EXPECT_EQ(renderer.settings.vRange.to, 0);
+  EXPECT_EQ(renderer.Settings().vRange.to, 0);
 }
 
 TEST(FieldText, NamesEachRangeBoxAndConstantField) {

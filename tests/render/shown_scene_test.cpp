@@ -10,25 +10,25 @@ namespace {
 using ShownLastDrawing = RenderFixture;
 
 TEST_F(ShownLastDrawing, NothingBeforeADrawingOrAfterAFailedRead) {
-  EXPECT_FALSE(renderer.Shown());
+  EXPECT_FALSE(renderer.ResampleShown());
   SetFormulas("u", "v", "u*v");
   scene.ReadAndDraw();
-  EXPECT_TRUE(renderer.Shown());
+  EXPECT_TRUE(renderer.ResampleShown());
   SetFormulas("u", "v", "u*");
   scene.ReadAndDraw();
-  EXPECT_FALSE(renderer.Shown());
+  EXPECT_FALSE(renderer.ResampleShown());
 }
 
 TEST_F(ShownLastDrawing, HoldsTheSampledSurfaceAndEveryFacetOnce) {
   SetFormulas("(6+3*cos(u))*cos(v)", "(6+3*cos(u))*sin(v)", "3*sin(u)");
   values.spins = {12, 8, 30, 33, 12, 33};
   values.view.coloring = kByZ;
-  renderer.settings.sizeFactor = 5;
+  renderer.SetScale(5);
   scene.ReadAndDraw();
-  const QImage picture = renderer.picture;
-  const std::optional<ShownScene> shown = renderer.Shown();
+  const PixelBuffer picture = renderer.Picture();
+  const std::optional<ShownScene> shown = renderer.ResampleShown();
   ASSERT_TRUE(shown);
-  EXPECT_EQ(renderer.picture, picture);
+  EXPECT_EQ(renderer.Picture(), picture);
 
   ASSERT_EQ(shown->model.Rows(), 13);
   ASSERT_EQ(shown->model.Columns(), 9);
@@ -38,7 +38,7 @@ TEST_F(ShownLastDrawing, HoldsTheSampledSurfaceAndEveryFacetOnce) {
   EXPECT_NEAR(corner.z, 0, 1e-15);
 
   const FacetDrawing& drawing = shown->drawing;
-  EXPECT_EQ(drawing.size, picture.size());
+  EXPECT_EQ(drawing.size, picture.Size());
   EXPECT_EQ(drawing.background, kWhite);
   std::set<std::pair<int, int>> facets;
   for (const DrawnFacet& facet : drawing.facets) {
@@ -46,7 +46,7 @@ TEST_F(ShownLastDrawing, HoldsTheSampledSurfaceAndEveryFacetOnce) {
     EXPECT_TRUE(facet.filled);
     EXPECT_EQ(facet.outline, 0u);
     EXPECT_EQ(shown->facetColors.at(facet.row * 8 + facet.column), facet.fill);
-    for (const QPoint& p : facet.corners) EXPECT_TRUE(picture.rect().contains(p)) << p.x() << ", " << p.y();
+    for (const PixelPoint& p : facet.corners) EXPECT_TRUE(picture.Rect().Contains(p)) << p.x << ", " << p.y;
   }
   EXPECT_EQ(facets.size(), drawing.facets.size());
   EXPECT_EQ(facets.size(), 12u * 8u);
@@ -58,11 +58,11 @@ TEST_F(ShownLastDrawing, IsTheDrawingShownNotTheSettingsSinceChanged) {
   SetFormulas("u", "v", "t");
   values.ranges = {"0", "0", "10", "1", "1", "20"};
   values.spins[2] = 10;
-  values.timeIndexCaption = "3";
+  values.timeIndex = 3;
   values.view.gridOnly = true;
   scene.ReadAndDraw();
-  renderer.settings.timeIndex = 0;
-  const std::optional<ShownScene> shown = renderer.Shown();
+  renderer.SetTimeIndex(0);
+  const std::optional<ShownScene> shown = renderer.ResampleShown();
   ASSERT_TRUE(shown);
   EXPECT_EQ(shown->model.At(0, 0).z, 13);
   ASSERT_FALSE(shown->drawing.facets.empty());
@@ -75,7 +75,7 @@ TEST_F(ShownLastDrawing, FacetsLeftOutOfTheDrawingStillHaveTheirColour) {
   values.spins[1] = 4;
   values.view.coloring = kByV;
   scene.ReadAndDraw();
-  const std::optional<ShownScene> shown = renderer.Shown();
+  const std::optional<ShownScene> shown = renderer.ResampleShown();
   ASSERT_TRUE(shown);
   EXPECT_TRUE(shown->drawing.facets.empty());
   // "Rot-Gelb" by v: red plus a quarter of the way to yellow per column.

@@ -11,6 +11,7 @@
 #include "formula/tokens.h"
 #include "render/facet_fill.h"
 #include "render/facet_painter.h"
+#include "render_qt/image_view.h"
 #include "render/polygon_clip.h"
 
 namespace morvanta::render {
@@ -50,7 +51,7 @@ QImage ToolkitFill(const Quad& corners) {
 QImage SpanFill(const Quad& corners) {
   QImage image(kWidth, kHeight, QImage::Format_RGB32);
   image.fill(kPaper);
-  const PixelView view = ViewOf(image);
+  const PixelView view = render_qt::ViewOf(image);
   FacetSpans(corners, kWidth, kHeight).Scan({0, kHeight - 1}, [&](int y, int from, int to) {
     std::fill(view.Row(y) + from, view.Row(y) + to, kInk);
   });

@@ -5,13 +5,15 @@
 #include <thread>
 
 #include "catalogue/catalogue.h"
-#include "render/apply_record.h"
+#include "document/apply_record.h"
 #include "render/band_workers.h"
-#include "render/scene.h"
+#include "document/scene.h"
 #include "render/threads.h"
 
 namespace morvanta::render {
 namespace {
+
+using document::Scene;
 
 TEST(Threads, WorkersStartOnlyWhereTheBuildHasThreads) {
   const BandWorkers workers(4);
@@ -24,7 +26,7 @@ TEST(Threads, EveryExampleDrawsAsOnOneThread) {
     SCOPED_TRACE(n);
     Scene one(kDesignPanel, 1), several(kDesignPanel, 4);
     for (Scene* scene : {&one, &several}) {
-      ApplyRecord(catalogue::Example(n), scene->values, scene->renderer.settings);
+      scene->ApplyRecord(catalogue::Example(n));
       // Every third example with the view options, whose painters run in bands too.
       if (n % 3 == 0) {
         ViewValues& view = scene->values.view;
@@ -32,7 +34,7 @@ TEST(Threads, EveryExampleDrawsAsOnOneThread) {
       }
       scene->ReadAndDraw();
     }
-    ASSERT_EQ(one.renderer.picture, several.renderer.picture);
+    ASSERT_EQ(one.renderer.Picture(), several.renderer.Picture());
   }
 }
 

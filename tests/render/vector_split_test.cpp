@@ -6,12 +6,13 @@
 #include <cstdio>
 
 #include "catalogue/catalogue.h"
-#include "render/apply_record.h"
-#include "render/scene.h"
+#include "document/scene.h"
 #include "paint_polygons.h"
 
 namespace morvanta::render {
 namespace {
+
+using document::Scene;
 
 // The share of pixels where two pictures of the same size agree: over the
 // whole picture, and over those where either shows something but the
@@ -19,18 +20,18 @@ namespace {
 struct Agreement {
   double all, surface;
 };
-Agreement Compare(const QImage& picture, const std::vector<std::uint32_t>& other, std::uint32_t background) {
+Agreement Compare(const PixelBuffer& picture, const std::vector<std::uint32_t>& other, std::uint32_t background) {
   int same = 0, drawn = 0, sameDrawn = 0;
-  for (int y = 0; y < picture.height(); ++y)
-    for (int x = 0; x < picture.width(); ++x) {
-      const QRgb a = picture.pixel(x, y) & 0xFFFFFF;
-      const std::uint32_t b = other[static_cast<std::size_t>(y) * picture.width() + x] & 0xFFFFFF;
+  for (int y = 0; y < picture.Height(); ++y)
+    for (int x = 0; x < picture.Width(); ++x) {
+      const std::uint32_t a = picture.Pixel(x, y) & 0xFFFFFF;
+      const std::uint32_t b = other[static_cast<std::size_t>(y) * picture.Width() + x] & 0xFFFFFF;
       same += a == b;
       if (a == (background & 0xFFFFFF) && b == (background & 0xFFFFFF)) continue;
       ++drawn;
       sameDrawn += a == b;
     }
-  return {double(same) / (picture.width() * picture.height()), double(sameDrawn) / drawn};
+  return {double(same) / (picture.Width() * picture.Height()), double(sameDrawn) / drawn};
 }
 
 TEST(SplitCrossingFacets, PaintedInOrderTheyShowTheExactPicture) {
@@ -39,13 +40,13 @@ TEST(SplitCrossingFacets, PaintedInOrderTheyShowTheExactPicture) {
   for (int example : {43, 114, 61, 62, 94, 97}) {
     SCOPED_TRACE(example);
     Scene scene(kDesignPanel);
-    ApplyRecord(catalogue::Example(example), scene.values, scene.renderer.settings);
+    scene.ApplyRecord(catalogue::Example(example));
     scene.values.view.exactOcclusion = true;
     scene.ReadAndDraw();
-    const QImage& picture = scene.renderer.picture;
+    const PixelBuffer& picture = scene.renderer.Picture();
     const std::vector<PicturePolygon> polygons = scene.renderer.SplitFacets(scene.values.view);
-    const std::uint32_t background = PixelOf(scene.renderer.settings.backgroundColor);
-    const std::vector<std::uint32_t> painted = PaintPolygons(polygons, picture.width(), picture.height(), background);
+    const std::uint32_t background = PixelOf(scene.renderer.Settings().backgroundColor);
+    const std::vector<std::uint32_t> painted = PaintPolygons(polygons, picture.Width(), picture.Height(), background);
     // Most of the pixels that differ are grid-line pixels a step aside,
     // where a line cut at a crossing is drawn from a point between pixels.
     const Agreement agreement = Compare(picture, painted, background);

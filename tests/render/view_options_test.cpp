@@ -99,12 +99,12 @@ class ViewOptions : public RenderFixture {
     values.spins = {4, 4, 1, 0, 0, 0};
     values.view.projection = kOrthogonal;
     values.view.gridOff = true;
-    renderer.settings.sizeFactor = 20;
+    renderer.SetScale(20);
   }
   void Draw() { scene.ReadAndDraw(); }
   // The pixel (dx, dy) from the drawing's centre, where the origin lands.
-  QRgb FromCentre(int dx, int dy) const {
-    return PixelAt(renderer.ImageRect.width() / 2 + dx, renderer.ImageRect.height() / 2 + dy);
+  std::uint32_t FromCentre(int dx, int dy) const {
+    return PixelAt(renderer.DrawingCentre().x + dx, renderer.DrawingCentre().y + dy);
   }
 };
 
@@ -112,7 +112,7 @@ TEST_F(ViewOptions, AxesHideBehindTheSurfaceOnlyWithExactOcclusion) {
   // Moved to depth -2, the square covers -40..40 from the centre; the x
   // axis reaches 2.4, from -48 to 48, and passes behind it.
   values.edits[1] = "0-2";
-  const QRgb axis = PixelOf(0x0000AA) & 0xFFFFFF;
+  const std::uint32_t axis = PixelOf(0x0000AA) & 0xFFFFFF;
   values.view.axes = true;
   for (bool exact : {false, true}) {
     SCOPED_TRACE(exact);
@@ -129,9 +129,9 @@ TEST_F(ViewOptions, SmoothEdgesBlendOnlyAtTheEdges) {
     SCOPED_TRACE(smooth);
     values.view.smoothEdges = smooth;
     Draw();
-    std::set<QRgb> colours;
-    for (int y = 0; y < renderer.picture.height(); ++y)
-      for (int x = 0; x < renderer.picture.width(); ++x) colours.insert(PixelAt(x, y));
+    std::set<std::uint32_t> colours;
+    for (int y = 0; y < renderer.Picture().Height(); ++y)
+      for (int x = 0; x < renderer.Picture().Width(); ++x) colours.insert(PixelAt(x, y));
     // Without, the background and the facets' colours; with, shades between them.
     EXPECT_EQ(colours.size() > 20, smooth);
   }
@@ -145,7 +145,7 @@ TEST_F(ViewOptions, LightingShadesATurnedSquare) {
     values.view.darkUnderside = underside;
     values.view.lighting = false;
     Draw();
-    const QRgb unlit = FromCentre(5, -10);
+    const std::uint32_t unlit = FromCentre(5, -10);
     values.view.lighting = true;
     Draw();
     EXPECT_EQ(FromCentre(5, -10), ShadeColor(unlit, kAmbientLight + (1 - kAmbientLight) * 0.5));

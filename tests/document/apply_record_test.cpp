@@ -3,16 +3,19 @@
 #include <gtest/gtest.h>
 
 #include "catalogue/catalogue.h"
-#include "render/apply_record.h"
+#include "document/apply_record.h"
 #include "render/geometry.h"
 
-namespace morvanta::render {
+namespace morvanta::document {
 namespace {
+
+using render::ControlValues;
+using render::kNoItem;
 
 TEST(ApplyRecord, FillsEveryControlFromItsField) {
   ControlValues values;
-  SceneSettings settings;
-  ApplyRecord(catalogue::Example(18), values, settings);  // "Fliegende Fläche (18)"
+  double scale = 0;
+  ApplyRecord(catalogue::Example(18), values, scale);  // "Fliegende Fläche (18)"
   EXPECT_EQ(values.edits[0], "u*cos(u*v)*sin(t)+cos(t)*v*sin(u)");
   EXPECT_EQ(values.edits[2], "sin(u)+v");
   EXPECT_EQ(values.ranges[0], "-1,3");
@@ -21,11 +24,11 @@ TEST(ApplyRecord, FillsEveryControlFromItsField) {
   EXPECT_EQ(values.spins[3], 73);
   EXPECT_EQ(values.spins[4], 123);
   EXPECT_EQ(values.spins[5], 65);
-  EXPECT_EQ(values.view.projection, kCentral);
-  EXPECT_EQ(values.view.coloring, kByU);
+  EXPECT_EQ(values.view.projection, render::kCentral);
+  EXPECT_EQ(values.view.coloring, render::kByU);
   EXPECT_EQ(values.view.colorScheme, 0);
-  EXPECT_EQ(settings.sizeFactor, catalogue::Example(18).scale);
-  EXPECT_EQ(values.timeIndexCaption, "0");
+  EXPECT_EQ(scale, catalogue::Example(18).scale);
+  EXPECT_EQ(values.timeIndex, 0);
 }
 
 TEST(ApplyRecord, KeepsNumbersWithinTheControlsLimits) {
@@ -40,8 +43,8 @@ TEST(ApplyRecord, KeepsNumbersWithinTheControlsLimits) {
   record.coloring = -1;
   record.scheme = 9;
   ControlValues values;
-  SceneSettings settings;
-  ApplyRecord(record, values, settings);
+  double scale = 0;
+  ApplyRecord(record, values, scale);
   EXPECT_EQ(values.spins, (std::array<double, 6>{1, 60, 100, 0, 360, record.angleZ}));
   EXPECT_EQ(values.speed, 1);
   EXPECT_EQ(values.view.projection, kNoItem);
@@ -50,10 +53,10 @@ TEST(ApplyRecord, KeepsNumbersWithinTheControlsLimits) {
 
   record.period = 5000;
   record.scheme = 8;
-  ApplyRecord(record, values, settings);
+  ApplyRecord(record, values, scale);
   EXPECT_EQ(values.speed, 1000);
   EXPECT_EQ(values.view.colorScheme, 8);
 }
 
 }  // namespace
-}  // namespace morvanta::render
+}  // namespace morvanta::document

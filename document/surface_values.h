@@ -6,9 +6,8 @@
 
 #include "catalogue/surface_file.h"
 #include "render/control_values.h"
-#include "render/scene_settings.h"
 
-namespace morvanta::render {
+namespace morvanta::document {
 
 // The first line of a file the window writes; the reading passes over it.
 inline constexpr std::string_view kSurfaceHeader = "[Morvanta";
@@ -16,11 +15,11 @@ inline constexpr std::string_view kSurfaceHeader = "[Morvanta";
 // The spin edits', lists' and time step's limits, for reading files.
 catalogue::SurfaceLimits SurfaceFileLimits();
 
-// The record as choosing an example loads it, then the display options and
-// the time step.
-void ApplySurface(const catalogue::SurfaceFile& surface, ControlValues& values, SceneSettings& settings);
+// The record as choosing an example loads it (its scale to `scale`), then
+// the display options and the time step.
+void ApplySurface(const catalogue::SurfaceFile& surface, render::ControlValues& values, double& scale);
 
 // What the controls hold, with the drawing scale, as a file.
-catalogue::SurfaceFile SurfaceOf(const ControlValues& values, double scale);
+catalogue::SurfaceFile SurfaceOf(const render::ControlValues& values, double scale);
 
-}  // namespace morvanta::render
+}  // namespace morvanta::document

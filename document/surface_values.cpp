@@ -1,10 +1,12 @@
-#include "render/surface_values.h"
+#include "document/surface_values.h"
 
-#include <charconv>
+#include "document/apply_record.h"
 
-#include "render/apply_record.h"
+namespace morvanta::document {
 
-namespace morvanta::render {
+using render::ControlValues;
+using render::SpinEditLimits;
+using render::SpinLimits;
 
 namespace {
 
@@ -18,17 +20,17 @@ catalogue::SurfaceLimits SurfaceFileLimits() {
   limits.vCount = RangeOf(SpinEditLimits(2));
   limits.tCount = RangeOf(SpinEditLimits(3));
   limits.angle = RangeOf(SpinEditLimits(4));
-  limits.period = RangeOf(kSpeedLimits);
-  limits.projectionItems = kProjectionItems;
-  limits.coloringItems = kColoringItems;
-  limits.schemeItems = kSchemeItems;
+  limits.period = RangeOf(render::kSpeedLimits);
+  limits.projectionItems = render::kProjectionItems;
+  limits.coloringItems = render::kColoringItems;
+  limits.schemeItems = render::kSchemeItems;
   // The animation steps up to the largest t count.
   limits.lastTimeStep = static_cast<int>(SpinEditLimits(3).high);
   return limits;
 }
 
-void ApplySurface(const catalogue::SurfaceFile& surface, ControlValues& values, SceneSettings& settings) {
-  ApplyRecord(surface.record, values, settings);
+void ApplySurface(const catalogue::SurfaceFile& surface, ControlValues& values, double& scale) {
+  ApplyRecord(surface.record, values, scale);
   values.view.gridOff = surface.gridOff;
   values.view.darkUnderside = surface.darkUnderside;
   values.blackBackground = surface.blackBackground;
@@ -37,7 +39,7 @@ void ApplySurface(const catalogue::SurfaceFile& surface, ControlValues& values, 
   values.view.lighting = surface.lighting;
   values.view.smoothEdges = surface.smoothEdges;
   values.view.axes = surface.axes;
-  values.timeIndexCaption = std::to_string(surface.timeStep);
+  values.timeIndex = surface.timeStep;
 }
 
 catalogue::SurfaceFile SurfaceOf(const ControlValues& values, double scale) {
@@ -75,10 +77,8 @@ catalogue::SurfaceFile SurfaceOf(const ControlValues& values, double scale) {
   surface.lighting = values.view.lighting;
   surface.smoothEdges = values.view.smoothEdges;
   surface.axes = values.view.axes;
-  // The caption always holds the integer the program wrote.
-  const std::string& caption = values.timeIndexCaption;
-  std::from_chars(caption.data(), caption.data() + caption.size(), surface.timeStep);
+  surface.timeStep = values.timeIndex;
   return surface;
 }
 
-}  // namespace morvanta::render
+}  // namespace morvanta::document

@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "catalogue/catalogue.h"
-#include "render/apply_record.h"
-#include "render/scene.h"
-#include "render/surface_values.h"
+#include "document/scene.h"
+#include "document/surface_values.h"
 
-namespace morvanta::render {
+namespace morvanta::document {
 namespace {
+
+using render::ControlValues;
 
 TEST(SurfaceValues, TheOptionsAndTheTimeStepGoToTheirControls) {
   catalogue::SurfaceFile surface;
@@ -19,10 +20,10 @@ TEST(SurfaceValues, TheOptionsAndTheTimeStepGoToTheirControls) {
   surface.lighting = true;
   surface.axes = true;
   ControlValues values;
-  SceneSettings settings;
-  ApplySurface(surface, values, settings);
+  double scale = 0;
+  ApplySurface(surface, values, scale);
   EXPECT_EQ(values.edits[2], "sin(x*y)*sin(t)");
-  EXPECT_EQ(settings.sizeFactor, surface.record.scale);
+  EXPECT_EQ(scale, surface.record.scale);
   EXPECT_TRUE(values.view.gridOff);
   EXPECT_FALSE(values.view.darkUnderside);
   EXPECT_TRUE(values.blackBackground);
@@ -31,10 +32,10 @@ TEST(SurfaceValues, TheOptionsAndTheTimeStepGoToTheirControls) {
   EXPECT_TRUE(values.view.axes);
   EXPECT_FALSE(values.view.exactOcclusion);
   EXPECT_FALSE(values.view.smoothEdges);
-  EXPECT_EQ(values.timeIndexCaption, "17");
+  EXPECT_EQ(values.timeIndex, 17);
 
   surface.record.header = kSurfaceHeader;
-  EXPECT_EQ(SurfaceOf(values, settings.sizeFactor), surface);
+  EXPECT_EQ(SurfaceOf(values, scale), surface);
 }
 
 // Every example saved from the controls and opened again draws the same
@@ -44,8 +45,8 @@ TEST(SurfaceValues, EveryExampleDrawsTheSameAfterARoundTrip) {
   for (int n = 1; n <= catalogue::kExampleCount; ++n) {
     SCOPED_TRACE(n);
     Scene saved;
-    ApplyRecord(catalogue::Example(n), saved.values, saved.renderer.settings);
-    saved.values.timeIndexCaption = std::to_string(n % 20);
+    saved.ApplyRecord(catalogue::Example(n));
+    saved.values.timeIndex = n % 20;
     saved.values.view.darkUnderside = n % 2 == 1;
     saved.values.view.gridOff = n % 3 == 1;
     saved.values.blackBackground = n % 4 == 1;
@@ -54,19 +55,20 @@ TEST(SurfaceValues, EveryExampleDrawsTheSameAfterARoundTrip) {
     saved.values.view.exactOcclusion = n % 10 == 3;
     saved.values.view.smoothEdges = n % 10 == 7;
     saved.ReadAndDraw();
-    const std::string text = catalogue::FormatSurfaceFile(SurfaceOf(saved.values, saved.renderer.settings.sizeFactor));
+    const std::string text =
+        catalogue::FormatSurfaceFile(SurfaceOf(saved.values, saved.renderer.Settings().sizeFactor));
 
     const catalogue::ParsedSurface opened = catalogue::ParseSurfaceText(text, limits);
     ASSERT_FALSE(opened.error);
     Scene reopened;
-    ApplySurface(opened.surface, reopened.values, reopened.renderer.settings);
+    reopened.ApplySurface(opened.surface);
     reopened.ReadAndDraw();
-    ASSERT_TRUE(reopened.renderer.settings.valid);
-    EXPECT_EQ(reopened.renderer.settings.sizeFactor, saved.renderer.settings.sizeFactor);
-    EXPECT_EQ(reopened.renderer.settings.timeIndex, saved.renderer.settings.timeIndex);
-    EXPECT_TRUE(reopened.renderer.picture == saved.renderer.picture);
+    ASSERT_TRUE(reopened.renderer.Settings().valid);
+    EXPECT_EQ(reopened.renderer.Settings().sizeFactor, saved.renderer.Settings().sizeFactor);
+    EXPECT_EQ(reopened.renderer.Settings().timeIndex, saved.renderer.Settings().timeIndex);
+    EXPECT_TRUE(reopened.renderer.Picture() == saved.renderer.Picture());
   }
 }
 
 }  // namespace
-}  // namespace morvanta::render
+}  // namespace morvanta::document
