@@ -108,12 +108,23 @@ std::string_view Trimmed(std::string_view text) {
   return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
-bool SameLetters(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    return lower(x) == lower(y);
-  });
+// The text in lower case, for comparing keys and values: ASCII letters and
+// the umlauts the keys use. In UTF-8 Ä, Ö and Ü are C3 84, C3 96 and C3 9C;
+// their small letters lie 0x20 above them in the second byte.
+std::string Folded(std::string_view text) {
+  std::string folded(text);
+  for (std::size_t k = 0; k < folded.size(); ++k) {
+    char& c = folded[k];
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c == '\xC3' && k + 1 < folded.size()) {
+      char& next = folded[k + 1];
+      if (next == '\x84' || next == '\x96' || next == '\x9C') next = static_cast<char>(next + 0x20);
+    }
+  }
+  return folded;
 }
+
+bool SameLetters(std::string_view a, std::string_view b) { return Folded(a) == Folded(b); }
 
 bool Whole(double value) { return value == std::trunc(value); }
 
@@ -215,8 +226,9 @@ ParsedSurface ParseSurfaceText(std::string_view text, const SurfaceLimits& limit
     return parsed;
   }
   std::vector<std::string> lines = SplitLines(text);
+  // A line that went through two conversions to CR LF ends in "\r\r".
   for (std::string& line : lines)
-    if (line.ends_with('\r')) line.pop_back();
+    while (line.ends_with('\r')) line.pop_back();
   if (!lines.empty() && !lines.front().starts_with('[')) {
     parsed.error = Fault(SurfaceFileError::kNoHeader, 1);
     return parsed;

@@ -94,6 +94,56 @@ TEST(SurfaceFile, ToleratesHandEditing) {
   EXPECT_EQ(parsed.surface.timeStep, 7);
 }
 
+// A file that went through more than one conversion to CR LF reads as the
+// plain one, and writes back without a carriage return.
+TEST(SurfaceFile, PassesOverEveryCarriageReturnAtALineEnd) {
+  for (const char* end : {"\n", "\r\n", "\r\r\n", "\r\r\r\n"}) {
+    SCOPED_TRACE(::testing::PrintToString(std::string(end)));
+    std::string text;
+    for (const std::string& line : ExampleRecordLines(2)) text += line + end;
+    text += std::string("Achsen = ja") + end;
+    const ParsedSurface parsed = ParseSurfaceText(text, kLimits);
+    ASSERT_FALSE(parsed.error) << parsed.error->kind << " in line " << parsed.error->line;
+    EXPECT_EQ(parsed.surface.record, Example(2));
+    EXPECT_TRUE(parsed.surface.axes);
+    EXPECT_EQ(FormatSurfaceFile(parsed.surface).find('\r'), std::string::npos);
+  }
+  // Within a line a carriage return is the text's own.
+  std::vector<std::string> lines(ExampleRecordLines(2).begin(), ExampleRecordLines(2).end());
+  lines[1] = "u\r+v";
+  std::string text;
+  for (const std::string& line : lines) text += line + '\n';
+  EXPECT_EQ(ParseSurfaceText(text, kLimits).surface.record.formulaX, "u\r+v");
+}
+
+// One key alone in capitals or mixed case sets exactly its own field; the
+// umlauts fold as the ASCII letters do, but are not the same as their vowels.
+TEST(SurfaceFile, KeysAndFlagsTakeAnyLetterCase) {
+  struct Case {
+    const char* entry;
+    bool SurfaceFile::*field;
+  };
+  const Case kCases[] = {
+      {"KANTEN GLÄTTEN = JA", &SurfaceFile::smoothEdges},
+      {"kanten glÄtten = Ja", &SurfaceFile::smoothEdges},
+      {"Kanten GLäTTEN = jA", &SurfaceFile::smoothEdges},
+      {"EXAKTE VERDECKUNG = JA", &SurfaceFile::exactOcclusion},
+      {"gitternetz AUSSCHALTEN = ja", &SurfaceFile::gridOff},
+      {"BELEUCHTUNG = JA", &SurfaceFile::lighting},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.entry);
+    const ParsedSurface parsed = ParseSurfaceText(RecordText(2) + c.entry + "\n", kLimits);
+    ASSERT_FALSE(parsed.error) << parsed.error->kind;
+    SurfaceFile expected;
+    expected.record = Example(2);
+    expected.*c.field = true;
+    EXPECT_EQ(parsed.surface, expected);
+  }
+  EXPECT_EQ(ParseSurfaceText(RecordText(2) + "Kanten glatten = ja\n", kLimits).error,
+            (SurfaceFileError{SurfaceFileError::kUnknownKey, 25}));
+}
+
 TEST(SurfaceFile, RefusesABadFileWithItsLine) {
   using E = SurfaceFileError;
   struct Case {

@@ -1,6 +1,6 @@
 // Writes seed corpora for the fuzz targets from the catalogue: its formulas
-// (formula/), its p, q, r and range texts (term/), and each record as a
-// drawing (drawing/), into the folder given; and dictionaries of the names
+// (formula/), its p, q, r and range texts (term/), each record as a drawing
+// (drawing/) and as a surface file (surface/), into the folder given; and dictionaries of the names
 // both languages know (formula.dict, term.dict).
 #include <algorithm>
 #include <cstdio>
@@ -10,6 +10,7 @@
 #include <string>
 
 #include "catalogue/catalogue.h"
+#include "catalogue/surface_file.h"
 #include "formula/tokens.h"
 #include "term/functions.h"
 
@@ -28,6 +29,17 @@ void WriteSeeds(const fs::path& folder, const std::set<std::string>& seeds) {
 void WriteDictionary(const fs::path& file, const std::set<std::string>& names) {
   std::ofstream out(file);
   for (const std::string& name : names) out << '"' << name << "\"\n";
+}
+
+// Example n as a file, its display options taken from the bits of n.
+SurfaceFile SurfaceFileOf(const ExampleRecord& record, int n) {
+  SurfaceFile surface;
+  surface.record = record;
+  bool* const flags[] = {&surface.gridOff,        &surface.darkUnderside, &surface.blackBackground, &surface.gridOnly,
+                         &surface.exactOcclusion, &surface.lighting,      &surface.smoothEdges,     &surface.axes};
+  for (int bit = 0; bit < 8; ++bit) *flags[bit] = (n * 37 >> bit) & 1;
+  surface.timeStep = n % 5;
+  return surface;
 }
 
 std::set<std::string> FormulaNames() {
@@ -62,19 +74,21 @@ int main(int argc, char** argv) {
     return 2;
   }
   const fs::path root = argv[1];
-  std::set<std::string> formulas, terms, drawings;
+  std::set<std::string> formulas, terms, drawings, surfaces;
   for (int n = 1; n <= kExampleCount; ++n) {
     const ExampleRecord r = Example(n);
     formulas.insert({r.formulaX, r.formulaY, r.formulaZ});
     terms.insert({r.p, r.q, r.r, r.uFrom, r.vFrom, r.tFrom, r.uTo, r.vTo, r.tTo});
     std::string drawing;
     for (const std::string& line : ExampleRecordLines(n)) drawing += line + "\n";
-    // Options, time index and a small panel.
-    drawings.insert(drawing + std::to_string(n % 16) + "\n" + std::to_string(n % 7) + "\n64\n48\n");
+    // Options (spread over all eight bits), time index and a small panel.
+    drawings.insert(drawing + std::to_string(n * 37 % 256) + "\n" + std::to_string(n % 7) + "\n64\n48\n");
+    surfaces.insert(FormatSurfaceFile(SurfaceFileOf(r, n)));
   }
   WriteSeeds(root / "formula", formulas);
   WriteSeeds(root / "term", terms);
   WriteSeeds(root / "drawing", drawings);
+  WriteSeeds(root / "surface", surfaces);
   WriteDictionary(root / "formula.dict", FormulaNames());
   WriteDictionary(root / "term.dict", TermNames());
   return 0;
