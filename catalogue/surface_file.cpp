@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <variant>
 #include <vector>
 
+#include "catalogue/bounded_read.h"
 #include "catalogue/catalogue.h"
 
 namespace morvanta::catalogue {
@@ -212,6 +212,18 @@ SurfaceFileError::Kind KindOf(RecordError::Kind kind) {
   return SurfaceFileError::kNotANumber;
 }
 
+SurfaceFileError::Kind KindOf(BoundedRead::Fault fault) {
+  switch (fault) {
+    case BoundedRead::kNotFound: return SurfaceFileError::kNotFound;
+    case BoundedRead::kLinkLoop: return SurfaceFileError::kLinkLoop;
+    case BoundedRead::kNotReadable: return SurfaceFileError::kNotReadable;
+    case BoundedRead::kNotAFile: return SurfaceFileError::kNotAFile;
+    case BoundedRead::kTooLarge: return SurfaceFileError::kTooLarge;
+    case BoundedRead::kPipeStalled: return SurfaceFileError::kPipeStalled;
+  }
+  return SurfaceFileError::kNotReadable;
+}
+
 }  // namespace
 
 ParsedSurface ParseSurfaceText(std::string_view text, const SurfaceLimits& limits) {
@@ -244,38 +256,13 @@ ParsedSurface ParseSurfaceText(std::string_view text, const SurfaceLimits& limit
   return parsed;
 }
 
-ParsedSurface ReadSurfaceFile(const std::filesystem::path& path, const SurfaceLimits& limits) {
-  namespace fs = std::filesystem;
+ParsedSurface ReadSurfaceFile(const std::filesystem::path& path, const SurfaceLimits& limits,
+                              std::chrono::milliseconds pipeWait) {
+  const BoundedRead read = ReadBounded(path, kMaxSurfaceFileBytes, pipeWait);
+  if (!read.fault) return ParseSurfaceText(read.bytes, limits);
   ParsedSurface refused;
-  std::error_code error;
-  const fs::file_status status = fs::status(path, error);
-  if (!fs::exists(status)) {
-    refused.error = Fault(SurfaceFileError::kNotFound, 0);
-    return refused;
-  }
-  if (fs::is_directory(status)) {
-    refused.error = Fault(SurfaceFileError::kNotReadable, 0);
-    return refused;
-  }
-  if (fs::is_regular_file(status) && fs::file_size(path, error) > kMaxSurfaceFileBytes && !error) {
-    refused.error = Fault(SurfaceFileError::kTooLarge, 0);
-    return refused;
-  }
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    refused.error = Fault(SurfaceFileError::kNotReadable, 0);
-    return refused;
-  }
-  // One byte more than allowed tells a file that grows, or a device without
-  // a size, from one that fits.
-  std::string text(kMaxSurfaceFileBytes + 1, '\0');
-  file.read(text.data(), static_cast<std::streamsize>(text.size()));
-  if (file.bad()) {
-    refused.error = Fault(SurfaceFileError::kNotReadable, 0);
-    return refused;
-  }
-  text.resize(static_cast<std::size_t>(file.gcount()));
-  return ParseSurfaceText(text, limits);
+  refused.error = Fault(KindOf(*read.fault), 0);
+  return refused;
 }
 
 std::string FormatSurfaceFile(const SurfaceFile& surface) {

@@ -1,5 +1,8 @@
 #include "cli/surface_input.h"
 
+#include <chrono>
+#include <iterator>
+
 #include "catalogue/surface_file.h"
 #include "render/surface_values.h"
 
@@ -13,11 +16,18 @@ std::string Why(const catalogue::SurfaceFileError& error) {
   using E = catalogue::SurfaceFileError;
   switch (error.kind) {
     case E::kNotFound: return "no such file";
+    case E::kLinkLoop: return "symbolic links that lead in a circle, to no file";
     case E::kNotReadable: return "cannot be read";
-    case E::kTooLarge: return "larger than 1 MB, too large for a surface file";
+    case E::kNotAFile: return "a device or a socket, not a file";
+    case E::kPipeStalled:
+      return "a pipe that did not end within " + Number(std::chrono::duration<double>(catalogue::kPipeWait).count()) +
+             " s";
+    case E::kTooLarge:
+      return "larger than " + Number(catalogue::kMaxSurfaceFileBytes >> 20) + " MB, too large for a surface file";
     case E::kNotText: return "not text: a control character or no UTF-8";
     case E::kNoHeader: return "not a surface file, whose first line begins with '['";
-    case E::kMissingLine: return "the file ends before the 24 lines of the surface";
+    case E::kMissingLine:
+      return "the file ends before the " + Number(catalogue::kRecordLines) + " lines of the surface";
     case E::kNotANumber: return "not a number";
     case E::kNotAnInteger: return "not a whole number";
     case E::kOutOfRange: return "takes a whole number from " + Number(error.low) + " to " + Number(error.high);
