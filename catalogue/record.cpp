@@ -103,6 +103,8 @@ int LineOf(const Field& field) {
 
 }  // namespace
 
+int RecordLine(std::string ExampleRecord::*field) { return LineOf(field); }
+
 int RecordLine(double ExampleRecord::*field) { return LineOf(field); }
 
 int RecordLine(int ExampleRecord::*field) { return LineOf(field); }

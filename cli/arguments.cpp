@@ -4,13 +4,14 @@
 #include <optional>
 
 #include "catalogue/record.h"
+#include "cli/failure_text.h"
 
 namespace morvanta::cli {
 
 double ParseNumber(std::string_view text, std::string_view what) {
   const std::optional<double> value = catalogue::ReadNumberLine(text);
   if (!value || !std::isfinite(*value))
-    throw UsageError("malformed number for " + std::string(what) + ": '" + std::string(text) + "'");
+    throw UsageError("malformed number for " + std::string(what) + ": " + Echoed(text));
   return *value;
 }
 
@@ -28,7 +29,7 @@ long ParseInteger(std::string_view text, std::string_view what, long low, long h
   const double value = ParseNumber(text, what);
   if (value != std::trunc(value) || value < static_cast<double>(low) || value > static_cast<double>(high))
     throw UsageError(std::string(what) + " takes an integer from " + std::to_string(low) + " to " +
-                     std::to_string(high) + ", not '" + std::string(text) + "'");
+                     std::to_string(high) + ", not " + Echoed(text));
   return static_cast<long>(value);
 }
 

@@ -4,9 +4,16 @@
 
 namespace morvanta::cli {
 
+std::string Echoed(std::string_view text) {
+  if (text.size() <= kEchoedBytes) return "'" + std::string(text) + "'";
+  std::size_t cut = kEchoedBytes;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return "'" + std::string(text.substr(0, cut)) + "...' (" + std::to_string(text.size()) + " bytes)";
+}
+
 std::string FormulaFailureText(const formula::CompileFailure& failure) {
   using formula::FailureKind;
-  const std::string token = "'" + failure.token + "'";
+  const std::string token = Echoed(failure.token);
   const std::string at = " at character " + std::to_string(failure.position);
   switch (failure.kind) {
     case FailureKind::kNone: return "";

@@ -22,14 +22,15 @@ namespace {
 
 void Complain(const std::string& message) { std::fprintf(stderr, "morvanta-cli render: %s\n", message.c_str()); }
 
-std::string Quoted(const std::string& text) { return "'" + text + "'"; }
-
-// Says which formula did not compile, and why; false when all compiled.
-bool ComplainAboutFormulas(const render::Renderer& renderer) {
+// Says which formula did not compile, and why; false when all compiled. A
+// formula from the opened file is named by its place there.
+bool ComplainAboutFormulas(const RenderJob& job) {
   static const char* const kFormulaNames[] = {"x", "y", "z"};
-  const formula::CompileFailure& failure = renderer.Formulas().Failure();
+  const formula::CompileFailure& failure = job.scene.renderer.Formulas().Failure();
   if (failure.kind == formula::FailureKind::kNone) return false;
-  Complain(std::string(kFormulaNames[failure.formula]) + " formula: " + FormulaFailureText(failure));
+  const std::string place = FilePlace(job, failure.formula);
+  Complain((place.empty() ? "" : place + ": ") + kFormulaNames[failure.formula] + " formula: " +
+           FormulaFailureText(failure));
   return true;
 }
 
@@ -37,19 +38,22 @@ bool ComplainAboutFormulas(const render::Renderer& renderer) {
 // nothing, or draw with a field read as 0, says on stderr what went wrong and
 // returns false: a formula that does not compile, a numeric field whose text
 // the term interpreter could not evaluate, a fault of the interpreter.
-bool ReadSettings(render::Scene& scene) {
+bool ReadSettings(RenderJob& job) {
+  render::Scene& scene = job.scene;
+  // A field is named by the option that gave its text, or by its place in the opened file.
   const auto field = [&](render::NumericField f) {
-    return std::string(FieldOption(f)) + " " + Quoted(render::FieldText(scene.values, f));
+    const std::string place = FilePlace(job, f);
+    return (place.empty() ? std::string(FieldOption(f)) : place + ":") + " " + Echoed(render::FieldText(scene.values, f));
   };
   render::ReadResult read;
   try {
     read = scene.renderer.ReadSceneSettings(scene.values);
   } catch (const render::FieldFault& fault) {
-    ComplainAboutFormulas(scene.renderer);
+    ComplainAboutFormulas(job);
     Complain(field(fault.Field()) + ": " + fault.what());
     return false;
   }
-  const bool formulasFailed = ComplainAboutFormulas(scene.renderer);
+  const bool formulasFailed = ComplainAboutFormulas(job);
   for (const render::FieldFailure& failure : read.fieldFailures)
     Complain(field(failure.field) + ": " + TermErrorText(failure.termError) + " (TermError " +
              std::to_string(failure.termError) + ")");
@@ -89,7 +93,7 @@ int RunRender(const CommandArgs& rawArgs) {
   render::Scene& scene = job.scene;
   render::Renderer& renderer = scene.renderer;
   scene.ResizeDrawingPanel(job.panel);
-  if (!ReadSettings(scene)) return 1;
+  if (!ReadSettings(job)) return 1;
   if (job.fit)
     if (const auto scale = renderer.FitScale(scene.values.view, FrameTimeIndices(renderer.settings, job.frames)))
       renderer.settings.sizeFactor = *scale;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QSize>
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -24,6 +25,11 @@ struct RenderJob {
   long frames = 1;
   std::string out;     // a file, "-" for standard output, "" for none
   std::string outDir;  // "" for none
+  // The surface file --open read ("" for none), and which of its texts still
+  // stand as it gave them: an option after it may change them.
+  std::string openedFile;
+  std::array<bool, render::kNumericFields> fieldsFromFile = {};
+  std::array<bool, 3> formulasFromFile = {};  // x, y, z
 };
 
 struct RenderOption {

@@ -49,6 +49,28 @@ void OpenSurfaceFile(const std::string& path, RenderJob& job) {
     throw SurfaceFileRefused(where + ": " + Why(*parsed.error));
   }
   render::ApplySurface(parsed.surface, job.scene.values, job.scene.renderer.settings);
+  job.openedFile = path;
+  job.fieldsFromFile.fill(true);
+  job.formulasFromFile.fill(true);
+}
+
+std::string FilePlace(const RenderJob& job, render::NumericField field) {
+  // The record's text of each numeric field, in the order of NumericField.
+  static constexpr std::string catalogue::ExampleRecord::*kFieldTexts[] = {
+      &catalogue::ExampleRecord::uFrom, &catalogue::ExampleRecord::uTo, &catalogue::ExampleRecord::vFrom,
+      &catalogue::ExampleRecord::vTo,   &catalogue::ExampleRecord::tFrom, &catalogue::ExampleRecord::tTo,
+      &catalogue::ExampleRecord::p,     &catalogue::ExampleRecord::q,     &catalogue::ExampleRecord::r};
+  static_assert(std::size(kFieldTexts) == render::kNumericFields);
+  const auto n = static_cast<std::size_t>(field);
+  if (!job.fieldsFromFile[n]) return "";
+  return job.openedFile + ":" + std::to_string(catalogue::RecordLine(kFieldTexts[n]) + 1);
+}
+
+std::string FilePlace(const RenderJob& job, int formula) {
+  static constexpr std::string catalogue::ExampleRecord::*kFormulaTexts[] = {
+      &catalogue::ExampleRecord::formulaX, &catalogue::ExampleRecord::formulaY, &catalogue::ExampleRecord::formulaZ};
+  if (!job.formulasFromFile[static_cast<std::size_t>(formula)]) return "";
+  return job.openedFile + ":" + std::to_string(catalogue::RecordLine(kFormulaTexts[formula]) + 1);
 }
 
 }  // namespace morvanta::cli
