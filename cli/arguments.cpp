@@ -53,7 +53,10 @@ Arguments ParseArguments(const std::vector<std::string>& args, const std::vector
     const bool isLong = arg.starts_with("--");
     const std::size_t equals = isLong ? arg.find('=') : std::string::npos;
     const std::string_view name = std::string_view(arg).substr(0, equals);
-    if (isLong && name == "--help") throw HelpRequested{};
+    if (isLong && name == "--help") {
+      if (equals != std::string::npos) throw UsageError("--help takes no value");
+      throw HelpRequested{};
+    }
     const OptionRule* option = nullptr;
     for (const OptionRule& rule : rules)
       if (name == (isLong ? rule.name : rule.shortName)) option = &rule;

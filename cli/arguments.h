@@ -42,8 +42,8 @@ struct Arguments {
   long Integer(std::string_view name, long fallback, long low, long high) const;
 };
 
-// Throws UsageError for an unknown option or a missing value, HelpRequested
-// for "--help".
+// Throws UsageError for an unknown option, a missing value or a value given
+// to an option that takes none ("--help=x" too), HelpRequested for "--help".
 Arguments ParseArguments(const std::vector<std::string>& args, const std::vector<OptionRule>& rules);
 
 // A whole text read as a finite number with a decimal point or comma, as
