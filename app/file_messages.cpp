@@ -16,7 +16,8 @@ QString Why(const catalogue::SurfaceFileError& error, const QString& file) {
   switch (error.kind) {
     case E::kNotFound: return QString::fromUtf8("Die Datei %1 gibt es nicht.").arg(file);
     case E::kLinkLoop:
-      return QString::fromUtf8("Die symbolischen Verknüpfungen von %1 führen im Kreis: Sie zeigen auf keine Datei.").arg(file);
+      return QString::fromUtf8("Die symbolischen Verknüpfungen von %1 führen im Kreis: Sie zeigen auf keine Datei.")
+          .arg(file);
     case E::kNotReadable: return QString::fromUtf8("Die Datei %1 lässt sich nicht lesen.").arg(file);
     case E::kNotAFile:
       return QString::fromUtf8("%1 ist ein Gerät oder eine Schnittstelle und keine Datei: Es lässt sich nicht öffnen.")

@@ -63,7 +63,8 @@ void WriteOutput(const render::Scene& scene, const std::string& path) {
   // fails after it the file, whose earlier bytes then stay as they were.
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
-  if (!format.write(scene, buffer)) throw std::runtime_error("cannot write " + path + ": the picture could not be encoded");
+  if (!format.write(scene, buffer))
+    throw std::runtime_error("cannot write " + path + ": the picture could not be encoded");
   const std::string_view bytes(buffer.data().constData(), static_cast<std::size_t>(buffer.data().size()));
   if (path == "-") {
     std::fflush(stdout);

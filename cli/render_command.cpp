@@ -43,7 +43,8 @@ bool ReadSettings(RenderJob& job) {
   // A field is named by the option that gave its text, or by its place in the opened file.
   const auto field = [&](render::NumericField f) {
     const std::string place = FilePlace(job, f);
-    return (place.empty() ? std::string(FieldOption(f)) : place + ":") + " " + Echoed(render::FieldText(scene.values, f));
+    const std::string text = Echoed(render::FieldText(scene.values, f));
+    return (place.empty() ? std::string(FieldOption(f)) : place + ":") + " " + text;
   };
   render::ReadResult read;
   try {
