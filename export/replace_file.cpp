@@ -68,12 +68,12 @@ bool WriteAllBytes(int fd, std::string_view bytes, WriteCall write) {
 }
 
 std::optional<std::string> ReplaceFile(const std::string& path, std::string_view bytes, WriteCall write) {
-  const std::optional<fs::path> target = LinkTarget(path);
-  if (!target) return Failure(path, errno);
+  // The system follows the links to a device itself, /proc's links to
+  // /dev/stdout's pipe included, which name no path.
   struct stat existing {};
-  const bool exists = ::stat(target->c_str(), &existing) == 0;
+  const bool exists = ::stat(path.c_str(), &existing) == 0;
   if (exists && !S_ISREG(existing.st_mode)) {
-    const int fd = ::open(target->c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return Failure(path, errno);
     const bool written = WriteAllBytes(fd, bytes, write);
     const int error = errno;
@@ -82,6 +82,8 @@ std::optional<std::string> ReplaceFile(const std::string& path, std::string_view
     return std::nullopt;
   }
 
+  const std::optional<fs::path> target = LinkTarget(path);
+  if (!target) return Failure(path, errno);
   fs::path temporary;
   const int fd = CreateBeside(*target, temporary);
   if (fd < 0) return Failure(path, errno);

@@ -4,6 +4,7 @@
 // links.
 #include "export/replace_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -145,12 +146,17 @@ TEST_F(ReplaceFileTest, WritesADeviceDirectly) {
   EXPECT_EQ(ReplaceFile((folder / "full.png").string(), "bytes"),
             "cannot write " + (folder / "full.png").string() + ": No space left on device");
   EXPECT_FALSE(ReplaceFile(null.string(), "bytes"));
+  // Through /proc's link to a descriptor, which names no path.
+  const int descriptor = ::open(null.c_str(), O_WRONLY);
+  fs::create_symlink("/proc/self/fd/" + std::to_string(descriptor), folder / "descriptor.png");
+  EXPECT_FALSE(ReplaceFile((folder / "descriptor.png").string(), "bytes"));
+  ::close(descriptor);
   EXPECT_TRUE(fs::is_character_file(full));
   EXPECT_TRUE(fs::is_character_file(null));
   std::vector<std::string> names = Names();
   std::erase(names, "full");
   std::erase(names, "null");
-  EXPECT_EQ(names, std::vector<std::string>{"full.png"});
+  EXPECT_EQ(names, (std::vector<std::string>{"descriptor.png", "full.png"}));
 }
 
 // A real full disk: a small memory file system, which only root may mount.
