@@ -8,6 +8,8 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "catalogue/catalogue.h"
 #include "catalogue/surface_file.h"
@@ -29,6 +31,18 @@ void WriteSeeds(const fs::path& folder, const std::set<std::string>& seeds) {
 void WriteDictionary(const fs::path& file, const std::set<std::string>& names) {
   std::ofstream out(file);
   for (const std::string& name : names) out << '"' << name << "\"\n";
+}
+
+std::string Repeated(std::string_view text, int times) {
+  std::string repeated;
+  for (int k = 0; k < times; ++k) repeated += text;
+  return repeated;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  return text;
 }
 
 // Example n as a file, its display options taken from the bits of n.
@@ -85,6 +99,23 @@ int main(int argc, char** argv) {
     drawings.insert(drawing + std::to_string(n * 37 % 256) + "\n" + std::to_string(n % 7) + "\n64\n48\n");
     surfaces.insert(FormatSurfaceFile(SurfaceFileOf(r, n)));
   }
+  // Long lines, which mutations alone reach only after hours: a formula and
+  // a term of 30,000 characters (together within the 64 KB of a drawing's
+  // input), a count of 30,000 digits, and a file of the largest size a
+  // surface file may have.
+  std::vector<std::string> lines = FormatRecord(Example(2));
+  lines[1] = Repeated("u+", 15'000) + "u";
+  lines[4] = Repeated("1+", 15'000) + "1";
+  std::string longLines = Joined(lines);
+  drawings.insert(longLines + "255\n3\n64\n48\n");
+  surfaces.insert(longLines + "Achsen = ja\n");
+  lines = FormatRecord(Example(43));
+  lines[RecordLine(&ExampleRecord::uCount)] = "1" + std::string(30'000, '0');
+  drawings.insert(Joined(lines) + "0\n0\n64\n48\n");
+  surfaces.insert(Joined(lines));
+  const std::string record = Joined(FormatRecord(Example(2)));
+  surfaces.insert(record + "# " + std::string(kMaxSurfaceFileBytes - record.size() - 3, 'x') + "\n");
+
   WriteSeeds(root / "formula", formulas);
   WriteSeeds(root / "term", terms);
   WriteSeeds(root / "drawing", drawings);
