@@ -1,6 +1,7 @@
 #include "app/file_messages.h"
 
 #include <QDir>
+#include <chrono>
 
 namespace morvanta::app {
 
@@ -8,16 +9,30 @@ namespace {
 
 QString Quoted(const QString& path) { return QString::fromUtf8("„%1“").arg(QDir::toNativeSeparators(path)); }
 
-// What is wrong in a line, or nothing for a fault of the whole file.
-QString LineFault(const catalogue::SurfaceFileError& error) {
+// Why a file does not open, one sentence a kind. A fault of the file as a
+// whole names the file; a fault of a line follows the line's number.
+QString Why(const catalogue::SurfaceFileError& error, const QString& file) {
   using E = catalogue::SurfaceFileError;
   switch (error.kind) {
-    case E::kNotFound:
-    case E::kNotReadable:
-    case E::kTooLarge: return {};
+    case E::kNotFound: return QString::fromUtf8("Die Datei %1 gibt es nicht.").arg(file);
+    case E::kLinkLoop:
+      return QString::fromUtf8("Die symbolischen Verknüpfungen von %1 führen im Kreis: Sie zeigen auf keine Datei.")
+          .arg(file);
+    case E::kNotReadable: return QString::fromUtf8("Die Datei %1 lässt sich nicht lesen.").arg(file);
+    case E::kNotAFile:
+      return QString::fromUtf8("%1 ist ein Gerät oder eine Schnittstelle und keine Datei: Es lässt sich nicht öffnen.")
+          .arg(file);
+    case E::kPipeStalled:
+      return QString::fromUtf8("Aus %1 kommt in %2 Sekunden keine vollständige Flächendatei.")
+          .arg(file, QString::number(std::chrono::duration<double>(catalogue::kPipeWait).count()));
+    case E::kTooLarge:
+      return QString::fromUtf8("Die Datei %1 ist zu groß für eine Flächendatei (höchstens %2 MB).")
+          .arg(file, QString::number(catalogue::kMaxSurfaceFileBytes >> 20));
     case E::kNotText: return QString::fromUtf8("Hier steht kein Text: Die Datei ist keine Flächendatei.");
     case E::kNoHeader: return QString::fromUtf8("Eine Flächendatei beginnt mit „[“: Die Datei ist keine Flächendatei.");
-    case E::kMissingLine: return QString::fromUtf8("Die Datei endet, bevor die 24 Zeilen der Fläche vollständig sind.");
+    case E::kMissingLine:
+      return QString::fromUtf8("Die Datei endet, bevor die %1 Zeilen der Fläche vollständig sind.")
+          .arg(catalogue::kRecordLines);
     case E::kNotANumber: return QString::fromUtf8("Hier muss eine Zahl stehen.");
     case E::kNotAnInteger: return QString::fromUtf8("Hier muss eine ganze Zahl stehen.");
     case E::kOutOfRange:
@@ -28,24 +43,16 @@ QString LineFault(const catalogue::SurfaceFileError& error) {
     case E::kRepeatedKey: return QString::fromUtf8("Diese Angabe steht schon weiter oben.");
     case E::kNotYesOrNo: return QString::fromUtf8("Hier muss „ja“ oder „nein“ stehen.");
   }
-  return {};
+  return QString::fromUtf8("Die Datei %1 lässt sich nicht lesen.").arg(file);
 }
 
 }  // namespace
 
 QString SurfaceFileMessage(const QString& path, const catalogue::SurfaceFileError& error) {
-  using E = catalogue::SurfaceFileError;
-  switch (error.kind) {
-    case E::kNotFound: return QString::fromUtf8("Die Datei %1 gibt es nicht.").arg(Quoted(path));
-    case E::kNotReadable: return QString::fromUtf8("Die Datei %1 lässt sich nicht lesen.").arg(Quoted(path));
-    case E::kTooLarge:
-      return QString::fromUtf8("Die Datei %1 ist zu groß für eine Flächendatei (höchstens 1 MB).").arg(Quoted(path));
-    default:
-      return QString::fromUtf8("Die Datei %1 lässt sich nicht öffnen.\nZeile %2: %3")
-          .arg(Quoted(path))
-          .arg(error.line)
-          .arg(LineFault(error));
-  }
+  const QString file = Quoted(path);
+  if (error.line == 0) return Why(error, file);
+  return QString::fromUtf8("Die Datei %1 lässt sich nicht öffnen.\nZeile %2: %3")
+      .arg(file, QString::number(error.line), Why(error, file));
 }
 
 QString CannotWriteMessage(const QString& path) {

@@ -129,6 +129,8 @@ bool IsNumberLine(std::string_view line) {
 
 }  // namespace
 
+int RecordLine(std::string ExampleRecord::*field) { return LineOf(field); }
+
 int RecordLine(double ExampleRecord::*field) { return LineOf(field); }
 
 int RecordLine(int ExampleRecord::*field) { return LineOf(field); }

@@ -59,6 +59,7 @@ ParsedRecord ParseRecord(std::span<const std::string> lines);
 std::vector<std::string> FormatRecord(const ExampleRecord& record);
 
 // The line (0-based) that holds a field of the record.
+int RecordLine(std::string ExampleRecord::*field);
 int RecordLine(double ExampleRecord::*field);
 int RecordLine(int ExampleRecord::*field);
 

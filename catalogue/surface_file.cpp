@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <variant>
 #include <vector>
 
+#include "catalogue/bounded_read.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/view_options.h"
 
@@ -109,12 +109,23 @@ std::string_view Trimmed(std::string_view text) {
   return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
-bool SameLetters(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    return lower(x) == lower(y);
-  });
+// The text in lower case, for comparing keys and values: ASCII letters and
+// the umlauts the keys use. In UTF-8 Ä, Ö and Ü are C3 84, C3 96 and C3 9C;
+// their small letters lie 0x20 above them in the second byte.
+std::string Folded(std::string_view text) {
+  std::string folded(text);
+  for (std::size_t k = 0; k < folded.size(); ++k) {
+    char& c = folded[k];
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c == '\xC3' && k + 1 < folded.size()) {
+      char& next = folded[k + 1];
+      if (next == '\x84' || next == '\x96' || next == '\x9C') next = static_cast<char>(next + 0x20);
+    }
+  }
+  return folded;
 }
+
+bool SameLetters(std::string_view a, std::string_view b) { return Folded(a) == Folded(b); }
 
 bool Whole(double value) { return value == std::trunc(value); }
 
@@ -202,6 +213,18 @@ SurfaceFileError::Kind KindOf(RecordError::Kind kind) {
   return SurfaceFileError::kNotANumber;
 }
 
+SurfaceFileError::Kind KindOf(BoundedRead::Fault fault) {
+  switch (fault) {
+    case BoundedRead::kNotFound: return SurfaceFileError::kNotFound;
+    case BoundedRead::kLinkLoop: return SurfaceFileError::kLinkLoop;
+    case BoundedRead::kNotReadable: return SurfaceFileError::kNotReadable;
+    case BoundedRead::kNotAFile: return SurfaceFileError::kNotAFile;
+    case BoundedRead::kTooLarge: return SurfaceFileError::kTooLarge;
+    case BoundedRead::kPipeStalled: return SurfaceFileError::kPipeStalled;
+  }
+  return SurfaceFileError::kNotReadable;
+}
+
 }  // namespace
 
 ParsedSurface ParseSurfaceText(std::string_view text, const SurfaceLimits& limits) {
@@ -216,8 +239,9 @@ ParsedSurface ParseSurfaceText(std::string_view text, const SurfaceLimits& limit
     return parsed;
   }
   std::vector<std::string> lines = SplitLines(text);
+  // A line that went through two conversions to CR LF ends in "\r\r".
   for (std::string& line : lines)
-    if (line.ends_with('\r')) line.pop_back();
+    while (line.ends_with('\r')) line.pop_back();
   if (!lines.empty() && !lines.front().starts_with('[')) {
     parsed.error = Fault(SurfaceFileError::kNoHeader, 1);
     return parsed;
@@ -233,38 +257,13 @@ ParsedSurface ParseSurfaceText(std::string_view text, const SurfaceLimits& limit
   return parsed;
 }
 
-ParsedSurface ReadSurfaceFile(const std::filesystem::path& path, const SurfaceLimits& limits) {
-  namespace fs = std::filesystem;
+ParsedSurface ReadSurfaceFile(const std::filesystem::path& path, const SurfaceLimits& limits,
+                              std::chrono::milliseconds pipeWait) {
+  const BoundedRead read = ReadBounded(path, kMaxSurfaceFileBytes, pipeWait);
+  if (!read.fault) return ParseSurfaceText(read.bytes, limits);
   ParsedSurface refused;
-  std::error_code error;
-  const fs::file_status status = fs::status(path, error);
-  if (!fs::exists(status)) {
-    refused.error = Fault(SurfaceFileError::kNotFound, 0);
-    return refused;
-  }
-  if (fs::is_directory(status)) {
-    refused.error = Fault(SurfaceFileError::kNotReadable, 0);
-    return refused;
-  }
-  if (fs::is_regular_file(status) && fs::file_size(path, error) > kMaxSurfaceFileBytes && !error) {
-    refused.error = Fault(SurfaceFileError::kTooLarge, 0);
-    return refused;
-  }
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    refused.error = Fault(SurfaceFileError::kNotReadable, 0);
-    return refused;
-  }
-  // One byte more than allowed tells a file that grows, or a device without
-  // a size, from one that fits.
-  std::string text(kMaxSurfaceFileBytes + 1, '\0');
-  file.read(text.data(), static_cast<std::streamsize>(text.size()));
-  if (file.bad()) {
-    refused.error = Fault(SurfaceFileError::kNotReadable, 0);
-    return refused;
-  }
-  text.resize(static_cast<std::size_t>(file.gcount()));
-  return ParseSurfaceText(text, limits);
+  refused.error = Fault(KindOf(*read.fault), 0);
+  return refused;
 }
 
 std::string FormatSurfaceFile(const SurfaceFile& surface) {

@@ -8,6 +8,7 @@
 // are written so that they read back to the same value.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <optional>
@@ -52,12 +53,18 @@ struct SurfaceLimits {
 // Larger than any surface a person writes by far; larger files are refused
 // before they are read.
 inline constexpr std::size_t kMaxSurfaceFileBytes = 1 << 20;
+// How long a pipe may take to deliver its file: a program that writes a
+// surface is done long before; one that never ends is given up.
+inline constexpr std::chrono::milliseconds kPipeWait{3000};
 
 // Why a file does not open, and where.
 struct SurfaceFileError {
   enum Kind {
     kNotFound,       // there is no file of that name
+    kLinkLoop,       // the name's symbolic links lead in a circle
     kNotReadable,    // it cannot be read (no permission, a folder, ...)
+    kNotAFile,       // a device or a socket: only files and pipes are read
+    kPipeStalled,    // a pipe that did not end within kPipeWait
     kTooLarge,       // more than kMaxSurfaceFileBytes
     kNotText,        // not UTF-8 text: control characters or a broken sequence
     kNoHeader,       // the first line does not begin with "["
@@ -84,11 +91,14 @@ struct ParsedSurface {
 };
 
 // Reads the text of a surface file. A UTF-8 byte order mark at the start and
-// carriage returns at line ends are passed over.
+// carriage returns at line ends are passed over; keys, "ja" and "nein" may
+// be written in any letter case, umlauts included.
 ParsedSurface ParseSurfaceText(std::string_view text, const SurfaceLimits& limits);
 
-// Reads a file; one that is too large is refused without being read.
-ParsedSurface ReadSurfaceFile(const std::filesystem::path& path, const SurfaceLimits& limits);
+// Reads a file, or a pipe for at most pipeWait; a file that is too large is
+// refused without being read.
+ParsedSurface ReadSurfaceFile(const std::filesystem::path& path, const SurfaceLimits& limits,
+                              std::chrono::milliseconds pipeWait = kPipeWait);
 
 // The text of the file: the record's lines, then every key with its value.
 std::string FormatSurfaceFile(const SurfaceFile& surface);

@@ -4,13 +4,14 @@
 #include <optional>
 
 #include "catalogue/record.h"
+#include "formula/compile_failure.h"
 
 namespace morvanta::cli {
 
 double ParseNumber(std::string_view text, std::string_view what) {
   const std::optional<double> value = catalogue::ReadNumberLine(text);
   if (!value || !std::isfinite(*value))
-    throw UsageError("malformed number for " + std::string(what) + ": '" + std::string(text) + "'");
+    throw UsageError("malformed number for " + std::string(what) + ": " + formula::EchoedInEnglish(text));
   return *value;
 }
 
@@ -34,7 +35,7 @@ long ParseInteger(std::string_view text, std::string_view what, long low, long h
   const double value = ParseNumber(text, what);
   if (value != std::trunc(value) || value < static_cast<double>(low) || value > static_cast<double>(high))
     throw UsageError(std::string(what) + " takes an integer from " + std::to_string(low) + " to " +
-                     std::to_string(high) + ", not '" + std::string(text) + "'");
+                     std::to_string(high) + ", not " + formula::EchoedInEnglish(text));
   return static_cast<long>(value);
 }
 
@@ -54,7 +55,10 @@ Arguments ParseArguments(const std::vector<std::string>& args, const std::vector
     const bool isLong = arg.starts_with("--");
     const std::size_t equals = isLong ? arg.find('=') : std::string::npos;
     const std::string_view name = std::string_view(arg).substr(0, equals);
-    if (isLong && name == "--help") throw HelpRequested{};
+    if (isLong && name == "--help") {
+      if (equals != std::string::npos) throw UsageError("--help takes no value");
+      throw HelpRequested{};
+    }
     const OptionRule* option = nullptr;
     for (const OptionRule& rule : rules)
       if (name == (isLong ? rule.name : rule.shortName)) option = &rule;

@@ -46,8 +46,9 @@ struct Arguments {
   double Number(std::string_view name, double fallback) const;
 };
 
-// Throws UsageError for an unknown option, a missing value or a second value
-// of an option that does not repeat, HelpRequested for "--help".
+// Throws UsageError for an unknown option, a missing value, a second value
+// of an option that does not repeat or a value given to an option that takes
+// none ("--help=x" too), HelpRequested for "--help".
 Arguments ParseArguments(const std::vector<std::string>& args, const std::vector<OptionRule>& rules);
 
 // A whole text read as a finite number with a decimal point or comma, as

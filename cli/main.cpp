@@ -62,6 +62,13 @@ int main(int argc, char* argv[]) {
     PrintUsage(stdout);
     return 0;
   }
+  // As every command's options, these take no value.
+  for (const char* flag : {"--help", "--version"}) {
+    if (name.starts_with(std::string(flag) + "=")) {
+      std::fprintf(stderr, "morvanta-cli: %s takes no value\nTry 'morvanta-cli --help' for more information.\n", flag);
+      return 2;
+    }
+  }
   if (name == "--version") {
     std::printf("morvanta-cli %s\n", MORVANTA_VERSION);
     return 0;

@@ -1,14 +1,18 @@
 #include "cli/output_formats.h"
 
-#include <QFile>
+#include <unistd.h>
+
+#include <QBuffer>
 #include <QImageWriter>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <stdexcept>
 
 #include "cli/arguments.h"
 #include "cli/export_outputs.h"
-#include "render_qt/image_view.h"
+#include "export/replace_file.h"
 
 namespace morvanta::cli {
 
@@ -58,22 +62,20 @@ const OutputFormat& FormatOf(std::string_view path) {
 
 void WriteOutput(const document::Scene& scene, const std::string& path, const OutputOptions& options) {
   const OutputFormat& format = FormatOf(path);
-  QFile file;
-  bool opened;
+  // Encoded whole in memory first: what fails there is the encoding, what
+  // fails after it the file, whose earlier bytes then stay as they were.
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  if (!format.write(scene, options, buffer))
+    throw std::runtime_error("cannot write " + path + ": the picture could not be encoded");
+  const std::string_view bytes(buffer.data().constData(), static_cast<std::size_t>(buffer.data().size()));
   if (path == "-") {
-    opened = file.open(stdout, QIODevice::WriteOnly);
-  } else {
-    file.setFileName(QString::fromStdString(path));
-    opened = file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    std::fflush(stdout);
+    if (!exports::WriteAllBytes(STDOUT_FILENO, bytes))
+      throw std::runtime_error("cannot write to standard output: " + std::string(std::strerror(errno)));
+    return;
   }
-  // A full disk shows only when the buffers are flushed.
-  const bool written = opened && format.write(scene, options, file) && file.flush();
-  if (!written) {
-    const std::string reason = (opened && file.error() == QFileDevice::NoError)
-                                   ? "the picture could not be encoded"
-                                   : file.errorString().toStdString();
-    throw std::runtime_error("cannot write " + path + ": " + reason);
-  }
+  if (const auto failure = exports::ReplaceFile(path, bytes)) throw std::runtime_error(*failure);
 }
 
 }  // namespace morvanta::cli

@@ -26,8 +26,9 @@ std::span<const OutputFormat> OutputFormats();
 // stands for standard output. Throws UsageError for an unknown extension.
 const OutputFormat& FormatOf(std::string_view path);
 
-// Writes to the path ("-" for standard output); throws std::runtime_error
-// "cannot write PATH: REASON", with the system's reason.
+// Writes to the path ("-" for standard output) whole or not at all, as
+// exports::ReplaceFile does; throws std::runtime_error "cannot write PATH:
+// REASON", with the system's reason.
 void WriteOutput(const document::Scene& scene, const std::string& path, const OutputOptions& options = {});
 
 }  // namespace morvanta::cli

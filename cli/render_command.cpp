@@ -24,14 +24,15 @@ namespace {
 
 void Complain(const std::string& message) { std::fprintf(stderr, "morvanta-cli render: %s\n", message.c_str()); }
 
-std::string Quoted(const std::string& text) { return "'" + text + "'"; }
-
-// Says which formula did not compile, and why; false when all compiled.
-bool ComplainAboutFormulas(const render::Renderer& renderer) {
+// Says which formula did not compile, and why; false when all compiled. A
+// formula from the opened file is named by its place there.
+bool ComplainAboutFormulas(const RenderJob& job) {
   static const char* const kFormulaNames[] = {"x", "y", "z"};
-  const formula::CompileFailure& failure = renderer.Formulas().Failure();
+  const formula::CompileFailure& failure = job.scene.renderer.Formulas().Failure();
   if (failure.kind == formula::FailureKind::kNone) return false;
-  Complain(std::string(kFormulaNames[failure.formula]) + " formula: " + formula::DescribeFailureInEnglish(failure));
+  const std::string place = FilePlace(job, failure.formula);
+  Complain((place.empty() ? "" : place + ": ") + kFormulaNames[failure.formula] + " formula: " +
+           formula::DescribeFailureInEnglish(failure));
   return true;
 }
 
@@ -68,18 +69,21 @@ render::ReadResult ReadAndDraw(RenderJob& job) {
 // interpreter.
 bool ReadAndDrawWell(RenderJob& job) {
   const document::Scene& scene = job.scene;
+  // A field is named by the option that gave its text, or by its place in the opened file.
   const auto field = [&](render::NumericField f) {
-    return std::string(FieldOption(f)) + " " + Quoted(render::FieldText(scene.values, f));
+    const std::string place = FilePlace(job, f);
+    const std::string text = formula::EchoedInEnglish(render::FieldText(scene.values, f));
+    return (place.empty() ? std::string(FieldOption(f)) : place + ":") + " " + text;
   };
   render::ReadResult read;
   try {
     read = ReadAndDraw(job);
   } catch (const render::FieldFault& fault) {
-    ComplainAboutFormulas(scene.renderer);
+    ComplainAboutFormulas(job);
     Complain(field(fault.Field()) + ": " + fault.what());
     return false;
   }
-  const bool formulasFailed = ComplainAboutFormulas(scene.renderer);
+  const bool formulasFailed = ComplainAboutFormulas(job);
   for (const render::FieldFailure& failure : read.fieldFailures)
     Complain(field(failure.field) + ": " + term::TermErrorText(failure.termError) + " (TermError " +
              std::to_string(failure.termError) + ")");

@@ -27,6 +27,7 @@ const render::ControlValues kStart;
 template <NumericField field>
 void SetField(const std::string& value, RenderJob& job) {
   render::FieldText(job.scene.values, field) = value;
+  job.fieldsFromFile[static_cast<std::size_t>(field)] = false;
 }
 
 template <NumericField field>
@@ -43,6 +44,7 @@ constexpr RenderOption FieldEntry(std::string_view help) {
 template <int n>
 void SetFormula(const std::string& value, RenderJob& job) {
   job.scene.values.edits[n] = value;
+  job.formulasFromFile[n] = false;
 }
 
 std::string StartFormula() { return "empty"; }

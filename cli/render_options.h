@@ -3,6 +3,7 @@
 // handler that applies it. A new option is one entry and its handler.
 #pragma once
 
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -26,6 +27,11 @@ struct RenderJob {
   std::vector<std::string> outs;  // files, "-" for standard output
   std::string outDir;             // "" for none
   OutputOptions output;
+  // The surface file --open read ("" for none), and which of its texts still
+  // stand as it gave them: an option after it may change them.
+  std::string openedFile;
+  std::array<bool, render::kNumericFields> fieldsFromFile = {};
+  std::array<bool, 3> formulasFromFile = {};  // x, y, z
 };
 
 struct RenderOption {

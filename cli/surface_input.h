@@ -18,4 +18,9 @@ struct SurfaceFileRefused : std::runtime_error {
 // throws SurfaceFileRefused "FILE:LINE: why".
 void OpenSurfaceFile(const std::string& path, RenderJob& job);
 
+// Where the text of a numeric field or of formula 0..2 (x, y, z) stands in
+// the file the job opened, "FILE:LINE"; "" for a text an option gave.
+std::string FilePlace(const RenderJob& job, render::NumericField field);
+std::string FilePlace(const RenderJob& job, int formula);
+
 }  // namespace morvanta::cli

@@ -69,12 +69,20 @@ std::string Quoted(const std::string& text, const Language& language) {
 std::string Describe(const CompileFailure& failure, const Language& language) {
   const auto kind = static_cast<std::size_t>(failure.kind);
   std::string text(language.words.at(kind));
-  if (kShapes[kind].token) text += " " + Quoted(failure.token, language);
+  if (kShapes[kind].token)
+    text += " " + (language.controlCodes ? Quoted(failure.token, language) : EchoedInEnglish(failure.token));
   if (kShapes[kind].place) text += std::string(language.at) + std::to_string(failure.position);
   return text;
 }
 
 }  // namespace
+
+std::string EchoedInEnglish(std::string_view text) {
+  if (text.size() <= kEchoedBytes) return "'" + std::string(text) + "'";
+  std::size_t cut = kEchoedBytes;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return "'" + std::string(text.substr(0, cut)) + "...' (" + std::to_string(text.size()) + " bytes)";
+}
 
 std::string DescribeFailure(const CompileFailure& failure) { return Describe(failure, kGerman); }
 

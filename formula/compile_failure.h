@@ -4,8 +4,10 @@
 // starts, counted as the user sees the text, and a kind with its German sentence.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace morvanta::formula {
 
@@ -38,5 +40,12 @@ struct CompileFailure {
 std::string DescribeFailure(const CompileFailure& failure);
 // The same in morvanta-cli's English: "unknown name 'foo' at character 3".
 std::string DescribeFailureInEnglish(const CompileFailure& failure);
+
+// A text quoted in morvanta-cli's English, cut after kEchoedBytes (at a
+// character's start) with "..." and its length, so that a pasted formula of
+// a megabyte echoes as a line: "'1+1+1...' (900000 bytes)". The formula
+// failures above quote their token so; the CLI quotes numbers and terms so.
+inline constexpr std::size_t kEchoedBytes = 60;
+std::string EchoedInEnglish(std::string_view text);
 
 }  // namespace morvanta::formula

@@ -2,6 +2,8 @@
 // again, bad files refused without a trace, the question before a changed
 // surface is closed, files dropped on the window, and exports of what it
 // shows.
+#include <sys/stat.h>
+
 #include <QComboBox>
 #include <QLabel>
 #include <QDir>
@@ -162,6 +164,16 @@ class SurfaceFilesTest : public QObject {
                                << QString::fromUtf8("Die Datei „%1“ gibt es nicht.");
     QTest::newRow("a folder") << "folder" << QByteArray("folder")
                               << QString::fromUtf8("Die Datei „%1“ lässt sich nicht lesen.");
+    // Waits for the pipe's writer for 3 seconds, then gives up.
+    QTest::newRow("a pipe nobody writes to")
+        << "pipe" << QByteArray("pipe")
+        << QString::fromUtf8("Aus „%1“ kommt in 3 Sekunden keine vollständige Flächendatei.");
+    QTest::newRow("a device") << "device" << QByteArray("device")
+                              << QString::fromUtf8("„%1“ ist ein Gerät oder eine Schnittstelle und keine Datei: "
+                                                   "Es lässt sich nicht öffnen.");
+    QTest::newRow("a link loop") << "loop" << QByteArray("loop")
+                                 << QString::fromUtf8("Die symbolischen Verknüpfungen von „%1“ führen im Kreis: "
+                                                      "Sie zeigen auf keine Datei.");
   }
   void aBadFileLeavesTheWindowAsItWas() {
     QFETCH(QString, name);
@@ -170,6 +182,12 @@ class SurfaceFilesTest : public QObject {
     const QString path = folder.filePath(name);
     if (content == "folder") {
       QDir().mkpath(path);
+    } else if (content == "pipe") {
+      QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    } else if (content == "device") {
+      QVERIFY(QFile::link("/dev/zero", path));
+    } else if (content == "loop") {
+      QVERIFY(QFile::link(path, path));
     } else if (content == "large") {
       Write(path, RecordText(2));
       QFile(path).resize(100'000'000);  // sparse: nothing of it is read

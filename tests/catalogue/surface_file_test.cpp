@@ -1,11 +1,18 @@
 // Surface files: a record with the display options after it, read back as
 // written, and every kind of bad file refused with its line.
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "catalogue/catalogue.h"
@@ -92,6 +99,56 @@ TEST(SurfaceFile, ToleratesHandEditing) {
   EXPECT_TRUE(parsed.surface.gridOnly);
   EXPECT_FALSE(parsed.surface.darkUnderside);
   EXPECT_EQ(parsed.surface.timeStep, 7);
+}
+
+// A file that went through more than one conversion to CR LF reads as the
+// plain one, and writes back without a carriage return.
+TEST(SurfaceFile, PassesOverEveryCarriageReturnAtALineEnd) {
+  for (const char* end : {"\n", "\r\n", "\r\r\n", "\r\r\r\n"}) {
+    SCOPED_TRACE(::testing::PrintToString(std::string(end)));
+    std::string text;
+    for (const std::string& line : ExampleRecordLines(2)) text += line + end;
+    text += std::string("Achsen = ja") + end;
+    const ParsedSurface parsed = ParseSurfaceText(text, kLimits);
+    ASSERT_FALSE(parsed.error) << parsed.error->kind << " in line " << parsed.error->line;
+    EXPECT_EQ(parsed.surface.record, Example(2));
+    EXPECT_TRUE(parsed.surface.axes);
+    EXPECT_EQ(FormatSurfaceFile(parsed.surface).find('\r'), std::string::npos);
+  }
+  // Within a line a carriage return is the text's own.
+  std::vector<std::string> lines(ExampleRecordLines(2).begin(), ExampleRecordLines(2).end());
+  lines[1] = "u\r+v";
+  std::string text;
+  for (const std::string& line : lines) text += line + '\n';
+  EXPECT_EQ(ParseSurfaceText(text, kLimits).surface.record.formulaX, "u\r+v");
+}
+
+// One key alone in capitals or mixed case sets exactly its own field; the
+// umlauts fold as the ASCII letters do, but are not the same as their vowels.
+TEST(SurfaceFile, KeysAndFlagsTakeAnyLetterCase) {
+  struct Case {
+    const char* entry;
+    bool SurfaceFile::*field;
+  };
+  const Case kCases[] = {
+      {"KANTEN GLÄTTEN = JA", &SurfaceFile::smoothEdges},
+      {"kanten glÄtten = Ja", &SurfaceFile::smoothEdges},
+      {"Kanten GLäTTEN = jA", &SurfaceFile::smoothEdges},
+      {"EXAKTE VERDECKUNG = JA", &SurfaceFile::exactOcclusion},
+      {"gitternetz AUSSCHALTEN = ja", &SurfaceFile::gridOff},
+      {"BELEUCHTUNG = JA", &SurfaceFile::lighting},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.entry);
+    const ParsedSurface parsed = ParseSurfaceText(RecordText(2) + c.entry + "\n", kLimits);
+    ASSERT_FALSE(parsed.error) << parsed.error->kind;
+    SurfaceFile expected;
+    expected.record = Example(2);
+    expected.*c.field = true;
+    EXPECT_EQ(parsed.surface, expected);
+  }
+  EXPECT_EQ(ParseSurfaceText(RecordText(2) + "Kanten glatten = ja\n", kLimits).error,
+            (SurfaceFileError{SurfaceFileError::kUnknownKey, 25}));
 }
 
 TEST(SurfaceFile, RefusesABadFileWithItsLine) {
@@ -192,6 +249,57 @@ TEST_F(SurfaceFileOnDisk, OpensAFileAndNamesWhatIsWrongWithOthers) {
   EXPECT_EQ(ReadSurfaceFile(folder / "none.txt", kLimits).error, (E{E::kNotFound, 0}));
   EXPECT_EQ(ReadSurfaceFile(folder, kLimits).error, (E{E::kNotReadable, 0}));
   EXPECT_EQ(ReadSurfaceFile(Write("bad.txt", "[02\n"), kLimits).error, (E{E::kMissingLine, 2}));
+}
+
+// Only regular files and pipes are read, and a pipe for a bounded time: a
+// named pipe nobody writes to would otherwise hold the window for ever.
+TEST_F(SurfaceFileOnDisk, ReadsAPipeForABoundedTimeAndRefusesDevices) {
+  using E = SurfaceFileError;
+  const std::filesystem::path pipe = folder / "pipe";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(ReadSurfaceFile(pipe, kLimits, std::chrono::milliseconds(200)).error, (E{E::kPipeStalled, 0}));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+
+  // As a shell's "<(...)" gives it: written, then closed.
+  std::thread writer([&] { std::ofstream(pipe, std::ios::binary) << RecordText(2) << "Achsen = ja\n"; });
+  const ParsedSurface piped = ReadSurfaceFile(pipe, kLimits, std::chrono::seconds(10));
+  writer.join();
+  ASSERT_FALSE(piped.error) << piped.error->kind;
+  EXPECT_EQ(piped.surface.record, Example(2));
+  EXPECT_TRUE(piped.surface.axes);
+
+  // A pipe that goes on is cut one byte past the limit; its writer then
+  // finds the pipe closed.
+  const auto oldHandler = std::signal(SIGPIPE, SIG_IGN);
+  std::thread flood([&] {
+    std::ofstream out(pipe, std::ios::binary);
+    out << RecordText(2) << std::string(kMaxSurfaceFileBytes, '\n');
+  });
+  EXPECT_EQ(ReadSurfaceFile(pipe, kLimits, std::chrono::seconds(10)).error, (E{E::kTooLarge, 0}));
+  flood.join();
+  std::signal(SIGPIPE, oldHandler);
+
+  EXPECT_EQ(ReadSurfaceFile("/dev/null", kLimits).error, (E{E::kNotAFile, 0}));
+  const std::filesystem::path socketPath = folder / "socket";
+  const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::snprintf(address.sun_path, sizeof address.sun_path, "%s", socketPath.c_str());
+  ASSERT_EQ(::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  EXPECT_EQ(ReadSurfaceFile(socketPath, kLimits).error, (E{E::kNotAFile, 0}));
+  ::close(socket);
+}
+
+TEST_F(SurfaceFileOnDisk, TellsALinkLoopFromAMissingFile) {
+  using E = SurfaceFileError;
+  std::filesystem::create_symlink(folder / "b", folder / "a");
+  std::filesystem::create_symlink(folder / "a", folder / "b");
+  EXPECT_EQ(ReadSurfaceFile(folder / "a", kLimits).error, (E{E::kLinkLoop, 0}));
+  std::filesystem::create_symlink(folder / "none.txt", folder / "dangling");
+  EXPECT_EQ(ReadSurfaceFile(folder / "dangling", kLimits).error, (E{E::kNotFound, 0}));
+  std::filesystem::create_symlink(Write("torus.txt", RecordText(2)), folder / "link");
+  EXPECT_FALSE(ReadSurfaceFile(folder / "link", kLimits).error);
 }
 
 // A file of 100 MB is refused by its size; one byte above the limit is too

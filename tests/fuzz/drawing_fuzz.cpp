@@ -1,6 +1,7 @@
 // A whole drawing from random settings: an example record (as a surface file
 // would hold it), then one line each for the options (grid off, dark
-// underside, grid only, black background as bits), the time index and the
+// underside, grid only, black background, then the menu "Ansicht": exact
+// occlusion, lighting, smooth edges, axes, as bits), the time index and the
 // panel's width and height. A record that does not read draws nothing; the
 // lines after it read leniently, a missing or unreadable number being 0. The
 // record goes into the controls as loading an example puts it there, the
@@ -47,11 +48,15 @@ int FuzzOneInput(const std::uint8_t* data, std::size_t size) {
   render::ControlValues& values = scene.values;
   scene.ApplyRecord(parsed.record);
   scene.renderer.SetScale(ReachableScale(scene.renderer.Settings().sizeFactor));
-  const int options = static_cast<int>(std::clamp(number(kOptions), 0.0, 15.0));
+  const int options = static_cast<int>(std::clamp(number(kOptions), 0.0, 255.0));
   values.view.gridOff = options & 1;
   values.view.darkUnderside = options & 2;
   values.view.gridOnly = options & 4;
   values.blackBackground = options & 8;
+  values.view.exactOcclusion = options & 16;
+  values.view.lighting = options & 32;
+  values.view.smoothEdges = options & 64;
+  values.view.axes = options & 128;
   // Beyond 0..99 too, which the read brings back into the animation's steps.
   const double timeIndex = number(kTimeIndex);
   values.timeIndex = std::isfinite(timeIndex) ? static_cast<int>(std::clamp(timeIndex, -1000.0, 1000.0)) : 0;
