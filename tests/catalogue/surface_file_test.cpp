@@ -18,18 +18,10 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/surface_file.h"
 #include "document/surface_values.h"
+#include "tests/catalogue/surface_text.h"
 
 namespace morvanta::catalogue {
 namespace {
-
-const SurfaceLimits kLimits = document::SurfaceFileLimits();
-
-// The lines of record n as the catalogue holds them, one text.
-std::string RecordText(int n) {
-  std::string text;
-  for (const std::string& line : ExampleRecordLines(n)) text += line + '\n';
-  return text;
-}
 
 TEST(SurfaceFile, APlainRecordOpensWithTheStartOptions) {
   const ParsedSurface parsed = ParseSurfaceText(RecordText(43), kLimits);

@@ -17,17 +17,10 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/surface_file.h"
 #include "document/surface_values.h"
+#include "tests/catalogue/surface_text.h"
 
 namespace morvanta::catalogue {
 namespace {
-
-const SurfaceLimits kLimits = document::SurfaceFileLimits();
-
-std::string RecordText(int n) {
-  std::string text;
-  for (const std::string& line : ExampleRecordLines(n)) text += line + '\n';
-  return text;
-}
 
 struct KeyCase {
   const char* line;                 // as a user writes it
