@@ -100,6 +100,8 @@ void ControlsView::ChooseStartItems() {
 void ControlsView::ShowTimeIndex(int timeIndex) { L17->setText(QString::number(timeIndex)); }
 
 void ControlsView::ShowSizeFactor(double sizeFactor, int decimals) {
+  shownScale_ = sizeFactor;
+  shownDecimals_ = decimals;
   L9->setText(FormatNumber(sizeFactor, decimals));
   // The caption grows with its text, as far as the row leaves room.
   L9->adjustSize();

@@ -1,5 +1,6 @@
 // Exports of what the window shows: a still picture, drawing or mesh at
 // once, an animation frame by frame under a progress dialog that can stop it.
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QProgressDialog>
@@ -50,7 +51,8 @@ bool FileActions::ExportFrames(const QString& path) {
     QMessageBox::warning(&window_, window_.windowTitle(), NothingToExportMessage());
     return false;
   }
-  QProgressDialog progress(QString::fromUtf8("Animation wird exportiert …"), "Abbrechen", 0, animation->FrameCount(),
+  QProgressDialog progress(QCoreApplication::translate("ExportActions", "Animation wird exportiert …"),
+                           QCoreApplication::translate("ExportActions", "Abbrechen"), 0, animation->FrameCount(),
                            &window_);
   progress.setWindowModality(Qt::WindowModal);
   progress.setMinimumDuration(500);

@@ -3,9 +3,11 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QCoreApplication>
 #include <QMessageBox>
 
 #include "app/formula_reference.h"
+#include "app/shown_texts.h"
 
 namespace morvanta::app {
 
@@ -21,8 +23,8 @@ void ShowReference(QWidget* window) {
 
 void ShowAbout(QWidget* window) {
   QMessageBox::about(
-      window, QString::fromUtf8("Über Morvanta"),
-      QString::fromUtf8("<p><b>Morvanta %1</b></p>"
+      window, QCoreApplication::translate("HelpMenu", "Über Morvanta"),
+      QCoreApplication::translate("HelpMenu", "<p><b>Morvanta %1</b></p>"
                         "<p>Zeichnet Flächen im Raum aus drei Formeln für x, y und z in den Parametern u und v "
                         "und der Zeit t, dreht sie und spielt sie ab.</p>"
                         "<p>Die Fläche mit der linken Maustaste ziehen dreht sie (mit der Umschalttaste um die "
@@ -34,13 +36,13 @@ void ShowAbout(QWidget* window) {
 }  // namespace
 
 void BuildHelpMenu(QMenuBar& bar, QWidget* window) {
-  QMenu* help = bar.addMenu(QString::fromUtf8("Hilfe"));
+  QMenu* help = Showing(bar.addMenu(QString()), "title", "HelpMenu", QT_TRANSLATE_NOOP("HelpMenu", "Hilfe"));
   help->setObjectName("Hilfe");
-  QAction* formulas = help->addAction(QString::fromUtf8("Formeln…"));
+  QAction* formulas = Showing(help->addAction(QString()), "text", "HelpMenu", QT_TRANSLATE_NOOP("HelpMenu", "Formeln…"));
   formulas->setObjectName("Formeln");
   formulas->setShortcut(Qt::Key_F1);
   QObject::connect(formulas, &QAction::triggered, window, [window] { ShowReference(window); });
-  QAction* about = help->addAction(QString::fromUtf8("Über Morvanta"));
+  QAction* about = Showing(help->addAction(QString()), "text", "HelpMenu", QT_TRANSLATE_NOOP("HelpMenu", "Über Morvanta"));
   about->setObjectName("UeberMorvanta");
   QObject::connect(about, &QAction::triggered, window, [window] { ShowAbout(window); });
 }

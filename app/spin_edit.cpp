@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QSignalBlocker>
 
 #include "app/format_number.h"
 
@@ -45,6 +46,11 @@ bool SpinEdit::event(QEvent* event) {
 // (as leaving the field does) never changes the value.
 QString SpinEdit::textFromValue(double value) const {
   return fractions_ ? FormatExact(value) : QDoubleSpinBox::textFromValue(value);
+}
+
+void SpinEdit::ShowValueAgain() {
+  const QSignalBlocker quiet(this);
+  lineEdit()->setText(textFromValue(value()));
 }
 
 double SpinEdit::valueFromText(const QString& text) const {

@@ -20,6 +20,8 @@ class SpinEdit : public QDoubleSpinBox {
   // Fractions as well as whole numbers: the value is kept exactly as set or
   // typed, shown with a decimal comma, and a typed point is taken as a comma.
   void AllowFractions();
+  // The value's text again, after the decimal sign of the language changed.
+  void ShowValueAgain();
 
  protected:
   // Space is the window's single-step shortcut; a number has no blank to type.
