@@ -41,10 +41,12 @@ QString Sentence(const FieldMarks::Said& said) {
     case What::kFailure:
       return english ? Sentence(formula::DescribeFailureInEnglish(said.failure))
                      : QString::fromStdString(formula::DescribeFailure(said.failure));
-    case What::kTermError:
-      return english ? Sentence(term::TermErrorText(said.termError)) +
-                           QCoreApplication::translate("FieldMarks", " – das Feld zählt als 0")
-                     : QString::fromStdString(term::GermanTermErrorText(said.termError));
+    case What::kTermError: {
+      if (!english) return QString::fromStdString(term::GermanTermErrorText(said.termError));
+      // Code 0 is no error and has no text.
+      const QString error = Sentence(term::TermErrorText(said.termError));
+      return error.isEmpty() ? error : error + QCoreApplication::translate("FieldMarks", " – das Feld zählt als 0");
+    }
     case What::kFault:
       return english ? Sentence(term::FaultText(said.fault)) : QString::fromUtf8(term::GermanFaultText(said.fault));
   }

@@ -6,6 +6,7 @@
 #include <QSignalBlocker>
 
 #include "app/format_number.h"
+#include "app/language.h"
 
 namespace morvanta::app {
 
@@ -59,10 +60,12 @@ double SpinEdit::valueFromText(const QString& text) const {
 
 QValidator::State SpinEdit::validate(QString& input, int& pos) const {
   if (!fractions_) return QDoubleSpinBox::validate(input, pos);
-  input.replace('.', ',');
-  static const QRegularExpression kDecimal("^[0-9]*,?[0-9]*$");
+  // Either sign typed becomes the one of the language shown.
+  const bool english = EnglishShown();
+  input.replace(english ? ',' : '.', english ? '.' : ',');
+  static const QRegularExpression kDecimal("^[0-9]*[,.]?[0-9]*$");
   if (!kDecimal.match(input).hasMatch()) return QValidator::Invalid;
-  if (input.isEmpty() || input == ",") return QValidator::Intermediate;
+  if (input.isEmpty() || input == "," || input == ".") return QValidator::Intermediate;
   const double value = valueFromText(input);
   if (value > maximum()) return QValidator::Invalid;
   return value < minimum() ? QValidator::Intermediate : QValidator::Acceptable;
