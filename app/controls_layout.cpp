@@ -1,8 +1,8 @@
 // The inputs on P3, at the positions and sizes of the window design, one
 // line per control, and their order for the tab key.
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -61,15 +61,24 @@ const QStringList kRangePresets = {"2*pi", "pi", "pi/2", "1", "pi/4", "0", "-pi/
 // reads only the window's sources; the lists take render's names, which these
 // must be.
 constexpr std::string_view kItemTexts[] = {
-    QT_TRANSLATE_NOOP("ItemNames", "Orthogonalprojektion"), QT_TRANSLATE_NOOP("ItemNames", "Zentralperspektive"),
-    QT_TRANSLATE_NOOP("ItemNames", "Kavalierperspektive"),  QT_TRANSLATE_NOOP("ItemNames", "nach x-Werten"),
-    QT_TRANSLATE_NOOP("ItemNames", "nach y-Werten"),        QT_TRANSLATE_NOOP("ItemNames", "nach z-Werten"),
-    QT_TRANSLATE_NOOP("ItemNames", "nach u-Werten"),        QT_TRANSLATE_NOOP("ItemNames", "nach v-Werten"),
-    QT_TRANSLATE_NOOP("ItemNames", "nach t-Werten"),        QT_TRANSLATE_NOOP("ItemNames", "Rot-Gelb"),
-    QT_TRANSLATE_NOOP("ItemNames", "Blau-Grün"),            QT_TRANSLATE_NOOP("ItemNames", "Schwarz-Silber"),
-    QT_TRANSLATE_NOOP("ItemNames", "Purpur-Fuchsia"),       QT_TRANSLATE_NOOP("ItemNames", "Lime-Aqua"),
-    QT_TRANSLATE_NOOP("ItemNames", "Rot-Weiß"),             QT_TRANSLATE_NOOP("ItemNames", "Gelb-Blau"),
-    QT_TRANSLATE_NOOP("ItemNames", "Schwarz-Gelb"),         QT_TRANSLATE_NOOP("ItemNames", "Blau-Hellblau"),
+    QT_TRANSLATE_NOOP("ItemNames", "Orthogonalprojektion"),
+    QT_TRANSLATE_NOOP("ItemNames", "Zentralperspektive"),
+    QT_TRANSLATE_NOOP("ItemNames", "Kavalierperspektive"),
+    QT_TRANSLATE_NOOP("ItemNames", "nach x-Werten"),
+    QT_TRANSLATE_NOOP("ItemNames", "nach y-Werten"),
+    QT_TRANSLATE_NOOP("ItemNames", "nach z-Werten"),
+    QT_TRANSLATE_NOOP("ItemNames", "nach u-Werten"),
+    QT_TRANSLATE_NOOP("ItemNames", "nach v-Werten"),
+    QT_TRANSLATE_NOOP("ItemNames", "nach t-Werten"),
+    QT_TRANSLATE_NOOP("ItemNames", "Rot-Gelb"),
+    QT_TRANSLATE_NOOP("ItemNames", "Blau-Grün"),
+    QT_TRANSLATE_NOOP("ItemNames", "Schwarz-Silber"),
+    QT_TRANSLATE_NOOP("ItemNames", "Purpur-Fuchsia"),
+    QT_TRANSLATE_NOOP("ItemNames", "Lime-Aqua"),
+    QT_TRANSLATE_NOOP("ItemNames", "Rot-Weiß"),
+    QT_TRANSLATE_NOOP("ItemNames", "Gelb-Blau"),
+    QT_TRANSLATE_NOOP("ItemNames", "Schwarz-Gelb"),
+    QT_TRANSLATE_NOOP("ItemNames", "Blau-Hellblau"),
 };
 
 constexpr bool SameItemTexts() {
@@ -91,7 +100,6 @@ QStringList ItemTexts(const std::array<std::string_view, N>& texts) {
   for (std::string_view text : texts) items << QCoreApplication::translate("ItemNames", text.data());
   return items;
 }
-
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
@@ -211,8 +219,8 @@ void ControlsView::BuildInputs(QWidget* P3) {
 
 void ControlsView::RetranslateUi() {
   const std::pair<QComboBox*, QStringList> lists[] = {{v7, ItemTexts(render::kProjectionNames)},
-                                                       {v8, ItemTexts(render::kColoringNames)},
-                                                       {CB4, ItemTexts(render::kSchemeNames)}};
+                                                      {v8, ItemTexts(render::kColoringNames)},
+                                                      {CB4, ItemTexts(render::kSchemeNames)}};
   for (const auto& [box, items] : lists) {
     const QSignalBlocker quiet(box);
     const int chosen = ItemIndex(*box);
@@ -224,10 +232,9 @@ void ControlsView::RetranslateUi() {
 }
 
 void ControlsView::SetTabOrder() {
-  QWidget* const order[] = {e1, e2, e3, v1, v4, v2, v5, v3, v6, v7, v8, CB4, CB5,
-                                  CB2, r4, r5, rx2, r6, e4, e5, e6, r1, r2, r3, CB1, CB6};
-  for (std::size_t k = 1; k < std::size(order); ++k)
-    QWidget::setTabOrder(order[k - 1], order[k]);
+  QWidget* const order[] = {e1,  e2, e3, v1,  v4, v2, v5, v3, v6, v7, v8, CB4, CB5,
+                            CB2, r4, r5, rx2, r6, e4, e5, e6, r1, r2, r3, CB1, CB6};
+  for (std::size_t k = 1; k < std::size(order); ++k) QWidget::setTabOrder(order[k - 1], order[k]);
 }
 
 }  // namespace morvanta::app

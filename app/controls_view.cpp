@@ -24,8 +24,7 @@ ControlsView::ControlsView(QWidget* inputs) : QObject(inputs) {
 
 void ControlsView::BindEvents() {
   for (QLineEdit* edit : {e1, e2, e3}) connect(edit, &QLineEdit::textChanged, this, &ControlsView::SurfaceChanged);
-  for (int n = 1; n <= 6; ++n)
-    connect(RangeBox(n), &QComboBox::editTextChanged, this, &ControlsView::SurfaceChanged);
+  for (int n = 1; n <= 6; ++n) connect(RangeBox(n), &QComboBox::editTextChanged, this, &ControlsView::SurfaceChanged);
   for (SpinEdit* spin : {r1, r2, r3}) connect(spin, &SpinEdit::valueChanged, this, &ControlsView::SurfaceChanged);
   for (QLineEdit* edit : {e4, e5, e6}) connect(edit, &QLineEdit::textChanged, this, &ControlsView::ConstantChanged);
 

@@ -30,14 +30,15 @@ void Tform3d::FillExampleNames() {
   const auto names = catalogue::ExampleNames();
   const auto englishNames = catalogue::EnglishExampleNames();
   for (std::size_t k = 0; k < names.size(); ++k) {
-    const QString name = english ? QString::fromUtf8(englishNames[k].data(), static_cast<qsizetype>(englishNames[k].size()))
-                                 : QString::fromStdString(names[k]);
+    const QString name = english
+                             ? QString::fromUtf8(englishNames[k].data(), static_cast<qsizetype>(englishNames[k].size()))
+                             : QString::fromStdString(names[k]);
     entries.push_back({name, static_cast<int>(k) + 1});
   }
-  QCollator order(english ? QLocale(QLocale::English, QLocale::UnitedStates) : QLocale(QLocale::German, QLocale::Germany));
+  QCollator order(english ? QLocale(QLocale::English, QLocale::UnitedStates)
+                          : QLocale(QLocale::German, QLocale::Germany));
   order.setCaseSensitivity(Qt::CaseInsensitive);
-  std::sort(entries.begin(), entries.end(),
-            [&order](const Entry& a, const Entry& b) { return order(a.name, b.name); });
+  std::sort(entries.begin(), entries.end(), [&order](const Entry& a, const Entry& b) { return order(a.name, b.name); });
   CB3->clear();
   CB3->addItem("-");
   for (const Entry& entry : entries) CB3->addItem(entry.name, entry.number);

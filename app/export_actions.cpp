@@ -28,10 +28,9 @@ bool FileActions::ExportTo(const QString& path, const PictureExportChoice& choic
       renderer_.settings.valid)
     recolored.emplace(exports::RedrawnOn(renderer_, values.view, choice.background.color));
   const std::optional<QByteArray> bytes =
-      *format == exports::Format::kPng
-          ? exports::PngOf(renderer_, values.view, choice.background, choice.scale)
-          : exports::ExportStill(*format, recolored ? *recolored : renderer_,
-                                 {values.edits[0], values.edits[1], values.edits[2]});
+      *format == exports::Format::kPng ? exports::PngOf(renderer_, values.view, choice.background, choice.scale)
+                                       : exports::ExportStill(*format, recolored ? *recolored : renderer_,
+                                                              {values.edits[0], values.edits[1], values.edits[2]});
   if (!bytes) {
     QMessageBox::warning(&window_, window_.windowTitle(), NothingToExportMessage());
     return false;

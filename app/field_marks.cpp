@@ -1,11 +1,12 @@
 #include "app/field_marks.h"
 
-#include <QCoreApplication>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTextCharFormat>
 #include <algorithm>
+#include <string>
 
 #include "app/feedback_line.h"
 #include "app/language.h"
@@ -18,15 +19,29 @@ const QColor kMarkedGround(0xFF, 0xE0, 0xE0);
 const QColor kMarkedText(0xC0, 0x00, 0x00);
 
 // How the feedback line names each field.
-const char* const kFieldNames[kMarkedFields] = {
-    QT_TRANSLATE_NOOP("FieldMarks", "Formel x"), QT_TRANSLATE_NOOP("FieldMarks", "Formel y"),
-    QT_TRANSLATE_NOOP("FieldMarks", "Formel z"), QT_TRANSLATE_NOOP("FieldMarks", "u von"),
-    QT_TRANSLATE_NOOP("FieldMarks", "u bis"),    QT_TRANSLATE_NOOP("FieldMarks", "v von"),
-    QT_TRANSLATE_NOOP("FieldMarks", "v bis"),    QT_TRANSLATE_NOOP("FieldMarks", "t von"),
-    QT_TRANSLATE_NOOP("FieldMarks", "t bis"),    "p",
-    "q",                                         "r"};
+const char* const kFieldNames[kMarkedFields] = {QT_TRANSLATE_NOOP("FieldMarks", "Formel x"),
+                                                QT_TRANSLATE_NOOP("FieldMarks", "Formel y"),
+                                                QT_TRANSLATE_NOOP("FieldMarks", "Formel z"),
+                                                QT_TRANSLATE_NOOP("FieldMarks", "u von"),
+                                                QT_TRANSLATE_NOOP("FieldMarks", "u bis"),
+                                                QT_TRANSLATE_NOOP("FieldMarks", "v von"),
+                                                QT_TRANSLATE_NOOP("FieldMarks", "v bis"),
+                                                QT_TRANSLATE_NOOP("FieldMarks", "t von"),
+                                                QT_TRANSLATE_NOOP("FieldMarks", "t bis"),
+                                                "p",
+                                                "q",
+                                                "r"};
 
-// The English sentences are morvanta-cli's, begun with a capital as the German ones are.
+// The sentences of the TermError codes as term has them in German, for
+// lupdate; the window shows them translated.
+[[maybe_unused]] const char* const kTermErrorSentences[] = {
+    QT_TRANSLATE_NOOP("TermErrors", "Syntaxfehler – das Feld zählt als 0"),
+    QT_TRANSLATE_NOOP("TermErrors", "Außerhalb des Definitionsbereichs, etwa Division durch 0 – das Feld zählt als 0"),
+    QT_TRANSLATE_NOOP("TermErrors", "Sprungfunktion INT oder HEAVISIDE – das Feld zählt als 0"),
+    QT_TRANSLATE_NOOP("TermErrors", "Wert zu groß – das Feld zählt als 0"),
+};
+
+// The other English sentences are morvanta-cli's, begun with a capital as the German ones are.
 QString Sentence(const std::string& english) {
   QString text = QString::fromStdString(english);
   if (!text.isEmpty()) text[0] = text[0].toUpper();
@@ -42,10 +57,14 @@ QString Sentence(const FieldMarks::Said& said) {
       return english ? Sentence(formula::DescribeFailureInEnglish(said.failure))
                      : QString::fromStdString(formula::DescribeFailure(said.failure));
     case What::kTermError: {
-      if (!english) return QString::fromStdString(term::GermanTermErrorText(said.termError));
+      const std::string german = term::GermanTermErrorText(said.termError);
       // Code 0 is no error and has no text.
-      const QString error = Sentence(term::TermErrorText(said.termError));
-      return error.isEmpty() ? error : error + QCoreApplication::translate("FieldMarks", " – das Feld zählt als 0");
+      if (!english || german.empty()) return QString::fromStdString(german);
+      const QString translated = QCoreApplication::translate("TermErrors", german.c_str());
+      if (translated != QString::fromStdString(german)) return translated;
+      // A code without a sentence of its own: "TermError 7".
+      return Sentence(term::TermErrorText(said.termError)) +
+             QCoreApplication::translate("FieldMarks", " – das Feld zählt als 0");
     }
     case What::kFault:
       return english ? Sentence(term::FaultText(said.fault)) : QString::fromUtf8(term::GermanFaultText(said.fault));
@@ -106,8 +125,8 @@ void FieldMarks::Show(const formula::CompileFailure& failure, const render::Nume
   }
   // A field the read did not reach keeps its mark.
   for (int n = 0; n < render::kNumericFields; ++n)
-    said[kFormulaFields + n] = report.termErrors[n] ? Said{Said::What::kTermError, {}, *report.termErrors[n]}
-                                                    : said_[kFormulaFields + n];
+    said[kFormulaFields + n] =
+        report.termErrors[n] ? Said{Said::What::kTermError, {}, *report.termErrors[n]} : said_[kFormulaFields + n];
   if (fault && report.faultedField)
     said.at(kFormulaFields + static_cast<int>(*report.faultedField)) = {Said::What::kFault, {}, 0, *fault};
   said_ = said;
@@ -159,7 +178,8 @@ void FieldMarks::ShowLine() {
     if (shown < 0) shown = f;
   }
   line_->SetMessage(shown < 0 ? QString()
-                              : QString::fromUtf8("%1: %2").arg(QCoreApplication::translate("FieldMarks", kFieldNames[shown]), sentences_[shown]));
+                              : QString::fromUtf8("%1: %2").arg(
+                                    QCoreApplication::translate("FieldMarks", kFieldNames[shown]), sentences_[shown]));
 }
 
 }  // namespace morvanta::app

@@ -18,14 +18,13 @@ namespace morvanta::app {
 namespace {
 
 // The extension of a name filter such as "PNG-Bild (*.png)".
-QString ExtensionOf(const QString& filter) {
-  return QRegularExpression(R"(\(\*\.(\w+))").match(filter).captured(1);
-}
+QString ExtensionOf(const QString& filter) { return QRegularExpression(R"(\(\*\.(\w+))").match(filter).captured(1); }
 
 }  // namespace
 
 void FileActions::AddFileMenu() {
-  QMenu* menu = Showing(window_.menuBar()->addMenu(QString()), "title", "FileMenu", QT_TRANSLATE_NOOP("FileMenu", "Datei"));
+  QMenu* menu =
+      Showing(window_.menuBar()->addMenu(QString()), "title", "FileMenu", QT_TRANSLATE_NOOP("FileMenu", "Datei"));
   menu->setObjectName("FileMenu");
   const auto add = [menu](const char* name, const char* text, QKeySequence shortcut = {}) {
     QAction* action = Showing(menu->addAction(QString()), "text", "FileMenu", text);
@@ -33,15 +32,17 @@ void FileActions::AddFileMenu() {
     action->setShortcut(shortcut);
     return action;
   };
-  connect(add("OpenAction", QT_TRANSLATE_NOOP("FileMenu", "Öffnen…"), QKeySequence(Qt::CTRL | Qt::Key_O)), &QAction::triggered, this,
-          &FileActions::OpenFile);
-  connect(add("SaveAsAction", QT_TRANSLATE_NOOP("FileMenu", "Speichern unter…"), QKeySequence(Qt::CTRL | Qt::Key_S)), &QAction::triggered, this,
-          &FileActions::SaveFileAs);
+  connect(add("OpenAction", QT_TRANSLATE_NOOP("FileMenu", "Öffnen…"), QKeySequence(Qt::CTRL | Qt::Key_O)),
+          &QAction::triggered, this, &FileActions::OpenFile);
+  connect(add("SaveAsAction", QT_TRANSLATE_NOOP("FileMenu", "Speichern unter…"), QKeySequence(Qt::CTRL | Qt::Key_S)),
+          &QAction::triggered, this, &FileActions::SaveFileAs);
   menu->addSeparator();
-  connect(add("ExportPictureAction", QT_TRANSLATE_NOOP("FileMenu", "Bild exportieren…")), &QAction::triggered, this, &FileActions::ExportPicture);
-  connect(add("ExportAnimationAction", QT_TRANSLATE_NOOP("FileMenu", "Animation exportieren…")), &QAction::triggered, this,
-          &FileActions::ExportAnimation);
-  connect(add("ExportMeshAction", QT_TRANSLATE_NOOP("FileMenu", "Netz exportieren…")), &QAction::triggered, this, &FileActions::ExportMesh);
+  connect(add("ExportPictureAction", QT_TRANSLATE_NOOP("FileMenu", "Bild exportieren…")), &QAction::triggered, this,
+          &FileActions::ExportPicture);
+  connect(add("ExportAnimationAction", QT_TRANSLATE_NOOP("FileMenu", "Animation exportieren…")), &QAction::triggered,
+          this, &FileActions::ExportAnimation);
+  connect(add("ExportMeshAction", QT_TRANSLATE_NOOP("FileMenu", "Netz exportieren…")), &QAction::triggered, this,
+          &FileActions::ExportMesh);
 }
 
 QString FileActions::AskFileName(bool saving, const QString& title, const QStringList& filters,
@@ -66,26 +67,31 @@ QString FileActions::AskFileName(bool saving, const QString& title, const QStrin
 }
 
 void FileActions::OpenFile() {
-  const QString path = AskFileName(false, QCoreApplication::translate("FileMenu", "Fläche öffnen"), {QCoreApplication::translate("FileMenu", "Flächendateien (*.txt)"), QCoreApplication::translate("FileMenu", "Alle Dateien (*)")});
+  const QString path = AskFileName(false, QCoreApplication::translate("FileMenu", "Fläche öffnen"),
+                                   {QCoreApplication::translate("FileMenu", "Flächendateien (*.txt)"),
+                                    QCoreApplication::translate("FileMenu", "Alle Dateien (*)")});
   if (!path.isEmpty()) OpenSurface(path);
 }
 
 bool FileActions::SaveFileAs() {
-  const QString path =
-      AskFileName(true, QCoreApplication::translate("FileMenu", "Fläche speichern unter"), {QCoreApplication::translate("FileMenu", "Flächendateien (*.txt)")});
+  const QString path = AskFileName(true, QCoreApplication::translate("FileMenu", "Fläche speichern unter"),
+                                   {QCoreApplication::translate("FileMenu", "Flächendateien (*.txt)")});
   return !path.isEmpty() && SaveSurface(path);
 }
 
 void FileActions::ExportPicture() {
   PictureExportControls controls;
   const QString path = AskFileName(true, QCoreApplication::translate("FileMenu", "Bild exportieren"),
-                                   {QCoreApplication::translate("FileMenu", "PNG-Bild (*.png)"), QCoreApplication::translate("FileMenu", "SVG-Zeichnung (*.svg)"), QCoreApplication::translate("FileMenu", "PDF-Dokument (*.pdf)")},
+                                   {QCoreApplication::translate("FileMenu", "PNG-Bild (*.png)"),
+                                    QCoreApplication::translate("FileMenu", "SVG-Zeichnung (*.svg)"),
+                                    QCoreApplication::translate("FileMenu", "PDF-Dokument (*.pdf)")},
                                    [&](QFileDialog& dialog) { controls.AddTo(dialog, renderer_.imageSize); });
   if (!path.isEmpty()) ExportTo(path, controls.Choice());
 }
 
 void FileActions::ExportAnimation() {
-  const QString path = AskFileName(true, QCoreApplication::translate("FileMenu", "Animation exportieren"), {QCoreApplication::translate("FileMenu", "GIF-Animation (*.gif)")});
+  const QString path = AskFileName(true, QCoreApplication::translate("FileMenu", "Animation exportieren"),
+                                   {QCoreApplication::translate("FileMenu", "GIF-Animation (*.gif)")});
   if (!path.isEmpty()) ExportTo(path);
 }
 
@@ -94,9 +100,11 @@ void FileActions::ExportMesh() {
   const std::optional<exports::MeshShape> shape =
       exports::ShownMeshShape(renderer_, {values.edits[0], values.edits[1], values.edits[2]});
   const QString note = shape ? ShownMeshNote(*shape) : QString();
-  const QString path =
-      AskFileName(true, QCoreApplication::translate("FileMenu", "Netz exportieren"), {QCoreApplication::translate("FileMenu", "OBJ-Netz (*.obj)"), QCoreApplication::translate("FileMenu", "STL-Netz (*.stl)"), QCoreApplication::translate("FileMenu", "PLY-Netz mit Farben (*.ply)")},
-                  [&](QFileDialog& dialog) { AddMeshNote(dialog, note); });
+  const QString path = AskFileName(true, QCoreApplication::translate("FileMenu", "Netz exportieren"),
+                                   {QCoreApplication::translate("FileMenu", "OBJ-Netz (*.obj)"),
+                                    QCoreApplication::translate("FileMenu", "STL-Netz (*.stl)"),
+                                    QCoreApplication::translate("FileMenu", "PLY-Netz mit Farben (*.ply)")},
+                                   [&](QFileDialog& dialog) { AddMeshNote(dialog, note); });
   if (!path.isEmpty()) ExportTo(path);
 }
 

@@ -7,7 +7,9 @@ namespace morvanta::app {
 
 namespace {
 
-QString Quoted(const QString& path) { return QCoreApplication::translate("FileMessages", "„%1“").arg(QDir::toNativeSeparators(path)); }
+QString Quoted(const QString& path) {
+  return QCoreApplication::translate("FileMessages", "„%1“").arg(QDir::toNativeSeparators(path));
+}
 
 // What is wrong in a line, or nothing for a fault of the whole file.
 QString LineFault(const catalogue::SurfaceFileError& error) {
@@ -16,15 +18,23 @@ QString LineFault(const catalogue::SurfaceFileError& error) {
     case E::kNotFound:
     case E::kNotReadable:
     case E::kTooLarge: return {};
-    case E::kNotText: return QCoreApplication::translate("FileMessages", "Hier steht kein Text: Die Datei ist keine Flächendatei.");
-    case E::kNoHeader: return QCoreApplication::translate("FileMessages", "Eine Flächendatei beginnt mit „[“: Die Datei ist keine Flächendatei.");
-    case E::kMissingLine: return QCoreApplication::translate("FileMessages", "Die Datei endet, bevor die 24 Zeilen der Fläche vollständig sind.");
+    case E::kNotText:
+      return QCoreApplication::translate("FileMessages", "Hier steht kein Text: Die Datei ist keine Flächendatei.");
+    case E::kNoHeader:
+      return QCoreApplication::translate("FileMessages",
+                                         "Eine Flächendatei beginnt mit „[“: Die Datei ist keine Flächendatei.");
+    case E::kMissingLine:
+      return QCoreApplication::translate("FileMessages",
+                                         "Die Datei endet, bevor die 24 Zeilen der Fläche vollständig sind.");
     case E::kNotANumber: return QCoreApplication::translate("FileMessages", "Hier muss eine Zahl stehen.");
     case E::kNotAnInteger: return QCoreApplication::translate("FileMessages", "Hier muss eine ganze Zahl stehen.");
     case E::kOutOfRange:
-      return QCoreApplication::translate("FileMessages", "Hier muss eine ganze Zahl von %1 bis %2 stehen.").arg(error.low).arg(error.high);
+      return QCoreApplication::translate("FileMessages", "Hier muss eine ganze Zahl von %1 bis %2 stehen.")
+          .arg(error.low)
+          .arg(error.high);
     case E::kNotPositive: return QCoreApplication::translate("FileMessages", "Die Größe muss größer als 0 sein.");
-    case E::kNotAnEntry: return QCoreApplication::translate("FileMessages", "Nach der Fläche folgen nur Zeilen der Form „Name = Wert“.");
+    case E::kNotAnEntry:
+      return QCoreApplication::translate("FileMessages", "Nach der Fläche folgen nur Zeilen der Form „Name = Wert“.");
     case E::kUnknownKey: return QCoreApplication::translate("FileMessages", "Diese Angabe gibt es nicht.");
     case E::kRepeatedKey: return QCoreApplication::translate("FileMessages", "Diese Angabe steht schon weiter oben.");
     case E::kNotYesOrNo: return QCoreApplication::translate("FileMessages", "Hier muss „ja“ oder „nein“ stehen.");
@@ -37,10 +47,14 @@ QString LineFault(const catalogue::SurfaceFileError& error) {
 QString SurfaceFileMessage(const QString& path, const catalogue::SurfaceFileError& error) {
   using E = catalogue::SurfaceFileError;
   switch (error.kind) {
-    case E::kNotFound: return QCoreApplication::translate("FileMessages", "Die Datei %1 gibt es nicht.").arg(Quoted(path));
-    case E::kNotReadable: return QCoreApplication::translate("FileMessages", "Die Datei %1 lässt sich nicht lesen.").arg(Quoted(path));
+    case E::kNotFound:
+      return QCoreApplication::translate("FileMessages", "Die Datei %1 gibt es nicht.").arg(Quoted(path));
+    case E::kNotReadable:
+      return QCoreApplication::translate("FileMessages", "Die Datei %1 lässt sich nicht lesen.").arg(Quoted(path));
     case E::kTooLarge:
-      return QCoreApplication::translate("FileMessages", "Die Datei %1 ist zu groß für eine Flächendatei (höchstens 1 MB).").arg(Quoted(path));
+      return QCoreApplication::translate("FileMessages",
+                                         "Die Datei %1 ist zu groß für eine Flächendatei (höchstens 1 MB).")
+          .arg(Quoted(path));
     default:
       return QCoreApplication::translate("FileMessages", "Die Datei %1 lässt sich nicht öffnen.\nZeile %2: %3")
           .arg(Quoted(path))
@@ -54,14 +68,16 @@ QString CannotWriteMessage(const QString& path) {
 }
 
 QString UnknownFormatMessage(const QString& path) {
-  return QCoreApplication::translate("FileMessages", 
+  return QCoreApplication::translate(
+             "FileMessages",
              "Das Format von %1 kennt Morvanta nicht. Exportieren lassen sich Bilder als PNG, SVG und PDF, "
              "Animationen als GIF und Netze als OBJ, STL und PLY.")
       .arg(Quoted(path));
 }
 
 QString NothingToExportMessage() {
-  return QCoreApplication::translate("FileMessages", "Es ist keine Fläche gezeichnet, die sich exportieren ließe: Die Formeln sind fehlerhaft.");
+  return QCoreApplication::translate(
+      "FileMessages", "Es ist keine Fläche gezeichnet, die sich exportieren ließe: Die Formeln sind fehlerhaft.");
 }
 
 }  // namespace morvanta::app

@@ -1,7 +1,7 @@
 // The redraw triggers: a change reads all settings and draws (StaS), makes a
 // new bitmap first (NeuG), or only redraws from the last read (NeW, S1C).
-#include <QCoreApplication>
 #include <QAction>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QTimer>
 #include <QToolButton>

@@ -27,8 +27,6 @@ QString FormatNumber(double x, int decimals) {
   return Shown(text);
 }
 
-QString FormatExact(double x) {
-  return Shown(numtext::WriteFixed(x));
-}
+QString FormatExact(double x) { return Shown(numtext::WriteFixed(x)); }
 
 }  // namespace morvanta::app

@@ -51,7 +51,9 @@ void FormulaReference::Search(const QString& text) {
       html += QString("<h3>%1</h3><table width=\"100%\" cellspacing=\"0\" cellpadding=\"3\">%2</table>")
                   .arg(section.title.toHtmlEscaped(), rows);
   }
-  if (html.isEmpty()) html = QCoreApplication::translate("FormulaReference", "<p>Kein Eintrag enthält „%1“.</p>").arg(text.toHtmlEscaped());
+  if (html.isEmpty())
+    html =
+        QCoreApplication::translate("FormulaReference", "<p>Kein Eintrag enthält „%1“.</p>").arg(text.toHtmlEscaped());
   page_->setHtml(html);
 }
 

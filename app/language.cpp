@@ -32,9 +32,8 @@ Language StartLanguage() {
 
 Language DesktopLanguage(const QStringList& uiLanguages) {
   if (uiLanguages.isEmpty()) return Language::kGerman;
-  return QLocale(uiLanguages.front()).language() == QLocale::English && uiLanguages.front() != "C"
-             ? Language::kEnglish
-             : Language::kGerman;
+  return QLocale(uiLanguages.front()).language() == QLocale::English && uiLanguages.front() != "C" ? Language::kEnglish
+                                                                                                   : Language::kGerman;
 }
 
 bool EnglishShown() { return QLocale().language() == QLocale::English; }

@@ -14,7 +14,8 @@ QString ShownMeshNote(const exports::MeshShape& shape) {
   if (!EnglishShown()) return QString::fromStdString(exports::MeshShapeNote(shape));
   QStringList faults;
   if (shape.borderEdges > 0) faults << QString("open (%1 border edges)").arg(shape.borderEdges);
-  if (shape.crowdedEdges > 0) faults << QString("not manifold (%1 edges of more than two faces)").arg(shape.crowdedEdges);
+  if (shape.crowdedEdges > 0)
+    faults << QString("not manifold (%1 edges of more than two faces)").arg(shape.crowdedEdges);
   if (!shape.orientable) faults << "not orientable";
   if (faults.isEmpty()) return {};
   const QString last = faults.takeLast();

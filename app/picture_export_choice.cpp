@@ -1,7 +1,7 @@
 #include "app/picture_export_choice.h"
 
-#include <QCoreApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
@@ -29,7 +29,8 @@ void PictureExportControls::AddTo(QFileDialog& dialog, QSize area) {
   if (!layout) return;
   background_ = new QComboBox(&dialog);
   background_->setObjectName("ExportBackground");
-  for (const BackgroundItem& item : kBackgrounds) background_->addItem(QCoreApplication::translate("PictureExportChoice", item.text));
+  for (const BackgroundItem& item : kBackgrounds)
+    background_->addItem(QCoreApplication::translate("PictureExportChoice", item.text));
   size_ = new QComboBox(&dialog);
   size_->setObjectName("ExportSize");
   for (int scale : kScales)
@@ -40,7 +41,8 @@ void PictureExportControls::AddTo(QFileDialog& dialog, QSize area) {
   const int row = layout->rowCount();
   layout->addWidget(new QLabel(QCoreApplication::translate("PictureExportChoice", "Hintergrund:"), &dialog), row, 0);
   layout->addWidget(background_, row, 1);
-  layout->addWidget(new QLabel(QCoreApplication::translate("PictureExportChoice", "Größe (PNG):"), &dialog), row + 1, 0);
+  layout->addWidget(new QLabel(QCoreApplication::translate("PictureExportChoice", "Größe (PNG):"), &dialog), row + 1,
+                    0);
   layout->addWidget(size_, row + 1, 1);
   QObject::connect(&dialog, &QDialog::accepted, &dialog, [this] {
     choice_ = {kBackgrounds[background_->currentIndex()].background, kScales[size_->currentIndex()]};

@@ -62,7 +62,8 @@ bool FileActions::MayClose() {
   QMessageBox question(QMessageBox::Question, window_.windowTitle(),
                        QCoreApplication::translate("SurfaceFiles", "Änderungen an der Fläche speichern?"),
                        QMessageBox::NoButton, &window_);
-  QPushButton* save = question.addButton(QCoreApplication::translate("SurfaceFiles", "Speichern"), QMessageBox::AcceptRole);
+  QPushButton* save =
+      question.addButton(QCoreApplication::translate("SurfaceFiles", "Speichern"), QMessageBox::AcceptRole);
   QPushButton* discard =
       question.addButton(QCoreApplication::translate("SurfaceFiles", "Verwerfen"), QMessageBox::DestructiveRole);
   QPushButton* cancel =

@@ -1078,6 +1078,25 @@ Line %2: %3</translation>
     </message>
 </context>
 <context>
+    <name>TermErrors</name>
+    <message>
+        <source>Syntaxfehler – das Feld zählt als 0</source>
+        <translation>Syntax error – the field counts as 0</translation>
+    </message>
+    <message>
+        <source>Außerhalb des Definitionsbereichs, etwa Division durch 0 – das Feld zählt als 0</source>
+        <translation>Outside the domain, such as division by 0 – the field counts as 0</translation>
+    </message>
+    <message>
+        <source>Sprungfunktion INT oder HEAVISIDE – das Feld zählt als 0</source>
+        <translation>Step function INT or HEAVISIDE – the field counts as 0</translation>
+    </message>
+    <message>
+        <source>Wert zu groß – das Feld zählt als 0</source>
+        <translation>Value too large – the field counts as 0</translation>
+    </message>
+</context>
+<context>
     <name>ViewMenu</name>
     <message>
         <source>Exakte Verdeckung</source>

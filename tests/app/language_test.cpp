@@ -75,10 +75,14 @@ class LanguageTest : public QObject {
       Language language;
     };
     const Case cases[] = {
-        {{"en-US"}, Language::kEnglish},       {{"en-GB", "de-DE"}, Language::kEnglish},
-        {{"en"}, Language::kEnglish},          {{"de-DE", "en-US"}, Language::kGerman},
-        {{"fr-FR", "en-US"}, Language::kGerman}, {{"de-AT"}, Language::kGerman},
-        {{"C"}, Language::kGerman},            {{}, Language::kGerman},
+        {{"en-US"}, Language::kEnglish},
+        {{"en-GB", "de-DE"}, Language::kEnglish},
+        {{"en"}, Language::kEnglish},
+        {{"de-DE", "en-US"}, Language::kGerman},
+        {{"fr-FR", "en-US"}, Language::kGerman},
+        {{"de-AT"}, Language::kGerman},
+        {{"C"}, Language::kGerman},
+        {{}, Language::kGerman},
     };
     for (const Case& c : cases) QCOMPARE(DesktopLanguage(c.uiLanguages), c.language);
   }
@@ -86,8 +90,7 @@ class LanguageTest : public QObject {
   void startsInTheLanguageRemembered() {
     RememberLanguage("en");
     TestWindow window;
-    QCOMPARE(MenuTitles(*window.form),
-             QStringList({"File", "Quit", "Control", "View", "Sprache / Language", "Help"}));
+    QCOMPARE(MenuTitles(*window.form), QStringList({"File", "Quit", "Control", "View", "Sprache / Language", "Help"}));
     QCOMPARE(Find<QMenu>(*window.form, "M23")->actions().at(0)->text(), QString("Simulation"));
     QCOMPARE(Find<QAction>(*window.form, "OpenAction")->text(), QString("Open…"));
     QCOMPARE(Find<QAction>(*window.form, "Formeln")->text(), QString("Formulas…"));
@@ -110,6 +113,27 @@ class LanguageTest : public QObject {
     const QString sentence = "Unknown character '?' at character 2";
     QCOMPARE(Find<FeedbackLine>(*window.form, "FeedbackLine")->Message(), "Formula x: " + sentence);
     QCOMPARE(window.e1->toolTip(), sentence);
+  }
+
+  // The term errors' sentences are the window's own, translated from term's German.
+  void termErrorsAreSaidInEnglish() {
+    RememberLanguage("en");
+    TestWindow window;
+    SetFormulas(window, "u", "v", "u");
+    struct Case {
+      const char* typed;
+      const char* sentence;
+    };
+    const Case cases[] = {
+        {"SIN(", "Syntax error – the field counts as 0"},
+        {"1/0", "Outside the domain, such as division by 0 – the field counts as 0"},
+        {"INT(2)", "Step function INT or HEAVISIDE – the field counts as 0"},
+        {"10^11", "Value too large – the field counts as 0"},
+    };
+    for (const Case& c : cases) {
+      Retype(window.e4, c.typed);
+      QCOMPARE(window.e4->toolTip(), QString(c.sentence));
+    }
   }
 
   // Each English name stands for the example of the same number.
@@ -168,7 +192,7 @@ class LanguageTest : public QObject {
     Find<QAction>(*window.form, "EnglishItem")->trigger();
     QCOMPARE(window.CB3->currentText(), QString("Klein bottle (43)"));
     QCOMPARE(window.v7->currentText(), QString("Cavalier perspective"));
-    QVERIFY(window.e4->toolTip().endsWith(" – the field counts as 0"));
+    QCOMPARE(window.e4->toolTip(), QString("Syntax error – the field counts as 0"));
     QCOMPARE(Remembered(), QString("en"));
   }
 };
