@@ -2,7 +2,6 @@
 
 #include <QActionGroup>
 #include <QCoreApplication>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
