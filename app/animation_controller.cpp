@@ -1,5 +1,6 @@
 #include "app/animation_controller.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 #include <QToolButton>
 #include <cmath>
@@ -125,7 +126,7 @@ void AnimationController::ShowTimeStep() {
   const render::SceneSettings& settings = renderer_.Settings();
   if (!settings.valid || !settings.usesTime) return HideTimeStep();
   // The drawing left the t it drew with in the range's current value.
-  feedbackLine_.SetTimeStep(QString::fromUtf8("t = %1 (Schritt %2 von %3)")
+  feedbackLine_.SetTimeStep(QCoreApplication::translate("AnimationController", "t = %1 (Schritt %2 von %3)")
                                 .arg(FormatNumber(settings.tRange.current, 3))
                                 .arg(settings.timeIndex)
                                 .arg(settings.tRange.count));

@@ -2,14 +2,20 @@
 // line per control, and their order for the tab key.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <array>
 #include <limits>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
+#include "app/combo_items.h"
 #include "app/controls_view.h"
+#include "app/shown_texts.h"
 #include "app/spin_edit.h"
 #include "render/item_names.h"
 
@@ -25,36 +31,73 @@ struct LabelPlacement {
 };
 
 const LabelPlacement kLabels[] = {
-    {"L11", "Fläche", 8, 8, true},
+    {"L11", QT_TRANSLATE_NOOP("ControlsLayout", "Fläche"), 8, 8, true},
     {"L1", "x = f(u,v,t) =", 12, 32, false},
     {"L2", "y = f(u,v,t,x) =", 12, 56, false},
     {"L3", "z = f(u,v,t,x,y) =", 12, 80, false},
-    {"L20", "Parameter", 472, 8, true},
+    {"L20", QT_TRANSLATE_NOOP("ControlsLayout", "Parameter"), 472, 8, true},
     // Column headings over the range boxes and the counts.
-    {"L23", "von              bis            Anzahl", 576, 8, false},
+    {"L23", QT_TRANSLATE_NOOP("ControlsLayout", "von              bis            Anzahl"), 576, 8, false},
     {"L22", "u", 532, 28, false},
     {"L19", "v", 532, 52, false},
-    {"L16", "Zeit", 500, 76, false},
+    {"L16", QT_TRANSLATE_NOOP("ControlsLayout", "Zeit"), 500, 76, false},
     {"L18", "t", 532, 76, false},
-    {"L14", "Geschwindigkeit", 864, 28, false},
-    {"L15", "Perspektive", 12, 112, false},
-    {"L13", "Gitterfärbung", 12, 136, false},
-    {"L12", "Gitterfarbe", 12, 160, false},
+    {"L14", QT_TRANSLATE_NOOP("ControlsLayout", "Geschwindigkeit"), 864, 28, false},
+    {"L15", QT_TRANSLATE_NOOP("ControlsLayout", "Perspektive"), 12, 112, false},
+    {"L13", QT_TRANSLATE_NOOP("ControlsLayout", "Gitterfärbung"), 12, 136, false},
+    {"L12", QT_TRANSLATE_NOOP("ControlsLayout", "Gitterfarbe"), 12, 160, false},
     {"L21", "p =", 312, 110, false},
     {"L4", "q =", 312, 134, false},
     {"L5", "r =", 312, 158, false},
-    {"L10", "Größe", 664, 108, false},
-    {"L6", "X - Winkel", 808, 112, false},
-    {"L7", "Y - Winkel", 808, 136, false},
-    {"L8", "Z - Winkel", 808, 160, false},
+    {"L10", QT_TRANSLATE_NOOP("ControlsLayout", "Größe"), 664, 108, false},
+    {"L6", QT_TRANSLATE_NOOP("ControlsLayout", "X - Winkel"), 808, 112, false},
+    {"L7", QT_TRANSLATE_NOOP("ControlsLayout", "Y - Winkel"), 808, 136, false},
+    {"L8", QT_TRANSLATE_NOOP("ControlsLayout", "Z - Winkel"), 808, 160, false},
 };
 
 const QStringList kRangePresets = {"2*pi", "pi", "pi/2", "1", "pi/4", "0", "-pi/4", "-1", "-pi/2", "-pi", "-2*pi"};
 
+// The items of the projection, colouring and scheme lists, for lupdate, which
+// reads only the window's sources; the lists take render's names, which these
+// must be.
+constexpr std::string_view kItemTexts[] = {
+    QT_TRANSLATE_NOOP("ItemNames", "Orthogonalprojektion"),
+    QT_TRANSLATE_NOOP("ItemNames", "Zentralperspektive"),
+    QT_TRANSLATE_NOOP("ItemNames", "Kavalierperspektive"),
+    QT_TRANSLATE_NOOP("ItemNames", "nach x-Werten"),
+    QT_TRANSLATE_NOOP("ItemNames", "nach y-Werten"),
+    QT_TRANSLATE_NOOP("ItemNames", "nach z-Werten"),
+    QT_TRANSLATE_NOOP("ItemNames", "nach u-Werten"),
+    QT_TRANSLATE_NOOP("ItemNames", "nach v-Werten"),
+    QT_TRANSLATE_NOOP("ItemNames", "nach t-Werten"),
+    QT_TRANSLATE_NOOP("ItemNames", "Rot-Gelb"),
+    QT_TRANSLATE_NOOP("ItemNames", "Blau-Grün"),
+    QT_TRANSLATE_NOOP("ItemNames", "Schwarz-Silber"),
+    QT_TRANSLATE_NOOP("ItemNames", "Purpur-Fuchsia"),
+    QT_TRANSLATE_NOOP("ItemNames", "Lime-Aqua"),
+    QT_TRANSLATE_NOOP("ItemNames", "Rot-Weiß"),
+    QT_TRANSLATE_NOOP("ItemNames", "Gelb-Blau"),
+    QT_TRANSLATE_NOOP("ItemNames", "Schwarz-Gelb"),
+    QT_TRANSLATE_NOOP("ItemNames", "Blau-Hellblau"),
+};
+
+constexpr bool SameItemTexts() {
+  std::size_t k = 0;
+  for (const auto& names : {std::span<const std::string_view>(render::kProjectionNames),
+                            std::span<const std::string_view>(render::kColoringNames),
+                            std::span<const std::string_view>(render::kSchemeNames)}) {
+    for (std::string_view name : names)
+      if (k >= std::size(kItemTexts) || kItemTexts[k++] != name) return false;
+  }
+  return k == std::size(kItemTexts);
+}
+static_assert(SameItemTexts());
+
+// A list's items in the language shown; render's names end with a nul, being literals.
 template <std::size_t N>
-QStringList Items(const std::array<std::string_view, N>& texts) {
+QStringList ItemTexts(const std::array<std::string_view, N>& texts) {
   QStringList items;
-  for (std::string_view text : texts) items << QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  for (std::string_view text : texts) items << QCoreApplication::translate("ItemNames", text.data());
   return items;
 }
 
@@ -96,8 +139,8 @@ SpinEdit* AddSpin(QWidget* parent, const char* name, QRect geometry, render::Spi
   return Placed(new SpinEdit(limits, value, parent), name, geometry);
 }
 
-QCheckBox* AddCheck(QWidget* parent, const char* name, QRect geometry, const QString& text) {
-  return Placed(new QCheckBox(text, parent), name, geometry);
+QCheckBox* AddCheck(QWidget* parent, const char* name, QRect geometry, const char* german) {
+  return Placed(Showing(new QCheckBox(parent), "text", "ControlsLayout", german), name, geometry);
 }
 
 }  // namespace
@@ -108,7 +151,8 @@ void ControlsView::BuildInputs(QWidget* P3) {
   QPalette navy = P3->window()->palette();
   navy.setColor(QPalette::WindowText, QColor("navy"));
   for (const LabelPlacement& entry : kLabels) {
-    QLabel* label = AddLabel(P3, entry.name, entry.text, entry.left, entry.top);
+    QLabel* label = AddLabel(P3, entry.name, QString(), entry.left, entry.top);
+    ShowText(*label, "text", "ControlsLayout", entry.text);
     if (!entry.heading) continue;
     label->setFont(headingFont);
     label->setPalette(navy);
@@ -138,9 +182,9 @@ void ControlsView::BuildInputs(QWidget* P3) {
   v6 = AddCombo(P3, "v6", {628, 74, 78, 22}, presets, 12);
   for (int n = 1; n <= 6; ++n) RangeBox(n)->setEditText(Text(start.ranges[n - 1]));
 
-  v7 = AddCombo(P3, "v7", {118, 106, 160, 22}, Items(render::kProjectionNames), 8);
-  v8 = AddCombo(P3, "v8", {118, 130, 160, 22}, Items(render::kColoringNames), 12);
-  CB4 = AddCombo(P3, "CB4", {118, 154, 160, 22}, Items(render::kSchemeNames), 12);
+  v7 = AddCombo(P3, "v7", {118, 106, 160, 22}, ItemTexts(render::kProjectionNames), 8);
+  v8 = AddCombo(P3, "v8", {118, 130, 160, 22}, ItemTexts(render::kColoringNames), 12);
+  CB4 = AddCombo(P3, "CB4", {118, 154, 160, 22}, ItemTexts(render::kSchemeNames), 12);
   // No item chosen until the window is shown.
   for (QComboBox* view : {v7, v8, CB4}) view->setCurrentIndex(-1);
 
@@ -159,10 +203,10 @@ void ControlsView::BuildInputs(QWidget* P3) {
   // A record may give an angle with a fraction, and a drag on the picture turns by half degrees.
   for (SpinEdit* angle : {r4, r5, r6}) angle->AllowFractions();
 
-  CB5 = AddCheck(P3, "CB5", {432, 108, 169, 17}, "Gitternetz ausschalten");
-  CB2 = AddCheck(P3, "CB2", {432, 126, 145, 17}, "dunkle Unterseite");
-  CB1 = AddCheck(P3, "CB1", {432, 144, 169, 17}, "schwarzer Hintergrund");
-  CB6 = AddCheck(P3, "CB6", {432, 162, 97, 17}, "nur Gitter");
+  CB5 = AddCheck(P3, "CB5", {432, 108, 169, 17}, QT_TRANSLATE_NOOP("ControlsLayout", "Gitternetz ausschalten"));
+  CB2 = AddCheck(P3, "CB2", {432, 126, 145, 17}, QT_TRANSLATE_NOOP("ControlsLayout", "dunkle Unterseite"));
+  CB1 = AddCheck(P3, "CB1", {432, 144, 169, 17}, QT_TRANSLATE_NOOP("ControlsLayout", "schwarzer Hintergrund"));
+  CB6 = AddCheck(P3, "CB6", {432, 162, 97, 17}, QT_TRANSLATE_NOOP("ControlsLayout", "nur Gitter"));
 
   // A pasted formula keeps its tail: a text field cuts at 32,767 characters
   // unless told otherwise.
@@ -171,6 +215,20 @@ void ControlsView::BuildInputs(QWidget* P3) {
     RangeBox(n)->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
   }
   for (QComboBox* view : {v7, v8, CB4}) view->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
+}
+
+void ControlsView::RetranslateUi() {
+  const std::pair<QComboBox*, QStringList> lists[] = {{v7, ItemTexts(render::kProjectionNames)},
+                                                      {v8, ItemTexts(render::kColoringNames)},
+                                                      {CB4, ItemTexts(render::kSchemeNames)}};
+  for (const auto& [box, items] : lists) {
+    const QSignalBlocker quiet(box);
+    const int chosen = ItemIndex(*box);
+    for (int k = 0; k < box->count(); ++k) box->setItemText(k, items.at(k));
+    if (chosen >= 0) box->setEditText(items.at(chosen));
+  }
+  if (shownDecimals_ >= 0) ShowSizeFactor(shownScale_, shownDecimals_);
+  for (SpinEdit* angle : {r4, r5, r6}) angle->ShowValueAgain();
 }
 
 void ControlsView::SetTabOrder() {

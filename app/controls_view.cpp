@@ -24,8 +24,7 @@ ControlsView::ControlsView(QWidget* inputs) : QObject(inputs) {
 
 void ControlsView::BindEvents() {
   for (QLineEdit* edit : {e1, e2, e3}) connect(edit, &QLineEdit::textChanged, this, &ControlsView::SurfaceChanged);
-  for (int n = 1; n <= 6; ++n)
-    connect(RangeBox(n), &QComboBox::editTextChanged, this, &ControlsView::SurfaceChanged);
+  for (int n = 1; n <= 6; ++n) connect(RangeBox(n), &QComboBox::editTextChanged, this, &ControlsView::SurfaceChanged);
   for (SpinEdit* spin : {r1, r2, r3}) connect(spin, &SpinEdit::valueChanged, this, &ControlsView::SurfaceChanged);
   for (QLineEdit* edit : {e4, e5, e6}) connect(edit, &QLineEdit::textChanged, this, &ControlsView::ConstantChanged);
 
@@ -100,6 +99,8 @@ void ControlsView::ChooseStartItems() {
 void ControlsView::ShowTimeIndex(int timeIndex) { L17->setText(QString::number(timeIndex)); }
 
 void ControlsView::ShowSizeFactor(double sizeFactor, int decimals) {
+  shownScale_ = sizeFactor;
+  shownDecimals_ = decimals;
   L9->setText(FormatNumber(sizeFactor, decimals));
   // The caption grows with its text, as far as the row leaves room.
   L9->adjustSize();

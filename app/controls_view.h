@@ -53,6 +53,9 @@ class ControlsView : public QObject {
   void ShowTimeIndex(int timeIndex);
   // L9 shows the drawing scale with at most `decimals` decimals.
   void ShowSizeFactor(double sizeFactor, int decimals);
+  // After a switch of language: the lists' items and the numbers shown in
+  // the language now shown; the lists keep the item chosen.
+  void RetranslateUi();
 
   // The fields a read can mark: the formulas e1..e3, then the numeric fields
   // in the order of the renderer's report (v1, v4, v2, v5, v3, v6, e4..e6).
@@ -106,6 +109,9 @@ class ControlsView : public QObject {
   QLabel* L9 = nullptr;   // the drawing scale
   QLabel* L17 = nullptr;  // hidden: the time step index
   std::array<QAction*, 4> viewItems_{};  // "Ansicht": the check items, in its order
+  // What L9 shows, once the window set it.
+  double shownScale_ = 0;
+  int shownDecimals_ = -1;
 };
 
 }  // namespace morvanta::app

@@ -10,27 +10,35 @@
 #include "app/controls_view.h"
 #include "app/file_actions.h"
 #include "app/form3d.h"
+#include "app/language.h"
 #include "catalogue/catalogue.h"
+#include "catalogue/example_names_en.h"
 #include "document/apply_record.h"
 #include "document/surface_values.h"
 
 namespace morvanta::app {
 
-// "-" and the names in German alphabetical order, each with its number;
-// nothing chosen.
+// "-" and the names in alphabetical order of the language shown, each with
+// its number; nothing chosen.
 void Tform3d::FillExampleNames() {
   struct Entry {
     QString name;
     int number;
   };
   std::vector<Entry> entries;
+  const bool english = EnglishShown();
   const auto names = catalogue::ExampleNames();
-  for (std::size_t k = 0; k < names.size(); ++k)
-    entries.push_back({QString::fromStdString(names[k]), static_cast<int>(k) + 1});
-  QCollator german(QLocale(QLocale::German, QLocale::Germany));
-  german.setCaseSensitivity(Qt::CaseInsensitive);
-  std::sort(entries.begin(), entries.end(),
-            [&german](const Entry& a, const Entry& b) { return german(a.name, b.name); });
+  const auto englishNames = catalogue::EnglishExampleNames();
+  for (std::size_t k = 0; k < names.size(); ++k) {
+    const QString name = english
+                             ? QString::fromUtf8(englishNames[k].data(), static_cast<qsizetype>(englishNames[k].size()))
+                             : QString::fromStdString(names[k]);
+    entries.push_back({name, static_cast<int>(k) + 1});
+  }
+  QCollator order(english ? QLocale(QLocale::English, QLocale::UnitedStates)
+                          : QLocale(QLocale::German, QLocale::Germany));
+  order.setCaseSensitivity(Qt::CaseInsensitive);
+  std::sort(entries.begin(), entries.end(), [&order](const Entry& a, const Entry& b) { return order(a.name, b.name); });
   CB3->clear();
   CB3->addItem("-");
   for (const Entry& entry : entries) CB3->addItem(entry.name, entry.number);

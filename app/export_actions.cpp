@@ -1,5 +1,6 @@
 // Exports of what the window shows: a still picture, drawing or mesh at
 // once, an animation frame by frame under a progress dialog that can stop it.
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QProgressDialog>
@@ -27,10 +28,9 @@ bool FileActions::ExportTo(const QString& path, const PictureExportChoice& choic
       renderer_.Settings().valid)
     recolored.emplace(exports::RedrawnOn(renderer_, values.view, choice.background.color));
   const std::optional<QByteArray> bytes =
-      *format == exports::Format::kPng
-          ? exports::PngOf(renderer_, values.view, choice.background, choice.scale)
-          : exports::ExportStill(*format, recolored ? *recolored : renderer_,
-                                 {values.edits[0], values.edits[1], values.edits[2]});
+      *format == exports::Format::kPng ? exports::PngOf(renderer_, values.view, choice.background, choice.scale)
+                                       : exports::ExportStill(*format, recolored ? *recolored : renderer_,
+                                                              {values.edits[0], values.edits[1], values.edits[2]});
   if (!bytes) {
     QMessageBox::warning(&window_, window_.windowTitle(), NothingToExportMessage());
     return false;
@@ -50,7 +50,8 @@ bool FileActions::ExportFrames(const QString& path) {
     QMessageBox::warning(&window_, window_.windowTitle(), NothingToExportMessage());
     return false;
   }
-  QProgressDialog progress(QString::fromUtf8("Animation wird exportiert …"), "Abbrechen", 0, animation->FrameCount(),
+  QProgressDialog progress(QCoreApplication::translate("ExportActions", "Animation wird exportiert …"),
+                           QCoreApplication::translate("ExportActions", "Abbrechen"), 0, animation->FrameCount(),
                            &window_);
   progress.setWindowModality(Qt::WindowModal);
   progress.setMinimumDuration(500);

@@ -31,6 +31,9 @@ inline constexpr int kMarkedFields = kFormulaFields + render::kNumericFields;
 // code points as the compiler does.
 int FailureTextIndex(const QString& text, int position);
 
+// The sentence of a fault that stopped a read, in the language shown.
+QString FaultSentence(term::FaultKind fault);
+
 class FieldMarks : public QObject {
  public:
   FieldMarks(const std::array<QLineEdit*, kFormulaFields>& formulas,
@@ -40,6 +43,16 @@ class FieldMarks : public QObject {
   // numeric fields' report, and the fault that stopped the read, if one did.
   void Show(const formula::CompileFailure& failure, const render::NumericFieldReport& report,
             std::optional<term::FaultKind> fault);
+  // The sentences again, in the language just chosen.
+  void RetranslateUi();
+
+  // What a field's sentence says, kept so that it can be said in either language.
+  struct Said {
+    enum class What { kNothing, kFailure, kTermError, kFault } what = What::kNothing;
+    formula::CompileFailure failure;
+    std::uint8_t termError = 0;
+    term::FaultKind fault = term::FaultKind::kOverflow;
+  };
 
  private:
   void Mark(int field, const QString& sentence, int textFrom);
@@ -49,6 +62,7 @@ class FieldMarks : public QObject {
   std::array<QWidget*, kMarkedFields> fields_;
   FeedbackLine* line_;
   std::array<QString, kMarkedFields> sentences_;
+  std::array<Said, kMarkedFields> said_;
 };
 
 }  // namespace morvanta::app

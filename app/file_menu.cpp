@@ -1,6 +1,7 @@
 // The "Datei" menu, first in the menu bar: open and save surfaces, export
-// what the window shows. The file dialogs are Qt's own, in German, and open
+// what the window shows. The file dialogs are Qt's own, in the language shown, and open
 // in the folder last chosen in this run.
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMainWindow>
@@ -9,6 +10,7 @@
 
 #include "app/file_actions.h"
 #include "app/mesh_export_note.h"
+#include "app/shown_texts.h"
 #include "export/still_export.h"
 #include "render/renderer.h"
 #include "render_qt/pixel_geometry.h"
@@ -18,30 +20,31 @@ namespace morvanta::app {
 namespace {
 
 // The extension of a name filter such as "PNG-Bild (*.png)".
-QString ExtensionOf(const QString& filter) {
-  return QRegularExpression(R"(\(\*\.(\w+))").match(filter).captured(1);
-}
+QString ExtensionOf(const QString& filter) { return QRegularExpression(R"(\(\*\.(\w+))").match(filter).captured(1); }
 
 }  // namespace
 
 void FileActions::AddFileMenu() {
-  QMenu* menu = window_.menuBar()->addMenu("Datei");
+  QMenu* menu =
+      Showing(window_.menuBar()->addMenu(QString()), "title", "FileMenu", QT_TRANSLATE_NOOP("FileMenu", "Datei"));
   menu->setObjectName("FileMenu");
   const auto add = [menu](const char* name, const char* text, QKeySequence shortcut = {}) {
-    QAction* action = menu->addAction(QString::fromUtf8(text));
+    QAction* action = Showing(menu->addAction(QString()), "text", "FileMenu", text);
     action->setObjectName(name);
     action->setShortcut(shortcut);
     return action;
   };
-  connect(add("OpenAction", "Öffnen…", QKeySequence(Qt::CTRL | Qt::Key_O)), &QAction::triggered, this,
-          &FileActions::OpenFile);
-  connect(add("SaveAsAction", "Speichern unter…", QKeySequence(Qt::CTRL | Qt::Key_S)), &QAction::triggered, this,
-          &FileActions::SaveFileAs);
+  connect(add("OpenAction", QT_TRANSLATE_NOOP("FileMenu", "Öffnen…"), QKeySequence(Qt::CTRL | Qt::Key_O)),
+          &QAction::triggered, this, &FileActions::OpenFile);
+  connect(add("SaveAsAction", QT_TRANSLATE_NOOP("FileMenu", "Speichern unter…"), QKeySequence(Qt::CTRL | Qt::Key_S)),
+          &QAction::triggered, this, &FileActions::SaveFileAs);
   menu->addSeparator();
-  connect(add("ExportPictureAction", "Bild exportieren…"), &QAction::triggered, this, &FileActions::ExportPicture);
-  connect(add("ExportAnimationAction", "Animation exportieren…"), &QAction::triggered, this,
-          &FileActions::ExportAnimation);
-  connect(add("ExportMeshAction", "Netz exportieren…"), &QAction::triggered, this, &FileActions::ExportMesh);
+  connect(add("ExportPictureAction", QT_TRANSLATE_NOOP("FileMenu", "Bild exportieren…")), &QAction::triggered, this,
+          &FileActions::ExportPicture);
+  connect(add("ExportAnimationAction", QT_TRANSLATE_NOOP("FileMenu", "Animation exportieren…")), &QAction::triggered,
+          this, &FileActions::ExportAnimation);
+  connect(add("ExportMeshAction", QT_TRANSLATE_NOOP("FileMenu", "Netz exportieren…")), &QAction::triggered, this,
+          &FileActions::ExportMesh);
 }
 
 QString FileActions::AskFileName(bool saving, const QString& title, const QStringList& filters,
@@ -66,27 +69,31 @@ QString FileActions::AskFileName(bool saving, const QString& title, const QStrin
 }
 
 void FileActions::OpenFile() {
-  const QString path = AskFileName(false, QString::fromUtf8("Fläche öffnen"),
-                                   {QString::fromUtf8("Flächendateien (*.txt)"), "Alle Dateien (*)"});
+  const QString path = AskFileName(false, QCoreApplication::translate("FileMenu", "Fläche öffnen"),
+                                   {QCoreApplication::translate("FileMenu", "Flächendateien (*.txt)"),
+                                    QCoreApplication::translate("FileMenu", "Alle Dateien (*)")});
   if (!path.isEmpty()) OpenSurface(path);
 }
 
 bool FileActions::SaveFileAs() {
-  const QString path =
-      AskFileName(true, QString::fromUtf8("Fläche speichern unter"), {QString::fromUtf8("Flächendateien (*.txt)")});
+  const QString path = AskFileName(true, QCoreApplication::translate("FileMenu", "Fläche speichern unter"),
+                                   {QCoreApplication::translate("FileMenu", "Flächendateien (*.txt)")});
   return !path.isEmpty() && SaveSurface(path);
 }
 
 void FileActions::ExportPicture() {
   PictureExportControls controls;
-  const QString path = AskFileName(true, "Bild exportieren",
-                                   {"PNG-Bild (*.png)", "SVG-Zeichnung (*.svg)", "PDF-Dokument (*.pdf)"},
+  const QString path = AskFileName(true, QCoreApplication::translate("FileMenu", "Bild exportieren"),
+                                   {QCoreApplication::translate("FileMenu", "PNG-Bild (*.png)"),
+                                    QCoreApplication::translate("FileMenu", "SVG-Zeichnung (*.svg)"),
+                                    QCoreApplication::translate("FileMenu", "PDF-Dokument (*.pdf)")},
                                    [&](QFileDialog& dialog) { controls.AddTo(dialog, render_qt::SizeOf(renderer_.ImageSize())); });
   if (!path.isEmpty()) ExportTo(path, controls.Choice());
 }
 
 void FileActions::ExportAnimation() {
-  const QString path = AskFileName(true, "Animation exportieren", {"GIF-Animation (*.gif)"});
+  const QString path = AskFileName(true, QCoreApplication::translate("FileMenu", "Animation exportieren"),
+                                   {QCoreApplication::translate("FileMenu", "GIF-Animation (*.gif)")});
   if (!path.isEmpty()) ExportTo(path);
 }
 
@@ -94,10 +101,12 @@ void FileActions::ExportMesh() {
   const render::ControlValues values = ControlsNow();
   const std::optional<exports::MeshShape> shape =
       exports::ShownMeshShape(renderer_, {values.edits[0], values.edits[1], values.edits[2]});
-  const QString note = shape ? QString::fromStdString(exports::MeshShapeNote(*shape)) : QString();
-  const QString path =
-      AskFileName(true, "Netz exportieren", {"OBJ-Netz (*.obj)", "STL-Netz (*.stl)", "PLY-Netz mit Farben (*.ply)"},
-                  [&](QFileDialog& dialog) { AddMeshNote(dialog, note); });
+  const QString note = shape ? ShownMeshNote(*shape) : QString();
+  const QString path = AskFileName(true, QCoreApplication::translate("FileMenu", "Netz exportieren"),
+                                   {QCoreApplication::translate("FileMenu", "OBJ-Netz (*.obj)"),
+                                    QCoreApplication::translate("FileMenu", "STL-Netz (*.stl)"),
+                                    QCoreApplication::translate("FileMenu", "PLY-Netz mit Farben (*.ply)")},
+                                   [&](QFileDialog& dialog) { AddMeshNote(dialog, note); });
   if (!path.isEmpty()) ExportTo(path);
 }
 

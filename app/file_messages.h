@@ -1,4 +1,4 @@
-// The German messages of the "Datei" menu: why a file does not open, cannot
+// The messages of the "Datei" menu, in the language shown: why a file does not open, cannot
 // be written, or an export has nothing to show.
 #pragma once
 

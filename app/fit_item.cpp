@@ -7,12 +7,13 @@
 
 #include "app/form3d.h"
 #include "app/image_control.h"
+#include "app/shown_texts.h"
 
 namespace morvanta::app {
 
 void Tform3d::AddFitItem() {
   QMenu* M23 = menuBar()->findChild<QMenu*>("M23");
-  M15 = M23->addAction("Einpassen");
+  M15 = Showing(M23->addAction(QString()), "text", "FitItem", QT_TRANSLATE_NOOP("FitItem", "Einpassen"));
   M15->setObjectName("M15");
   connect(M15, &QAction::triggered, this, &Tform3d::Einpassen);
 }

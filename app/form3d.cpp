@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QMenuBar>
 #include <QScreen>
@@ -19,7 +20,9 @@
 #include "app/glyphs.h"
 #include "app/help_menu.h"
 #include "app/image_control.h"
+#include "app/language.h"
 #include "app/panel.h"
+#include "app/shown_texts.h"
 
 namespace morvanta::app {
 
@@ -51,6 +54,8 @@ QToolButton* SpeedButton(QWidget* parent, const char* name, const QPixmap& glyph
 
 Tform3d::Tform3d(QWidget* parent) : QMainWindow(parent) {
   setObjectName("form3d");
+  // Before any text is made.
+  languages_ = new LanguageSwitch(this);
   setWindowTitle("Morvanta");
   // A system menu and a maximise button, no minimise button.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -75,6 +80,7 @@ Tform3d::Tform3d(QWidget* parent) : QMainWindow(parent) {
   BuildMenu();
   AddFitItem();
   controls_->AddViewMenu(*menuBar());
+  languages_->AddMenu(*menuBar(), menuBar()->findChild<QMenu*>("ViewMenu")->menuAction());
   files_->AcceptFileDrops();
   BuildFeedback();
   animation_ = new AnimationController(renderer_, *controls_, *MalP, *feedbackLine_, {S9, S8, S7}, this);
@@ -83,6 +89,7 @@ Tform3d::Tform3d(QWidget* parent) : QMainWindow(parent) {
   NameToolButtons();
   // Last in the menu bar.
   BuildHelpMenu(*menuBar(), this);
+  connect(languages_, &LanguageSwitch::Switched, this, &Tform3d::RetranslateUi);
   controls_->FirstField()->setFocus();
 
   const QSize designSize = kClientSize + QSize(0, menuBar()->sizeHint().height());
@@ -117,7 +124,8 @@ void Tform3d::BuildPanels() {
   P8 = new Panel(P9, kFormColor);
   P8->setObjectName("P8");
   P8->setFixedSize(331, 25);
-  P8->SetCaption("Beispiele", font(), Qt::black, Qt::AlignLeft);
+  P8->SetCaption(QString(), font(), Qt::black, Qt::AlignLeft);
+  ShowText(*P8, "caption", "Form3d", QT_TRANSLATE_NOOP("Form3d", "Beispiele"));
   // Inside the bevel, which the panel's contents rectangle leaves out.
   auto* rightEdge = new QHBoxLayout(P9);
   rightEdge->setContentsMargins(0, 0, 0, 0);
@@ -166,22 +174,22 @@ void Tform3d::BuildToolButtons() {
 }
 
 void Tform3d::BuildMenu() {
-  M2 = menuBar()->addAction("Beenden");
+  M2 = Showing(menuBar()->addAction(QString()), "text", "Form3d", QT_TRANSLATE_NOOP("Form3d", "Beenden"));
   M2->setObjectName("M2");
   M2->setShortcut(Qt::Key_Escape);
-  QMenu* M23 = menuBar()->addMenu("Steuerung");
+  QMenu* M23 = Showing(menuBar()->addMenu(QString()), "title", "Form3d", QT_TRANSLATE_NOOP("Form3d", "Steuerung"));
   M23->setObjectName("M23");
-  M10 = M23->addAction("Simulation");
+  M10 = Showing(M23->addAction(QString()), "text", "Form3d", QT_TRANSLATE_NOOP("Form3d", "Simulation"));
   M10->setObjectName("M10");
   M10->setShortcut(Qt::Key_F2);
-  M12 = M23->addAction("Einzelschritt");
+  M12 = Showing(M23->addAction(QString()), "text", "Form3d", QT_TRANSLATE_NOOP("Form3d", "Einzelschritt"));
   M12->setObjectName("M12");
   M12->setShortcut(Qt::Key_Space);
   M23->addSeparator()->setObjectName("N4");
-  M13 = M23->addAction("Vergrößern");
+  M13 = Showing(M23->addAction(QString()), "text", "Form3d", QT_TRANSLATE_NOOP("Form3d", "Vergrößern"));
   M13->setObjectName("M13");
   M13->setShortcut(Qt::CTRL | Qt::Key_Plus);
-  M14 = M23->addAction("Verkleinern");
+  M14 = Showing(M23->addAction(QString()), "text", "Form3d", QT_TRANSLATE_NOOP("Form3d", "Verkleinern"));
   M14->setObjectName("M14");
   M14->setShortcut(Qt::CTRL | Qt::Key_Minus);
 }
@@ -192,7 +200,7 @@ void Tform3d::NameToolButtons() {
   for (auto [button, command] : {std::pair{S1, M13}, {S2, M14}, {S10, M10}, {S4, M12}})
     button->setToolTip(QString("%1 (%2)").arg(command->text(), command->shortcut().toString(QKeySequence::NativeText)));
   for (auto [button, axis] : {std::pair{S9, 'X'}, {S8, 'Y'}, {S7, 'Z'}})
-    button->setToolTip(QString::fromUtf8("Drehung um die %1-Achse").arg(axis));
+    button->setToolTip(QCoreApplication::translate("Form3d", "Drehung um die %1-Achse").arg(axis));
 }
 
 void Tform3d::BindEvents() {

@@ -27,6 +27,7 @@ class FieldMarks;
 class FileActions;
 class ImageControl;
 class InputQueueWatch;
+class LanguageSwitch;
 class Panel;
 
 class Tform3d : public QMainWindow {
@@ -80,6 +81,8 @@ class Tform3d : public QMainWindow {
   void BuildFeedback();
   void BindManipulation();
   void NameToolButtons();
+  // Every text shown, in the language just chosen.
+  void RetranslateUi();
   // The marks of the read just made, and the fault that stopped it, if one did.
   void ShowFieldMarks(std::optional<term::FaultKind> fault);
   // A keystroke with more keys waiting behind it: one read and drawing once
@@ -109,6 +112,7 @@ class Tform3d : public QMainWindow {
   ControlsView* controls_ = nullptr;
   AnimationController* animation_ = nullptr;
   FileActions* files_ = nullptr;
+  LanguageSwitch* languages_ = nullptr;
 
   // While set, StaS reads nothing: from start-up until the window is shown,
   // and while a load fills the controls.

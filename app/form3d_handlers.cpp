@@ -1,6 +1,7 @@
 // The redraw triggers: a change reads all settings and draws (StaS), makes a
 // new bitmap first (NeuG), or only redraws from the last read (NeW, S1C).
 #include <QAction>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QTimer>
 #include <QToolButton>
@@ -9,6 +10,7 @@
 
 #include "app/animation_controller.h"
 #include "app/controls_view.h"
+#include "app/field_marks.h"
 #include "app/file_actions.h"
 #include "app/form3d.h"
 #include "app/image_control.h"
@@ -53,7 +55,7 @@ void Tform3d::StaS() {
   animation_->ShowTimeStep();
   // While the user types, the field's mark says it: a message box would take
   // the next keystrokes.
-  if (fault && !typed) QMessageBox::critical(this, windowTitle(), QString::fromUtf8(term::GermanFaultText(*fault)));
+  if (fault && !typed) QMessageBox::critical(this, windowTitle(), FaultSentence(*fault));
 }
 
 // Runs once the keys read with the present one are handled: the last of

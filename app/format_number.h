@@ -1,5 +1,5 @@
 // Numbers as the window shows them: fixed decimals, no trailing zeros, a
-// decimal comma.
+// decimal comma in German, a point in English (the examples below are German).
 #pragma once
 
 #include <QString>

@@ -1,10 +1,12 @@
 #include "app/formula_reference.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
 #include "app/reference_texts.h"
+#include "app/shown_texts.h"
 
 namespace morvanta::app {
 
@@ -19,10 +21,11 @@ bool Holds(const ReferenceEntry& entry, const QString& text) {
 
 FormulaReference::FormulaReference(QWidget* parent) : QDialog(parent) {
   setObjectName("FormulaReference");
-  setWindowTitle(QString::fromUtf8("Formeln und Terme"));
+  ShowText(*this, "windowTitle", "FormulaReference", QT_TRANSLATE_NOOP("FormulaReference", "Formeln und Terme"));
   search_ = new QLineEdit(this);
   search_->setObjectName("search");
-  search_->setPlaceholderText(QString::fromUtf8("Suchen, etwa „sin“ oder „Wurzel“"));
+  ShowText(*search_, "placeholderText", "FormulaReference",
+           QT_TRANSLATE_NOOP("FormulaReference", "Suchen, etwa „sin“ oder „Wurzel“"));
   search_->setClearButtonEnabled(true);
   page_ = new QTextBrowser(this);
   page_->setObjectName("page");
@@ -33,6 +36,8 @@ FormulaReference::FormulaReference(QWidget* parent) : QDialog(parent) {
   connect(search_, &QLineEdit::textChanged, this, &FormulaReference::Search);
   Search({});
 }
+
+void FormulaReference::RetranslateUi() { Search(search_->text()); }
 
 void FormulaReference::Search(const QString& text) {
   QString html;
@@ -46,7 +51,9 @@ void FormulaReference::Search(const QString& text) {
       html += QString("<h3>%1</h3><table width=\"100%\" cellspacing=\"0\" cellpadding=\"3\">%2</table>")
                   .arg(section.title.toHtmlEscaped(), rows);
   }
-  if (html.isEmpty()) html = QString::fromUtf8("<p>Kein Eintrag enthält „%1“.</p>").arg(text.toHtmlEscaped());
+  if (html.isEmpty())
+    html =
+        QCoreApplication::translate("FormulaReference", "<p>Kein Eintrag enthält „%1“.</p>").arg(text.toHtmlEscaped());
   page_->setHtml(html);
 }
 

@@ -17,6 +17,8 @@ class FormulaReference : public QDialog {
   // Shows only the entries that hold the text in any column, in any case,
   // and the sections that keep one; everything for an empty text.
   void Search(const QString& text);
+  // The page again in the language just chosen.
+  void RetranslateUi();
 
  private:
   QLineEdit* search_;

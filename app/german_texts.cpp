@@ -7,10 +7,15 @@
 
 namespace morvanta::app {
 
+bool LoadGermanQtTexts(QTranslator& translator) {
+  return translator.load(QLocale(QLocale::German, QLocale::Germany), "qtbase", "_",
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
 bool InstallGermanTexts(QApplication& application) {
   QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
   auto* translator = new QTranslator(&application);
-  if (!translator->load(QLocale(), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+  if (!LoadGermanQtTexts(*translator)) {
     delete translator;
     return false;
   }

@@ -3,12 +3,15 @@
 #pragma once
 
 class QApplication;
+class QTranslator;
 
 namespace morvanta::app {
 
-// Loads Qt's German translations and makes German the default locale.
-// Returns false when the translations are not installed (Qt's texts then
-// stay English).
+// Loads Qt's German translations into translator. Returns false when they
+// are not installed (Qt's texts then stay English).
+bool LoadGermanQtTexts(QTranslator& translator);
+
+// Loads them for good and makes German the default locale; false as above.
 bool InstallGermanTexts(QApplication& application);
 
 }  // namespace morvanta::app

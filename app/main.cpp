@@ -6,7 +6,6 @@
 
 #include "app/file_actions.h"
 #include "app/form3d.h"
-#include "app/german_texts.h"
 
 // Qt aborts with a long dump when it finds no display; say it in one line instead.
 static bool DisplayAvailable() {
@@ -29,7 +28,6 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   QApplication application(argc, argv);
-  morvanta::app::InstallGermanTexts(application);
   morvanta::app::Tform3d form3d;
   form3d.show();
   // "morvanta FILE" opens a surface file.

@@ -4,9 +4,15 @@
 
 #include <QString>
 
+#include "export/mesh_shape.h"
+
 class QFileDialog;
 
 namespace morvanta::app {
+
+// The note on a mesh of that shape in the language shown; nothing for a
+// closed solid.
+QString ShownMeshNote(const exports::MeshShape& shape);
 
 // The note as a label named "MeshNote"; nothing for an empty note.
 void AddMeshNote(QFileDialog& dialog, const QString& note);

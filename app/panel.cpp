@@ -30,6 +30,11 @@ void Panel::SetCaption(const QString& text, const QFont& font, QColor color, Qt:
   update();
 }
 
+void Panel::SetCaptionText(const QString& text) {
+  caption_ = text;
+  update();
+}
+
 int Panel::CaptionWidth() const { return QFontMetrics(captionFont_).horizontalAdvance(caption_); }
 
 void Panel::paintEvent(QPaintEvent* event) {

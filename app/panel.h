@@ -9,6 +9,8 @@ namespace morvanta::app {
 
 class Panel : public QFrame {
   Q_OBJECT
+  // The caption's text alone, in the font and colour it has.
+  Q_PROPERTY(QString caption READ Caption WRITE SetCaptionText)
 
  public:
   Panel(QWidget* parent, QColor color);
@@ -18,6 +20,8 @@ class Panel : public QFrame {
   // The caption has a font of its own, so the controls on the panel keep the
   // window's font.
   void SetCaption(const QString& text, const QFont& font, QColor color, Qt::Alignment alignment);
+  void SetCaptionText(const QString& text);
+  const QString& Caption() const { return caption_; }
   // How wide the caption is drawn.
   int CaptionWidth() const;
 

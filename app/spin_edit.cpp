@@ -3,8 +3,10 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QSignalBlocker>
 
 #include "app/format_number.h"
+#include "app/language.h"
 
 namespace morvanta::app {
 
@@ -47,16 +49,23 @@ QString SpinEdit::textFromValue(double value) const {
   return fractions_ ? FormatExact(value) : QDoubleSpinBox::textFromValue(value);
 }
 
+void SpinEdit::ShowValueAgain() {
+  const QSignalBlocker quiet(this);
+  lineEdit()->setText(textFromValue(value()));
+}
+
 double SpinEdit::valueFromText(const QString& text) const {
   return fractions_ ? QString(text).replace(',', '.').toDouble() : QDoubleSpinBox::valueFromText(text);
 }
 
 QValidator::State SpinEdit::validate(QString& input, int& pos) const {
   if (!fractions_) return QDoubleSpinBox::validate(input, pos);
-  input.replace('.', ',');
-  static const QRegularExpression kDecimal("^[0-9]*,?[0-9]*$");
+  // Either sign typed becomes the one of the language shown.
+  const bool english = EnglishShown();
+  input.replace(english ? ',' : '.', english ? '.' : ',');
+  static const QRegularExpression kDecimal("^[0-9]*[,.]?[0-9]*$");
   if (!kDecimal.match(input).hasMatch()) return QValidator::Invalid;
-  if (input.isEmpty() || input == ",") return QValidator::Intermediate;
+  if (input.isEmpty() || input == "," || input == ".") return QValidator::Intermediate;
   const double value = valueFromText(input);
   if (value > maximum()) return QValidator::Invalid;
   return value < minimum() ? QValidator::Intermediate : QValidator::Acceptable;

@@ -18,8 +18,10 @@ class SpinEdit : public QDoubleSpinBox {
   // Spin buttons and arrow keys only: the text cannot be typed into.
   void DisableTyping();
   // Fractions as well as whole numbers: the value is kept exactly as set or
-  // typed, shown with a decimal comma, and a typed point is taken as a comma.
+  // typed, shown with the decimal sign of the language, and either sign typed is taken as it.
   void AllowFractions();
+  // The value's text again, after the decimal sign of the language changed.
+  void ShowValueAgain();
 
  protected:
   // Space is the window's single-step shortcut; a number has no blank to type.

@@ -1,6 +1,7 @@
 // Surface files in the window: opening fills the controls as choosing an
 // example does, saving writes what they hold, and closing asks before a
 // changed surface is lost.
+#include <QCoreApplication>
 #include <QFile>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -59,10 +60,14 @@ bool FileActions::SurfaceChanged() const {
 bool FileActions::MayClose() {
   if (!SurfaceChanged()) return true;
   QMessageBox question(QMessageBox::Question, window_.windowTitle(),
-                       QString::fromUtf8("Änderungen an der Fläche speichern?"), QMessageBox::NoButton, &window_);
-  QPushButton* save = question.addButton("Speichern", QMessageBox::AcceptRole);
-  QPushButton* discard = question.addButton("Verwerfen", QMessageBox::DestructiveRole);
-  QPushButton* cancel = question.addButton("Abbrechen", QMessageBox::RejectRole);
+                       QCoreApplication::translate("SurfaceFiles", "Änderungen an der Fläche speichern?"),
+                       QMessageBox::NoButton, &window_);
+  QPushButton* save =
+      question.addButton(QCoreApplication::translate("SurfaceFiles", "Speichern"), QMessageBox::AcceptRole);
+  QPushButton* discard =
+      question.addButton(QCoreApplication::translate("SurfaceFiles", "Verwerfen"), QMessageBox::DestructiveRole);
+  QPushButton* cancel =
+      question.addButton(QCoreApplication::translate("SurfaceFiles", "Abbrechen"), QMessageBox::RejectRole);
   question.setDefaultButton(save);
   question.setEscapeButton(cancel);
   question.exec();

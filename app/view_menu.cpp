@@ -7,8 +7,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalBlocker>
+#include <string_view>
 
 #include "app/controls_view.h"
+#include "app/shown_texts.h"
 #include "catalogue/view_options.h"
 
 namespace morvanta::app {
@@ -24,7 +26,7 @@ struct ViewItem {
 };
 
 // In the menu's order.
-const ViewItem kViewItems[] = {
+constexpr ViewItem kViewItems[] = {
     {ViewOption::kExactOcclusion, "ExactOcclusionItem", &render::ViewValues::exactOcclusion},
     {ViewOption::kLighting, "LightingItem", &render::ViewValues::lighting},
     {ViewOption::kSmoothEdges, "SmoothEdgesItem", &render::ViewValues::smoothEdges},
@@ -32,18 +34,29 @@ const ViewItem kViewItems[] = {
 };
 static_assert(std::size(kViewItems) == catalogue::kViewOptions);
 
+// The items' texts, catalogue's option names, for lupdate, which reads only the window's sources.
+constexpr std::string_view kItemTexts[] = {
+    QT_TRANSLATE_NOOP("ViewMenu", "Exakte Verdeckung"), QT_TRANSLATE_NOOP("ViewMenu", "Beleuchtung"),
+    QT_TRANSLATE_NOOP("ViewMenu", "Kanten glätten"), QT_TRANSLATE_NOOP("ViewMenu", "Achsen")};
+
+constexpr bool SameItemTexts() {
+  for (std::size_t k = 0; k < std::size(kViewItems); ++k)
+    if (kItemTexts[k] != catalogue::ViewOptionName(kViewItems[k].which)) return false;
+  return true;
+}
+static_assert(SameItemTexts());
+
 }  // namespace
 
 void ControlsView::AddViewMenu(QMenuBar& menuBar) {
-  auto* menu = new QMenu("Ansicht", &menuBar);
+  auto* menu = Showing(new QMenu(&menuBar), "title", "ViewMenu", QT_TRANSLATE_NOOP("ViewMenu", "Ansicht"));
   menu->setObjectName("ViewMenu");
   // Right after "Steuerung", whatever menus follow it.
   const QList<QAction*> bar = menuBar.actions();
   const qsizetype control = bar.indexOf(menuBar.findChild<QMenu*>("M23")->menuAction());
   menuBar.insertMenu(control + 1 < bar.size() ? bar[control + 1] : nullptr, menu);
   for (std::size_t k = 0; k < std::size(kViewItems); ++k) {
-    const std::string_view text = catalogue::ViewOptionName(kViewItems[k].which);
-    QAction* item = menu->addAction(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    QAction* item = Showing(menu->addAction(QString()), "text", "ViewMenu", kItemTexts[k].data());
     item->setObjectName(kViewItems[k].name);
     item->setCheckable(true);
     connect(item, &QAction::toggled, this, &ControlsView::ViewChanged);
