@@ -77,13 +77,24 @@ const browser = await puppeteer.launch({
     "--no-first-run",
   ],
 });
-try {
+async function openPage(link) {
   const page = await browser.newPage();
   await page.setViewport({ width: 1200, height: 900 });
   page.on("pageerror", (error) => check(false, `no script error (${error.message})`));
-  await page.goto(`${pathToFileURL(pagePath).href}#example=2&step=0`);
+  await page.goto(`${pathToFileURL(pagePath).href}${link}`);
   await page.waitForSelector("body[data-ready]");
+  return page;
+}
 
+try {
+  // Example 1 runs over t, its red and blue differ; example 43 drew on threads.
+  for (const n of [1, 43]) {
+    const shown = await openPage(`#example=${n}&step=0`);
+    check(differing(await canvasPicture(shown), cliPicture(["--example", String(n), "--time-index", "0"])) === 0,
+          `#example=${n}&step=0 draws the CLI's picture of example ${n}`);
+    await shown.close();
+  }
+  const page = await openPage("#example=2&step=0");
   const size = await page.$eval("#picture", (canvas) => [canvas.clientWidth, canvas.clientHeight]);
   check(size[0] === 1017 && size[1] === 526, `the canvas is 1017 x 526 CSS pixels (${size})`);
   const torus = await canvasPicture(page);

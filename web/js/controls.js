@@ -52,5 +52,7 @@ export function bindControls(page, core, scene, changed) {
     scene.loadExample(select.selectedIndex + 1);
     show();
   });
-  return { show };
+  // The example a link named, chosen in the list as if picked there.
+  const showExample = (n) => (byId("examples").selectedIndex = n - 1);
+  return { show, showExample };
 }

@@ -43,7 +43,10 @@ const controls = bindControls(document, core, scene, redraw);
 
 function showLink() {
   const link = readLink(location.hash);
-  if (link.example !== null) scene.loadExample(link.example);
+  if (link.example !== null) {
+    scene.loadExample(link.example);
+    controls.showExample(link.example);
+  }
   if (link.step !== null) scene.setTimeIndex(link.step);
   controls.show();
   redraw();
