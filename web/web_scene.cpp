@@ -4,7 +4,9 @@
 // JavaScript with embind; the page owns the object, there is no state here.
 #include <emscripten/bind.h>
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "catalogue/catalogue.h"
 #include "document/scene.h"
 #include "formula/compile_failure.h"
+#include "render/control_steps.h"
 #include "render/item_names.h"
 
 namespace morvanta::web {
@@ -137,6 +140,26 @@ class WebScene {
     return outcome;
   }
 
+  // Pixels per model unit, which "Größe" shows.
+  double Scale() const { return scene_.renderer.Settings().sizeFactor; }
+  // "Vergrößern" (true) or "Verkleinern" (false): one zoom step, drawn from
+  // the last read, as the window's zoom commands do.
+  void Zoom(bool enlarge) {
+    const double scale = Scale();
+    scene_.renderer.SetScale(enlarge ? scale * render::kZoomStep : scale / render::kZoomStep);
+    scene_.RenderScene();
+  }
+  // "Einpassen": the scale at which the current frame fills the picture;
+  // false, and nothing drawn, after a failed read.
+  bool Fit() {
+    const std::array<int, 1> currentFrame = {scene_.renderer.Settings().timeIndex};
+    const std::optional<double> scale = scene_.renderer.FitScale(values().view, currentFrame);
+    if (!scale) return false;
+    scene_.renderer.SetScale(*scale);
+    scene_.RenderScene();
+    return true;
+  }
+
   // One step of the time animation; returns the new time index.
   int AdvanceTime() {
     scene_.AdvanceTime();
@@ -215,6 +238,9 @@ EMSCRIPTEN_BINDINGS(morvanta) {
       .function("stopAnimation", &WebScene::StopAnimation)
       .function("readAndDraw", &WebScene::ReadAndDraw)
       .function("advanceTime", &WebScene::AdvanceTime)
+      .function("scale", &WebScene::Scale)
+      .function("zoom", &WebScene::Zoom)
+      .function("fit", &WebScene::Fit)
       .function("pictureWidth", &WebScene::PictureWidth)
       .function("pictureHeight", &WebScene::PictureHeight)
       .function("pictureRgba", &WebScene::PictureRgba);

@@ -12,6 +12,8 @@ import puppeteer from "puppeteer-core";
 import { readPng } from "./png.mjs";
 
 const [pagePath, cli] = process.argv.slice(2);
+// The line of an example record that holds its scale (catalogue/record.h).
+const kScaleLine = 20;
 const scratch = mkdtempSync(join(tmpdir(), "morvanta-page-"));
 let failures = 0;
 
@@ -125,6 +127,17 @@ try {
   await typeInto(page, "e3", typed);
   check(!(await page.$eval("#e3", (field) => field.classList.contains("marked"))) &&
           (await drawings(page)) > before, "mending the formula takes the mark away and draws again");
+
+  // The zoom draws from the last read at 1.05 times the example's scale; the
+  // fit at the CLI's fitted scale.
+  const recordScale = Number(execFileSync(cli, ["example", "2"], { encoding: "utf8" }).split("\n")[kScaleLine]);
+  await page.click("#M13");
+  check(differing(await canvasPicture(page),
+                  cliPicture(["--example", "2", "--z", typed, "--scale", String(recordScale * 1.05)])) === 0,
+        "„Vergrößern“ draws the CLI's picture at 1.05 times the scale");
+  await page.click("#M15");
+  check(differing(await canvasPicture(page), cliPicture(["--example", "2", "--z", typed, "--fit"])) === 0,
+        "„Einpassen“ draws the CLI's fitted picture");
 } finally {
   await browser.close();
   rmSync(scratch, { recursive: true, force: true });

@@ -13,7 +13,11 @@ function fillList(select, names) {
   select.replaceChildren(...names.map((name, k) => new Option(name, String(k))));
 }
 
-export function bindControls(page, core, scene, changed) {
+// The scale as "Größe" shows it: one decimal at most, with a decimal comma.
+const sizeText = (scale) => scale.toFixed(1).replace(/\.0$/, "").replace(".", ",");
+
+// `changed` reads and draws; `redrawn` shows a drawing made without a read.
+export function bindControls(page, core, scene, changed, redrawn) {
   const byId = (id) => page.getElementById(id);
   fillList(byId("examples"), Array.from({ length: core.exampleCount }, (_, k) => core.exampleName(k + 1)));
   byId("examples").selectedIndex = -1;
@@ -28,7 +32,9 @@ export function bindControls(page, core, scene, changed) {
     byId("rx2").value = String(scene.speed());
     for (const id of kLists) byId(id).selectedIndex = scene.list(id);
     for (const id of kChecks) byId(id).checked = scene.check(id);
+    showSize();
   };
+  const showSize = () => (byId("L9").value = sizeText(scene.scale()));
 
   const on = (id, event, apply) =>
     byId(id).addEventListener(event, () => {
@@ -48,6 +54,15 @@ export function bindControls(page, core, scene, changed) {
   });
   for (const id of kLists) on(id, "change", (select) => scene.setList(id, select.selectedIndex));
   for (const id of kChecks) on(id, "change", (box) => scene.setCheck(id, box.checked));
+  const scaled = (id, apply) =>
+    byId(id).addEventListener("click", () => {
+      if (apply() === false) return;
+      showSize();
+      redrawn();
+    });
+  scaled("M13", () => scene.zoom(true));
+  scaled("M14", () => scene.zoom(false));
+  scaled("M15", () => scene.fit());
   on("examples", "change", (select) => {
     scene.loadExample(select.selectedIndex + 1);
     show();

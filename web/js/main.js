@@ -39,7 +39,7 @@ function redraw() {
   if (scene.animating() && animation === null) animate(performance.now());
 }
 
-const controls = bindControls(document, core, scene, redraw);
+const controls = bindControls(document, core, scene, redraw, pictureShown);
 
 function showLink() {
   const link = readLink(location.hash);
