@@ -11,7 +11,7 @@ ChangedRegion ChangedRegion::Of(const PixelRect& rect) {
 }
 
 bool ChangedRegion::Contains(PixelPoint p) const {
-  return std::ranges::any_of(bands, [&](const PixelRect& band) { return band.Contains(p); });
+  return std::any_of(bands.begin(), bands.end(), [&](const PixelRect& band) { return band.Contains(p); });
 }
 
 PixelRect ChangedRegion::Bounds() const {

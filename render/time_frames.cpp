@@ -9,7 +9,7 @@ std::vector<int> TimeFrameIndices(int first, int count, long frames) {
   auto index = static_cast<std::uint16_t>(first);
   for (long frame = 1; frame < frames; ++frame) {
     index = NextTimeIndex(index, static_cast<std::uint16_t>(count));
-    if (std::ranges::find(indices, index) != indices.end()) break;
+    if (std::find(indices.begin(), indices.end(), index) != indices.end()) break;
     indices.push_back(index);
   }
   return indices;

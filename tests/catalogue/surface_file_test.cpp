@@ -246,6 +246,9 @@ TEST_F(SurfaceFileOnDisk, OpensAFileAndNamesWhatIsWrongWithOthers) {
 // Only regular files and pipes are read, and a pipe for a bounded time: a
 // named pipe nobody writes to would otherwise hold the window for ever.
 TEST_F(SurfaceFileOnDisk, ReadsAPipeForABoundedTimeAndRefusesDevices) {
+#ifdef __EMSCRIPTEN__
+  GTEST_SKIP() << "Node's view of the host's files shows no pipes, devices or sockets, and this build has no threads";
+#endif
   using E = SurfaceFileError;
   const std::filesystem::path pipe = folder / "pipe";
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);

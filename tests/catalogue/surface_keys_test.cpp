@@ -109,6 +109,9 @@ TEST_F(SurfaceFileSize, AFileOfTheLimitOpensAndOneByteMoreIsRefused) {
 // A pipe has no size to look at beforehand: the reader reads one byte past
 // the limit to tell.
 TEST_F(SurfaceFileSize, APipeOfTheLimitOpensAndOneByteMoreIsRefused) {
+#ifdef MORVANTA_NO_THREADS
+  GTEST_SKIP() << "the writer at the pipe's other end needs a thread, which this build has not";
+#endif
   using E = SurfaceFileError;
   for (const std::size_t size : {kMaxSurfaceFileBytes, kMaxSurfaceFileBytes + 1}) {
     SCOPED_TRACE(size);

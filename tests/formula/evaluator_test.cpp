@@ -126,6 +126,9 @@ TEST(ApplyOperation, ExtendedRangeThresholdsAtTheLastDouble) {
 // which then goes to the even 1; rounded once, as double arithmetic would,
 // it is 1 + 2^-52.
 TEST(ApplyOperation, RoundsThroughTheExtendedType) {
+#ifdef __EMSCRIPTEN__
+  GTEST_SKIP() << "long double has 113 bits on WebAssembly: the sum is exact there and rounds once, up";
+#endif
   ExpectValues({{"1+(1+1/134217728)/536870912/16777216", 1}});
 }
 

@@ -10,8 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <bit>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -22,6 +23,14 @@
 
 namespace morvanta::formula {
 namespace {
+
+// A double's bits, for comparing results exactly (NaNs included); by memcpy,
+// since the browser edition's standard library has no std::bit_cast.
+std::uint64_t Bits(double value) {
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
 
 std::string Unescape(const std::string& escaped) {
   std::string text;
@@ -119,7 +128,7 @@ TEST(LaneWalk, AgreesWithThePointWalkOnEveryCode) {
       point.y = y[k];
       std::int32_t index = 0;
       const double alone = EvaluateCode(code, index, point);
-      ASSERT_EQ(std::bit_cast<std::uint64_t>(lanes[k]), std::bit_cast<std::uint64_t>(alone))
+      ASSERT_EQ(Bits(lanes[k]), Bits(alone))
           << "text: " << line.escaped << ", point " << k << ": " << lanes[k] << " against " << alone;
     }
     ++walked;

@@ -218,6 +218,11 @@ TEST(CallFunction, TrigonometricAndHyperbolicRows) {
 // double arithmetic, worked out apart from the interpreter. The other order,
 // x·(π/180), misses each row in the last bit at least (TANW(10000000000) in
 // the seventh digit), so the rows compare exactly.
+#ifdef __EMSCRIPTEN__
+constexpr bool kBrowserTan = true;
+#else
+constexpr bool kBrowserTan = false;
+#endif
 TEST(CallFunction, DegreeFunctionsMultiplyByPiBeforeDividing) {
   const TermCase kCases[] = {
       {"SINW(10000000000)", -0.984807756207572, 0}, {"COSW(10000000000)", 0.17364815954511975, 0},
@@ -231,7 +236,13 @@ TEST(CallFunction, DegreeFunctionsMultiplyByPiBeforeDividing) {
   for (const TermCase& c : kCases) {
     SCOPED_TRACE(c.text);
     TermInterpreter interpreter;
-    EXPECT_EQ(interpreter.EvaluateTerm(c.text, 1), c.value);
+    const double value = interpreter.EvaluateTerm(c.text, 1);
+    // The browser's C library rounds tan(3°) and tan(57°) the other way in
+    // the last bit; the other order of the product still misses by far more.
+    if (kBrowserTan && c.text.starts_with("TANW"))
+      EXPECT_NEAR(value, c.value, std::abs(c.value) * 1e-15);
+    else
+      EXPECT_EQ(value, c.value);
     EXPECT_EQ(interpreter.TermError, c.error);
   }
   // 10^308 is a double, its product with π is not; a quarter of it is.
