@@ -19,6 +19,7 @@
 #include "app/glyphs.h"
 #include "app/help_menu.h"
 #include "app/image_control.h"
+#include "app/open_list.h"
 #include "app/panel.h"
 
 namespace morvanta::app {
@@ -76,6 +77,7 @@ Tform3d::Tform3d(QWidget* parent) : QMainWindow(parent) {
   AddFitItem();
   controls_->AddViewMenu(*menuBar());
   files_->AcceptFileDrops();
+  new ListEscape(*this);
   BuildFeedback();
   animation_ = new AnimationController(renderer_, *controls_, *MalP, *feedbackLine_, {S9, S8, S7}, this);
   BindEvents();
