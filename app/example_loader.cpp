@@ -35,10 +35,17 @@ void Tform3d::FillExampleNames() {
   CB3->addItem("-");
   for (const Entry& entry : entries) CB3->addItem(entry.name, entry.number);
   CB3->setCurrentIndex(-1);
+  shownExample_ = -1;
 }
 
 void Tform3d::CB3C(int index) {
   if (index <= 0) return;
+  // Asked like closing: the example would replace the edited surface.
+  if (!files_->MayClose()) {
+    CB3->setCurrentIndex(shownExample_);
+    return;
+  }
+  shownExample_ = index;
   render::ControlValues values = ControlsNow();
   render::ApplyRecord(catalogue::Example(CB3->itemData(index).toInt()), values, renderer_.settings);
   LoadValues(values);
@@ -48,6 +55,7 @@ void Tform3d::LoadSurface(const catalogue::SurfaceFile& surface) {
   render::ControlValues values = ControlsNow();
   render::ApplySurface(surface, values, renderer_.settings);
   // The surface is no longer the example last chosen.
+  shownExample_ = -1;
   CB3->setCurrentIndex(-1);
   LoadValues(values);
 }

@@ -42,8 +42,9 @@ class FileActions : public QObject {
   // Whether the surface differs from what was last opened, saved or loaded
   // as an example (or from the start, before any of them).
   bool SurfaceChanged() const;
-  // Asks whether to save a changed surface first; false when the user
-  // cancels or the save fails.
+  // Asks whether to save a changed surface first, before the window closes
+  // or another surface replaces it; false when the user cancels or the save
+  // fails.
   bool MayClose();
 
  private:

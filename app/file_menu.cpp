@@ -14,9 +14,7 @@ namespace morvanta::app {
 namespace {
 
 // The extension of a name filter such as "PNG-Bild (*.png)".
-QString ExtensionOf(const QString& filter) {
-  return QRegularExpression(R"(\(\*\.(\w+))").match(filter).captured(1);
-}
+QString ExtensionOf(const QString& filter) { return QRegularExpression(R"(\(\*\.(\w+))").match(filter).captured(1); }
 
 }  // namespace
 
@@ -60,6 +58,7 @@ QString FileActions::AskFileName(bool saving, const QString& title, const QStrin
 }
 
 void FileActions::OpenFile() {
+  if (!MayClose()) return;
   const QString path = AskFileName(false, QString::fromUtf8("Fläche öffnen"),
                                    {QString::fromUtf8("Flächendateien (*.txt)"), "Alle Dateien (*)"});
   if (!path.isEmpty()) OpenSurface(path);
@@ -72,8 +71,8 @@ bool FileActions::SaveFileAs() {
 }
 
 void FileActions::ExportPicture() {
-  const QString path = AskFileName(true, "Bild exportieren",
-                                   {"PNG-Bild (*.png)", "SVG-Zeichnung (*.svg)", "PDF-Dokument (*.pdf)"});
+  const QString path =
+      AskFileName(true, "Bild exportieren", {"PNG-Bild (*.png)", "SVG-Zeichnung (*.svg)", "PDF-Dokument (*.pdf)"});
   if (!path.isEmpty()) ExportTo(path);
 }
 

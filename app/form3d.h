@@ -95,6 +95,7 @@ class Tform3d : public QMainWindow {
   Panel *P9 = nullptr, *P8 = nullptr, *P1 = nullptr, *P2 = nullptr, *P3 = nullptr;
   ImageControl* MalP = nullptr;
   QComboBox* CB3 = nullptr;  // "Beispiele"; each item's data is its example's number
+  int shownExample_ = -1;    // the item of CB3 last loaded, shown again when a choice is cancelled
   QToolButton *S1 = nullptr, *S2 = nullptr, *S10 = nullptr, *S4 = nullptr;
   QToolButton *S9 = nullptr, *S8 = nullptr, *S7 = nullptr;  // rotation about X, Y, Z
 

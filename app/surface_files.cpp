@@ -70,7 +70,9 @@ bool FileActions::MayClose() {
 }
 
 void FileActions::AcceptFileDrops() {
-  new FileDrops(window_, [this](const QString& path) { OpenSurface(path); });
+  new FileDrops(window_, [this](const QString& path) {
+    if (MayClose()) OpenSurface(path);
+  });
 }
 
 }  // namespace morvanta::app

@@ -93,11 +93,25 @@ struct TestWindow {
 inline std::unique_ptr<TestWindow> StartWindow() { return std::make_unique<TestWindow>(); }
 
 // An item picked from the drop-down list, as a click on it does.
-inline void Choose(QComboBox* box, const QString& item) {
+inline void Pick(QComboBox* box, const QString& item) {
   const int index = box->findText(item);
   if (index < 0) qFatal("no item %s", qPrintable(item));
   box->setCurrentIndex(index);
   emit box->activated(index);
+}
+
+// Picked, and an example loaded over a changed surface without keeping it:
+// the save question that comes first is answered "Verwerfen".
+inline void Choose(QComboBox* box, const QString& item) {
+  QTimer discard;
+  QObject::connect(&discard, &QTimer::timeout, [] {
+    auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!question || question->text() != QString::fromUtf8("Änderungen an der Fläche speichern?")) return;
+    for (QAbstractButton* button : question->buttons())
+      if (button->text() == "Verwerfen") button->click();
+  });
+  discard.start(5);
+  Pick(box, item);
 }
 
 inline void SetFormulas(TestWindow& window, const QString& x, const QString& y, const QString& z) {
