@@ -22,6 +22,8 @@ QString LineFault(const catalogue::SurfaceFileError& error) {
     case E::kNotAnInteger: return QString::fromUtf8("Hier muss eine ganze Zahl stehen.");
     case E::kOutOfRange:
       return QString::fromUtf8("Hier muss eine ganze Zahl von %1 bis %2 stehen.").arg(error.low).arg(error.high);
+    case E::kAngleOutOfRange:
+      return QString::fromUtf8("Hier muss eine Zahl von %1 bis %2 stehen.").arg(error.low).arg(error.high);
     case E::kNotPositive: return QString::fromUtf8("Die Größe muss größer als 0 sein.");
     case E::kNotAnEntry: return QString::fromUtf8("Nach der Fläche folgen nur Zeilen der Form „Name = Wert“.");
     case E::kUnknownKey: return QString::fromUtf8("Diese Angabe gibt es nicht.");

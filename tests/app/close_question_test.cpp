@@ -18,15 +18,6 @@ using namespace morvanta::app;
 
 namespace {
 
-// A drag on the picture, as the mouse makes it.
-void Drag(QWidget* picture) {
-  QTest::mousePress(picture, Qt::LeftButton, Qt::NoModifier, QPoint(300, 200));
-  const QPoint to(340, 230);
-  QMouseEvent move(QEvent::MouseMove, to, picture->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(picture, &move);
-  QTest::mouseRelease(picture, Qt::LeftButton, Qt::NoModifier, to);
-}
-
 struct Change {
   const char* what;
   void (*make)(TestWindow& window);

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -118,6 +119,14 @@ inline void SetFormulas(TestWindow& window, const QString& x, const QString& y, 
   window.e1->setText(x);
   window.e2->setText(y);
   window.e3->setText(z);
+}
+
+// A drag on the picture, as the mouse makes it.
+inline void Drag(QWidget* picture, QPoint from = {300, 200}, QPoint to = {340, 230}) {
+  QTest::mousePress(picture, Qt::LeftButton, Qt::NoModifier, from);
+  QMouseEvent move(QEvent::MouseMove, to, picture->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(picture, &move);
+  QTest::mouseRelease(picture, Qt::LeftButton, Qt::NoModifier, to);
 }
 
 inline const QImage& Picture(const TestWindow& window) { return window.form->Scene().picture; }
