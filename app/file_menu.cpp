@@ -29,8 +29,13 @@ void FileActions::AddFileMenu() {
   };
   connect(add("OpenAction", "Öffnen…", QKeySequence(Qt::CTRL | Qt::Key_O)), &QAction::triggered, this,
           &FileActions::OpenFile);
-  connect(add("SaveAsAction", "Speichern unter…", QKeySequence(Qt::CTRL | Qt::Key_S)), &QAction::triggered, this,
-          &FileActions::SaveFileAs);
+  recentMenu_ = menu->addMenu(QString::fromUtf8("Zuletzt geöffnet"));
+  recentMenu_->setObjectName("RecentMenu");
+  FillRecentMenu();
+  connect(add("SaveAction", "Speichern", QKeySequence(Qt::CTRL | Qt::Key_S)), &QAction::triggered, this,
+          &FileActions::Save);
+  connect(add("SaveAsAction", "Speichern unter…", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)), &QAction::triggered,
+          this, &FileActions::SaveFileAs);
   menu->addSeparator();
   connect(add("ExportPictureAction", "Bild exportieren…"), &QAction::triggered, this, &FileActions::ExportPicture);
   connect(add("ExportAnimationAction", "Animation exportieren…"), &QAction::triggered, this,
@@ -62,6 +67,35 @@ void FileActions::OpenFile() {
   const QString path = AskFileName(false, QString::fromUtf8("Fläche öffnen"),
                                    {QString::fromUtf8("Flächendateien (*.txt)"), "Alle Dateien (*)"});
   if (!path.isEmpty()) OpenSurface(path);
+}
+
+// Numbered, with the number as the key; the full name in the status tip.
+void FileActions::FillRecentMenu() {
+  if (!recentMenu_) return;
+  // Later: the list changes while one of its items is being handled.
+  for (QAction* item : recentMenu_->actions()) {
+    recentMenu_->removeAction(item);
+    item->setObjectName({});
+    item->deleteLater();
+  }
+  const QStringList files = recent_.Files();
+  for (int k = 0; k < files.size(); ++k) {
+    QAction* item = recentMenu_->addAction(QString("&%1 %2").arg(k + 1).arg(QFileInfo(files[k]).fileName()));
+    item->setObjectName(QString("RecentFile%1").arg(k + 1));
+    item->setStatusTip(files[k]);
+    item->setToolTip(files[k]);
+    const QString path = files[k];
+    connect(item, &QAction::triggered, this, [this, path] { OpenRecent(path); });
+  }
+  recentMenu_->setEnabled(!files.isEmpty());
+}
+
+// A file that no longer opens leaves the list.
+void FileActions::OpenRecent(const QString& path) {
+  if (!MayClose()) return;
+  if (OpenSurface(path)) return;
+  recent_.Remove(path);
+  FillRecentMenu();
 }
 
 bool FileActions::SaveFileAs() {

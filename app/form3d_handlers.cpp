@@ -97,7 +97,10 @@ void Tform3d::S1C(QObject* Sender) {
   MalP->update(renderer_.RenderScene(ViewNow()));
 }
 
-void Tform3d::ShowSizeFactor(int decimals) { controls_->ShowSizeFactor(renderer_.settings.sizeFactor, decimals); }
+void Tform3d::ShowSizeFactor(int decimals) {
+  controls_->ShowSizeFactor(renderer_.settings.sizeFactor, decimals);
+  files_->ShowTitle();
+}
 
 // Esc in an open drop-down list closes only the list.
 void Tform3d::S27C() {

@@ -90,9 +90,11 @@ class SurfaceFilesTest : public QObject {
     QStringList items;
     for (QAction* item : menus.front()->menu()->actions())
       items << item->text() + (item->shortcut().isEmpty() ? "" : " " + item->shortcut().toString());
-    QCOMPARE(items, QStringList({QString::fromUtf8("Öffnen… Ctrl+O"), QString::fromUtf8("Speichern unter… Ctrl+S"), "",
-                                 QString::fromUtf8("Bild exportieren…"), QString::fromUtf8("Animation exportieren…"),
-                                 QString::fromUtf8("Netz exportieren…")}));
+    QCOMPARE(items,
+             QStringList({QString::fromUtf8("Öffnen… Ctrl+O"), QString::fromUtf8("Zuletzt geöffnet"),
+                          QString::fromUtf8("Speichern Ctrl+S"), QString::fromUtf8("Speichern unter… Ctrl+Shift+S"), "",
+                          QString::fromUtf8("Bild exportieren…"), QString::fromUtf8("Animation exportieren…"),
+                          QString::fromUtf8("Netz exportieren…")}));
   }
 
   // Every example, saved and opened again after another was loaded, fills

@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -45,7 +47,18 @@ inline std::unique_ptr<Tform3d> ShownAndActive() {
   return window;
 }
 
+// The user's settings in an empty folder of their own, as on a first run,
+// for as long as this lives; windows made meanwhile share them.
+struct FirstRunSettings {
+  QTemporaryDir folder;
+  FirstRunSettings() {
+    if (!folder.isValid()) qFatal("no folder for the settings");
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+  }
+};
+
 struct TestWindow {
+  FirstRunSettings settings;
   std::unique_ptr<Tform3d> form = ShownAndActive();
 
   Panel* P1 = Find<Panel>(*form, "P1");
