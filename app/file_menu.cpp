@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 
 #include "app/file_actions.h"
+#include "render/renderer.h"
 
 namespace morvanta::app {
 
@@ -37,10 +38,19 @@ void FileActions::AddFileMenu() {
   connect(add("SaveAsAction", "Speichern unter…", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)), &QAction::triggered,
           this, &FileActions::SaveFileAs);
   menu->addSeparator();
-  connect(add("ExportPictureAction", "Bild exportieren…"), &QAction::triggered, this, &FileActions::ExportPicture);
-  connect(add("ExportAnimationAction", "Animation exportieren…"), &QAction::triggered, this,
-          &FileActions::ExportAnimation);
-  connect(add("ExportMeshAction", "Netz exportieren…"), &QAction::triggered, this, &FileActions::ExportMesh);
+  QAction* picture = add("ExportPictureAction", "Bild exportieren…");
+  QAction* animation = add("ExportAnimationAction", "Animation exportieren…");
+  QAction* mesh = add("ExportMeshAction", "Netz exportieren…");
+  connect(picture, &QAction::triggered, this, &FileActions::ExportPicture);
+  connect(animation, &QAction::triggered, this, &FileActions::ExportAnimation);
+  connect(mesh, &QAction::triggered, this, &FileActions::ExportMesh);
+  // With nothing drawn (before the first drawing, while a read fails) there
+  // is nothing to export: the items say so before a file dialog opens. Asked
+  // as the menu opens, since finding out draws the scene once more.
+  connect(menu, &QMenu::aboutToShow, this, [this, picture, animation, mesh] {
+    const bool drawn = renderer_.Shown().has_value();
+    for (QAction* item : {picture, animation, mesh}) item->setEnabled(drawn);
+  });
 }
 
 QString FileActions::AskFileName(bool saving, const QString& title, const QStringList& filters) {

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QImageReader>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
@@ -81,6 +82,27 @@ class SurfaceFilesTest : public QObject {
     QVERIFY2(!refusal.seen, qPrintable(refusal.text));
     QCOMPARE((std::array{window->r4->value(), window->r5->value(), window->r6->value()}), angles);
     QCOMPARE(Picture(*window), dragged);
+  }
+
+  // As the menu opens: before the first drawing, after one, while a
+  // formula fails.
+  void exportsAreDisabledWithNothingToExport() {
+    auto* menu = Find<QMenu>(*window->form, "FileMenu");
+    const auto exportsEnabled = [menu, this] {
+      menu->popup(window->form->mapToGlobal(QPoint(10, 10)));
+      QStringList enabled;
+      for (const char* name : {"ExportPictureAction", "ExportAnimationAction", "ExportMeshAction"})
+        if (Find<QAction>(*window->form, name)->isEnabled()) enabled << name;
+      menu->hide();
+      return enabled.size();
+    };
+    QCOMPARE(exportsEnabled(), 0);
+    Choose(window->CB3, "Torus (02)");
+    QCOMPARE(exportsEnabled(), 3);
+    window->e3->end(false);
+    QTest::keyClicks(window->e3, "+");
+    QCOMPARE(window->e3->text(), QString("3*sin(u)+"));
+    QCOMPARE(exportsEnabled(), 0);
   }
 
   void theFileMenuComesFirst() {
