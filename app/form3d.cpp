@@ -176,6 +176,10 @@ void Tform3d::BuildMenu() {
   M10 = M23->addAction("Simulation");
   M10->setObjectName("M10");
   M10->setShortcut(Qt::Key_F2);
+  // The mark says whether the time runs; a read starts and stops it too, so
+  // it is set as the menu opens.
+  M10->setCheckable(true);
+  connect(M23, &QMenu::aboutToShow, this, [this] { M10->setChecked(animation_->TimeRuns()); });
   M12 = M23->addAction("Einzelschritt");
   M12->setObjectName("M12");
   M12->setShortcut(Qt::Key_Space);
