@@ -69,6 +69,7 @@ void Tform3d::LoadValues(const render::ControlValues& values) {
   updatingControls = false;
   StaS();
   files_->KeepSurface();
+  RecordStep();
 }
 
 }  // namespace morvanta::app

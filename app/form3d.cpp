@@ -83,6 +83,7 @@ Tform3d::Tform3d(QWidget* parent) : QMainWindow(parent) {
   BindEvents();
   BindManipulation();
   NameToolButtons();
+  BuildEditMenu();
   // Last in the menu bar.
   BuildHelpMenu(*menuBar(), this);
   controls_->FirstField()->setFocus();

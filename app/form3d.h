@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <optional>
 
+#include "app/undo_history.h"
 #include "catalogue/surface_file.h"
 #include "render/control_values.h"
 #include "render/renderer.h"
@@ -67,6 +68,12 @@ class Tform3d : public QMainWindow {
   void BuildPanels();
   void BuildToolButtons();
   void BuildMenu();
+  // "Bearbeiten" with "Rückgängig" and "Wiederherstellen", and the steps
+  // they go through.
+  void BuildEditMenu();
+  SurfaceState StateNow() const;
+  void RecordStep();
+  void ShowState(const std::optional<SurfaceState>& state);
   void AddFitItem();
   void BindEvents();
   void FillExampleNames();
@@ -122,6 +129,12 @@ class Tform3d : public QMainWindow {
   InputQueueWatch* inputQueue_ = nullptr;
   FeedbackLine* feedbackLine_ = nullptr;
   FieldMarks* fieldMarks_ = nullptr;
+
+  UndoHistory history_;
+  QAction* undoItem_ = nullptr;
+  QAction* redoItem_ = nullptr;
+  const QObject* typedField_ = nullptr;  // the field of the keystroke being read
+  std::uintptr_t dragKey_ = 0;           // while a drag on the picture lasts
 
   render::Renderer renderer_;
 };

@@ -29,6 +29,7 @@ void Tform3d::FormShow() {
   // The formula fields are empty: the read fails and the area stays blank.
   StaS();
   files_->KeepSurface();
+  history_.Reset(StateNow());
 }
 
 void Tform3d::StaS() {
@@ -100,6 +101,7 @@ void Tform3d::S1C(QObject* Sender) {
 void Tform3d::ShowSizeFactor(int decimals) {
   controls_->ShowSizeFactor(renderer_.settings.sizeFactor, decimals);
   files_->ShowTitle();
+  RecordStep();
 }
 
 // Esc in an open drop-down list closes only the list.
