@@ -42,6 +42,7 @@ class AnimationController : public QObject {
   void StopTime();
   void RunTime(int interval);
   bool TimeRuns() const;
+  bool Rotates() const;
   // A new speed for a running animation, without a redraw.
   void SetPeriod(double milliseconds);
   // The start: no axis is chosen.

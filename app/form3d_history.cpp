@@ -39,7 +39,8 @@ class DragSteps : public QObject {
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
-    // Odd, so a drag's key never equals a field's address.
+    // Odd, so a drag's key never equals a field's address, and above the
+    // rotation's 1.
     if (event->type() == QEvent::MouseButtonPress) key_ = (++drags_ << 1) | 1;
     if (event->type() == QEvent::MouseButtonRelease) key_ = 0;
     return false;
@@ -80,7 +81,11 @@ SurfaceState Tform3d::StateNow() const { return {ControlsNow(), files_->SurfaceN
 void Tform3d::RecordStep() {
   const QObject* typed = std::exchange(typedField_, nullptr);
   if (updatingControls) return;
-  history_.Record(StateNow(), dragKey_ ? dragKey_ : reinterpret_cast<std::uintptr_t>(typed));
+  // A turn of the rotation timer is one step from start to stop, as a drag is.
+  const std::uintptr_t rotation = 1;
+  history_.Record(StateNow(), animation_->Rotates() ? rotation
+                              : dragKey_            ? dragKey_
+                                                    : reinterpret_cast<std::uintptr_t>(typed));
 }
 
 void Tform3d::ShowState(const std::optional<SurfaceState>& state) {

@@ -23,6 +23,10 @@ void UndoHistory::Record(SurfaceState state, std::uintptr_t mergeKey) {
   } else {
     steps_.push_back(std::move(state));
     ++present_;
+    if (steps_.size() > kMaxSteps) {
+      steps_.erase(steps_.begin());
+      --present_;
+    }
   }
   mergeKey_ = mergeKey;
 }

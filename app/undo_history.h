@@ -19,6 +19,10 @@ struct SurfaceState {
 
 class UndoHistory {
  public:
+  // Older steps are forgotten: the history stays small however long the
+  // program runs.
+  static constexpr std::size_t kMaxSteps = 200;
+
   // The state the history starts from; nothing to undo.
   void Reset(SurfaceState start);
   // The state after a change. `mergeKey` names what makes a step of many

@@ -100,6 +100,25 @@ class UndoTest : public QObject {
     QVERIFY(SeenIn(*window) == seen.back());
   }
 
+  // A turn of the rotation buttons is one step from start to stop; however
+  // long it runs, the history keeps its last 200 steps.
+  void aRotationIsOneStepAndTheHistoryStaysSmall() {
+    const double angle = window->r6->value();
+    QTest::mouseClick(window->S7, Qt::LeftButton);
+    for (int k = 0; k < 300; ++k) window->form->Animation().Timer2Timer();
+    QTest::mouseClick(window->S7, Qt::LeftButton);
+    QVERIFY(window->r6->value() != angle);
+    undo->trigger();
+    QCOMPARE(window->r6->value(), angle);
+    undo->trigger();
+    QCOMPARE(window->e1->text(), QString());  // the start, before the torus
+
+    for (int count = 1; count <= 250; ++count) window->r1->setValue(count % 60 + 1);
+    for (int k = 0; k < 260; ++k) undo->trigger();
+    // The oldest step kept is the 51st of the 250 (count 51), all before it forgotten.
+    QCOMPARE(window->r1->value(), 51 % 60 + 1.0);
+  }
+
   // Undo after loading an example brings back what was typed before; a
   // change after an undo leaves nothing to redo.
   void undoAfterALoadBringsBackTheTypedWork() {
