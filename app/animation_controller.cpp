@@ -74,6 +74,10 @@ void AnimationController::StopTime() { Timer1->stop(); }
 
 void AnimationController::RunTime(int interval) { Timer1->start(interval); }
 
+bool AnimationController::TimeRuns() const { return Timer1->isActive(); }
+
+bool AnimationController::Rotates() const { return Timer2->isActive(); }
+
 void AnimationController::SetPeriod(double milliseconds) {
   Timer1->setInterval(static_cast<int>(std::nearbyint(milliseconds)));
 }

@@ -41,6 +41,8 @@ class AnimationController : public QObject {
   // read of a surface in time runs it again at the read's interval.
   void StopTime();
   void RunTime(int interval);
+  bool TimeRuns() const;
+  bool Rotates() const;
   // A new speed for a running animation, without a redraw.
   void SetPeriod(double milliseconds);
   // The start: no axis is chosen.

@@ -43,10 +43,17 @@ void Tform3d::FillExampleNames() {
   CB3->addItem("-");
   for (const Entry& entry : entries) CB3->addItem(entry.name, entry.number);
   CB3->setCurrentIndex(-1);
+  shownExample_ = -1;
 }
 
 void Tform3d::CB3C(int index) {
   if (index <= 0) return;
+  // Asked like closing: the example would replace the edited surface.
+  if (!files_->MayClose()) {
+    CB3->setCurrentIndex(shownExample_);
+    return;
+  }
+  shownExample_ = index;
   render::ControlValues values = ControlsNow();
   double scale = renderer_.Settings().sizeFactor;
   document::ApplyRecord(catalogue::Example(CB3->itemData(index).toInt()), values, scale);
@@ -58,6 +65,7 @@ void Tform3d::LoadSurface(const catalogue::SurfaceFile& surface) {
   double scale = renderer_.Settings().sizeFactor;
   document::ApplySurface(surface, values, scale);
   // The surface is no longer the example last chosen.
+  shownExample_ = -1;
   CB3->setCurrentIndex(-1);
   LoadValues(values, scale);
 }
@@ -72,6 +80,7 @@ void Tform3d::LoadValues(const render::ControlValues& values, double scale) {
   updatingControls = false;
   StaS();
   files_->KeepSurface();
+  RecordStep();
 }
 
 }  // namespace morvanta::app

@@ -9,10 +9,12 @@
 #include <functional>
 
 #include "app/picture_export_choice.h"
+#include "app/recent_files.h"
 #include "catalogue/surface_file.h"
 
 class QFileDialog;
 class QMainWindow;
+class QMenu;
 
 namespace morvanta::render {
 class Renderer;
@@ -36,18 +38,30 @@ class FileActions : public QObject {
 
   bool OpenSurface(const QString& path);  // a bad file changes nothing
   bool SaveSurface(const QString& path);
+  // "Speichern": to the file the surface came from, or, with none, to one
+  // the user names.
+  bool Save();
+  // The file the surface was last opened from or saved to; empty after an
+  // example or at the start.
+  const QString& SurfaceFileName() const { return file_; }
   // What the window shows, in the format of the file's extension; a picture
   // (PNG) on the chosen background and at the chosen size.
   bool ExportTo(const QString& path, const PictureExportChoice& choice = {});
   // The surface as a file would hold it.
   catalogue::SurfaceFile SurfaceNow() const;
-  // Takes the surface now as the one kept, by an open, a save or an example load.
+  // Takes the surface now as the one kept, by an example load or the start:
+  // it comes from no file.
   void KeepSurface();
+  // The window's title: the file's name and "*" while the surface differs
+  // from the kept one ("torus.txt* – Morvanta"); with no file the program's
+  // name alone, marked the same way. Called after every change.
+  void ShowTitle();
   // Whether the surface differs from what was last opened, saved or loaded
   // as an example (or from the start, before any of them).
   bool SurfaceChanged() const;
-  // Asks whether to save a changed surface first; false when the user
-  // cancels or the save fails.
+  // Asks whether to save a changed surface first, before the window closes
+  // or another surface replaces it; false when the user cancels or the save
+  // fails.
   bool MayClose();
 
  private:
@@ -55,8 +69,11 @@ class FileActions : public QObject {
   // `extend` adds controls to the dialog before it shows.
   QString AskFileName(bool saving, const QString& title, const QStringList& filters,
                       const std::function<void(QFileDialog&)>& extend = {});
-  void OpenFile();         // "Öffnen…"
-  bool SaveFileAs();       // "Speichern unter…"
+  void OpenFile();                       // "Öffnen…"
+  void OpenRecent(const QString& path);  // an item of "Zuletzt geöffnet"
+  void FillRecentMenu();
+  bool SaveFileAs();  // "Speichern unter…"
+  void Keep(const QString& file);
   void ExportPicture();    // "Bild exportieren…"
   void ExportAnimation();  // "Animation exportieren…"
   void ExportMesh();       // "Netz exportieren…"
@@ -69,6 +86,10 @@ class FileActions : public QObject {
   std::function<void(const catalogue::SurfaceFile&)> load_;
   QString lastFolder_;  // where the file dialogs open, for this run
   catalogue::SurfaceFile keptSurface_;
+  QString file_;
+  const QString programTitle_;  // the window's title as designed
+  RecentFiles recent_;
+  QMenu* recentMenu_ = nullptr;
 };
 
 }  // namespace morvanta::app

@@ -36,15 +36,28 @@ void FileActions::AddFileMenu() {
   };
   connect(add("OpenAction", QT_TRANSLATE_NOOP("FileMenu", "Öffnen…"), QKeySequence(Qt::CTRL | Qt::Key_O)),
           &QAction::triggered, this, &FileActions::OpenFile);
-  connect(add("SaveAsAction", QT_TRANSLATE_NOOP("FileMenu", "Speichern unter…"), QKeySequence(Qt::CTRL | Qt::Key_S)),
+  recentMenu_ = Showing(menu->addMenu(QString()), "title", "FileMenu", QT_TRANSLATE_NOOP("FileMenu", "Zuletzt geöffnet"));
+  recentMenu_->setObjectName("RecentMenu");
+  FillRecentMenu();
+  connect(add("SaveAction", QT_TRANSLATE_NOOP("FileMenu", "Speichern"), QKeySequence(Qt::CTRL | Qt::Key_S)),
+          &QAction::triggered, this, &FileActions::Save);
+  connect(add("SaveAsAction", QT_TRANSLATE_NOOP("FileMenu", "Speichern unter…"),
+              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)),
           &QAction::triggered, this, &FileActions::SaveFileAs);
   menu->addSeparator();
-  connect(add("ExportPictureAction", QT_TRANSLATE_NOOP("FileMenu", "Bild exportieren…")), &QAction::triggered, this,
-          &FileActions::ExportPicture);
-  connect(add("ExportAnimationAction", QT_TRANSLATE_NOOP("FileMenu", "Animation exportieren…")), &QAction::triggered,
-          this, &FileActions::ExportAnimation);
-  connect(add("ExportMeshAction", QT_TRANSLATE_NOOP("FileMenu", "Netz exportieren…")), &QAction::triggered, this,
-          &FileActions::ExportMesh);
+  QAction* picture = add("ExportPictureAction", QT_TRANSLATE_NOOP("FileMenu", "Bild exportieren…"));
+  QAction* animation = add("ExportAnimationAction", QT_TRANSLATE_NOOP("FileMenu", "Animation exportieren…"));
+  QAction* mesh = add("ExportMeshAction", QT_TRANSLATE_NOOP("FileMenu", "Netz exportieren…"));
+  connect(picture, &QAction::triggered, this, &FileActions::ExportPicture);
+  connect(animation, &QAction::triggered, this, &FileActions::ExportAnimation);
+  connect(mesh, &QAction::triggered, this, &FileActions::ExportMesh);
+  // With nothing drawn (before the first drawing, while a read fails) there
+  // is nothing to export: the items say so before a file dialog opens. Asked
+  // as the menu opens, since finding out draws the scene once more.
+  connect(menu, &QMenu::aboutToShow, this, [this, picture, animation, mesh] {
+    const bool drawn = renderer_.ResampleShown().has_value();
+    for (QAction* item : {picture, animation, mesh}) item->setEnabled(drawn);
+  });
 }
 
 QString FileActions::AskFileName(bool saving, const QString& title, const QStringList& filters,
@@ -69,10 +82,40 @@ QString FileActions::AskFileName(bool saving, const QString& title, const QStrin
 }
 
 void FileActions::OpenFile() {
+  if (!MayClose()) return;
   const QString path = AskFileName(false, QCoreApplication::translate("FileMenu", "Fläche öffnen"),
                                    {QCoreApplication::translate("FileMenu", "Flächendateien (*.txt)"),
                                     QCoreApplication::translate("FileMenu", "Alle Dateien (*)")});
   if (!path.isEmpty()) OpenSurface(path);
+}
+
+// Numbered, with the number as the key; the full name in the status tip.
+void FileActions::FillRecentMenu() {
+  if (!recentMenu_) return;
+  // Later: the list changes while one of its items is being handled.
+  for (QAction* item : recentMenu_->actions()) {
+    recentMenu_->removeAction(item);
+    item->setObjectName({});
+    item->deleteLater();
+  }
+  const QStringList files = recent_.Files();
+  for (int k = 0; k < files.size(); ++k) {
+    QAction* item = recentMenu_->addAction(QString("&%1 %2").arg(k + 1).arg(QFileInfo(files[k]).fileName()));
+    item->setObjectName(QString("RecentFile%1").arg(k + 1));
+    item->setStatusTip(files[k]);
+    item->setToolTip(files[k]);
+    const QString path = files[k];
+    connect(item, &QAction::triggered, this, [this, path] { OpenRecent(path); });
+  }
+  recentMenu_->setEnabled(!files.isEmpty());
+}
+
+// A file that no longer opens leaves the list.
+void FileActions::OpenRecent(const QString& path) {
+  if (!MayClose()) return;
+  if (OpenSurface(path)) return;
+  recent_.Remove(path);
+  FillRecentMenu();
 }
 
 bool FileActions::SaveFileAs() {

@@ -38,6 +38,8 @@ QString Why(const catalogue::SurfaceFileError& error, const QString& file) {
     case E::kNotAnInteger: return QCoreApplication::translate("FileMessages", "Hier muss eine ganze Zahl stehen.");
     case E::kOutOfRange:
       return QCoreApplication::translate("FileMessages", "Hier muss eine ganze Zahl von %1 bis %2 stehen.").arg(error.low).arg(error.high);
+    case E::kAngleOutOfRange:
+      return QCoreApplication::translate("FileMessages", "Hier muss eine Zahl von %1 bis %2 stehen.").arg(error.low).arg(error.high);
     case E::kNotPositive: return QCoreApplication::translate("FileMessages", "Die Größe muss größer als 0 sein.");
     case E::kNotAnEntry: return QCoreApplication::translate("FileMessages", "Nach der Fläche folgen nur Zeilen der Form „Name = Wert“.");
     case E::kUnknownKey: return QCoreApplication::translate("FileMessages", "Diese Angabe gibt es nicht.");

@@ -21,6 +21,7 @@
 #include "app/help_menu.h"
 #include "app/image_control.h"
 #include "app/language.h"
+#include "app/open_list.h"
 #include "app/panel.h"
 #include "app/shown_texts.h"
 
@@ -80,13 +81,15 @@ Tform3d::Tform3d(QWidget* parent) : QMainWindow(parent) {
   BuildMenu();
   AddFitItem();
   controls_->AddViewMenu(*menuBar());
-  languages_->AddMenu(*menuBar(), menuBar()->findChild<QMenu*>("ViewMenu")->menuAction());
   files_->AcceptFileDrops();
+  new ListEscape(*this);
   BuildFeedback();
   animation_ = new AnimationController(renderer_, *controls_, *MalP, *feedbackLine_, {S9, S8, S7}, this);
   BindEvents();
   BindManipulation();
   NameToolButtons();
+  BuildEditMenu();
+  languages_->AddMenu(*menuBar(), menuBar()->findChild<QMenu*>("EditMenu")->menuAction());
   // Last in the menu bar.
   BuildHelpMenu(*menuBar(), this);
   connect(languages_, &LanguageSwitch::Switched, this, &Tform3d::RetranslateUi);
@@ -182,6 +185,10 @@ void Tform3d::BuildMenu() {
   M10 = Showing(M23->addAction(QString()), "text", "Form3d", QT_TRANSLATE_NOOP("Form3d", "Simulation"));
   M10->setObjectName("M10");
   M10->setShortcut(Qt::Key_F2);
+  // The mark says whether the time runs; a read starts and stops it too, so
+  // it is set as the menu opens.
+  M10->setCheckable(true);
+  connect(M23, &QMenu::aboutToShow, this, [this] { M10->setChecked(animation_->TimeRuns()); });
   M12 = Showing(M23->addAction(QString()), "text", "Form3d", QT_TRANSLATE_NOOP("Form3d", "Einzelschritt"));
   M12->setObjectName("M12");
   M12->setShortcut(Qt::Key_Space);

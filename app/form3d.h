@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <optional>
 
+#include "app/undo_history.h"
 #include "catalogue/surface_file.h"
 #include "render/control_values.h"
 #include "render/renderer.h"
@@ -68,6 +69,12 @@ class Tform3d : public QMainWindow {
   void BuildPanels();
   void BuildToolButtons();
   void BuildMenu();
+  // "Bearbeiten" with "Rückgängig" and "Wiederherstellen", and the steps
+  // they go through.
+  void BuildEditMenu();
+  SurfaceState StateNow() const;
+  void RecordStep();
+  void ShowState(const std::optional<SurfaceState>& state);
   void AddFitItem();
   void BindEvents();
   void FillExampleNames();
@@ -99,6 +106,7 @@ class Tform3d : public QMainWindow {
   Panel *P9 = nullptr, *P8 = nullptr, *P1 = nullptr, *P2 = nullptr, *P3 = nullptr;
   ImageControl* MalP = nullptr;
   QComboBox* CB3 = nullptr;  // "Beispiele"; each item's data is its example's number
+  int shownExample_ = -1;    // the item of CB3 last loaded, shown again when a choice is cancelled
   QToolButton *S1 = nullptr, *S2 = nullptr, *S10 = nullptr, *S4 = nullptr;
   QToolButton *S9 = nullptr, *S8 = nullptr, *S7 = nullptr;  // rotation about X, Y, Z
 
@@ -126,6 +134,12 @@ class Tform3d : public QMainWindow {
   InputQueueWatch* inputQueue_ = nullptr;
   FeedbackLine* feedbackLine_ = nullptr;
   FieldMarks* fieldMarks_ = nullptr;
+
+  UndoHistory history_;
+  QAction* undoItem_ = nullptr;
+  QAction* redoItem_ = nullptr;
+  const QObject* typedField_ = nullptr;  // the field of the keystroke being read
+  std::uintptr_t dragKey_ = 0;           // while a drag on the picture lasts
 
   render::Renderer renderer_;
 };

@@ -32,6 +32,7 @@ void Tform3d::FormShow() {
   // The formula fields are empty: the read fails and the area stays blank.
   StaS();
   files_->KeepSurface();
+  history_.Reset(StateNow());
 }
 
 void Tform3d::StaS() {
@@ -100,7 +101,11 @@ void Tform3d::S1C(QObject* Sender) {
   MalP->ShowChanged(renderer_.RenderScene(ViewNow()));
 }
 
-void Tform3d::ShowSizeFactor(int decimals) { controls_->ShowSizeFactor(renderer_.Settings().sizeFactor, decimals); }
+void Tform3d::ShowSizeFactor(int decimals) {
+  controls_->ShowSizeFactor(renderer_.Settings().sizeFactor, decimals);
+  files_->ShowTitle();
+  RecordStep();
+}
 
 // Esc in an open drop-down list closes only the list.
 void Tform3d::S27C() {

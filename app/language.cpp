@@ -5,9 +5,9 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSettings>
 
 #include "app/german_texts.h"
+#include "app/kept_settings.h"
 
 namespace morvanta::app {
 
@@ -18,10 +18,9 @@ constexpr char kKey[] = "language";
 constexpr char kGermanValue[] = "de";
 constexpr char kEnglishValue[] = "en";
 
-QSettings Settings() { return QSettings("Morvanta", "morvanta"); }
 
 Language StartLanguage() {
-  const QString chosen = Settings().value(kKey).toString();
+  const QString chosen = KeptSettings().value(kKey).toString();
   if (chosen == kEnglishValue) return Language::kEnglish;
   if (chosen == kGermanValue) return Language::kGerman;
   return DesktopLanguage(QLocale::system().uiLanguages());
@@ -66,7 +65,7 @@ void LanguageSwitch::AddMenu(QMenuBar& bar, QAction* after) {
 }
 
 void LanguageSwitch::Choose(Language language) {
-  Settings().setValue(kKey, language == Language::kEnglish ? kEnglishValue : kGermanValue);
+  KeptSettings().setValue(kKey, language == Language::kEnglish ? kEnglishValue : kGermanValue);
   if (german_) (language == Language::kEnglish ? english_ : german_)->setChecked(true);
   if (language == shown_) return;
   Apply(language);

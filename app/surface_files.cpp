@@ -3,6 +3,7 @@
 // changed surface is lost.
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
@@ -19,7 +20,20 @@ namespace morvanta::app {
 
 FileActions::FileActions(QMainWindow& window, const render::Renderer& renderer, const ControlsView& controls,
                          std::function<void(const catalogue::SurfaceFile&)> load)
-    : QObject(&window), window_(window), renderer_(renderer), controls_(controls), load_(std::move(load)) {}
+    : QObject(&window),
+      window_(window),
+      renderer_(renderer),
+      controls_(controls),
+      load_(std::move(load)),
+      programTitle_(window.windowTitle()) {
+  // Every change of the user's passes through the controls; a zoom shows in
+  // the scale's label, which the window calls ShowTitle for.
+  for (auto changed : {&ControlsView::SurfaceChanged, &ControlsView::ConstantChanged, &ControlsView::ViewChanged,
+                       &ControlsView::AnglesChanged, &ControlsView::Typed})
+    connect(&controls, changed, this, &FileActions::ShowTitle);
+  connect(&controls, &ControlsView::SpeedChanged, this, &FileActions::ShowTitle);
+  connect(&controls, &ControlsView::BackgroundChanged, this, &FileActions::ShowTitle);
+}
 
 render::ControlValues FileActions::ControlsNow() const { return controls_.Read(); }
 
@@ -31,6 +45,7 @@ bool FileActions::OpenSurface(const QString& path) {
     return false;
   }
   load_(parsed.surface);
+  Keep(path);
   return true;
 }
 
@@ -39,15 +54,34 @@ bool FileActions::SaveSurface(const QString& path) {
     QMessageBox::warning(&window_, window_.windowTitle(), CannotWriteMessage(path));
     return false;
   }
-  KeepSurface();
+  Keep(path);
   return true;
 }
+
+bool FileActions::Save() { return file_.isEmpty() ? SaveFileAs() : SaveSurface(file_); }
 
 catalogue::SurfaceFile FileActions::SurfaceNow() const {
   return document::SurfaceOf(ControlsNow(), renderer_.Settings().sizeFactor);
 }
 
-void FileActions::KeepSurface() { keptSurface_ = SurfaceNow(); }
+void FileActions::KeepSurface() { Keep({}); }
+
+void FileActions::Keep(const QString& file) {
+  keptSurface_ = SurfaceNow();
+  file_ = file;
+  if (!file.isEmpty()) {
+    recent_.Add(file);
+    FillRecentMenu();
+  }
+  ShowTitle();
+}
+
+void FileActions::ShowTitle() {
+  const QString mark = SurfaceChanged() ? "*" : "";
+  window_.setWindowTitle(file_.isEmpty()
+                             ? programTitle_ + mark
+                             : QString::fromUtf8("%1%2 – %3").arg(QFileInfo(file_).fileName(), mark, programTitle_));
+}
 
 // The time step moves by itself while the animation runs: it is no change
 // of the user's.
@@ -71,11 +105,13 @@ bool FileActions::MayClose() {
   question.setDefaultButton(save);
   question.setEscapeButton(cancel);
   question.exec();
-  return question.clickedButton() == discard || (question.clickedButton() == save && SaveFileAs());
+  return question.clickedButton() == discard || (question.clickedButton() == save && Save());
 }
 
 void FileActions::AcceptFileDrops() {
-  new FileDrops(window_, [this](const QString& path) { OpenSurface(path); });
+  new FileDrops(window_, [this](const QString& path) {
+    if (MayClose()) OpenSurface(path);
+  });
 }
 
 }  // namespace morvanta::app

@@ -38,15 +38,17 @@ const Key kKeys[] = {
 };
 
 // The record's numbers and the limits they keep to.
+// Only the angles take decimals: the window turns them by half degrees.
 struct NumberCheck {
   double ExampleRecord::*field;
   SurfaceLimits::Range SurfaceLimits::*range;
+  bool whole;
 };
 const NumberCheck kNumberChecks[] = {
-    {&ExampleRecord::uCount, &SurfaceLimits::uCount}, {&ExampleRecord::vCount, &SurfaceLimits::vCount},
-    {&ExampleRecord::tCount, &SurfaceLimits::tCount}, {&ExampleRecord::angleX, &SurfaceLimits::angle},
-    {&ExampleRecord::angleY, &SurfaceLimits::angle},  {&ExampleRecord::angleZ, &SurfaceLimits::angle},
-    {&ExampleRecord::period, &SurfaceLimits::period},
+    {&ExampleRecord::uCount, &SurfaceLimits::uCount, true}, {&ExampleRecord::vCount, &SurfaceLimits::vCount, true},
+    {&ExampleRecord::tCount, &SurfaceLimits::tCount, true}, {&ExampleRecord::angleX, &SurfaceLimits::angle, false},
+    {&ExampleRecord::angleY, &SurfaceLimits::angle, false}, {&ExampleRecord::angleZ, &SurfaceLimits::angle, false},
+    {&ExampleRecord::period, &SurfaceLimits::period, true},
 };
 struct ItemCheck {
   int ExampleRecord::*field;
@@ -138,8 +140,9 @@ std::optional<SurfaceFileError> CheckLimits(const ExampleRecord& record, const S
   for (const NumberCheck& check : kNumberChecks) {
     const double value = record.*check.field;
     const SurfaceLimits::Range range = limits.*check.range;
-    if (!Whole(value) || value < range.low || value > range.high)
-      keep({SurfaceFileError::kOutOfRange, RecordLine(check.field) + 1, range.low, range.high});
+    if ((check.whole && !Whole(value)) || !(value >= range.low && value <= range.high))
+      keep({check.whole ? SurfaceFileError::kOutOfRange : SurfaceFileError::kAngleOutOfRange,
+            RecordLine(check.field) + 1, range.low, range.high});
   }
   for (const ItemCheck& check : kItemChecks) {
     const int value = record.*check.field;
@@ -170,8 +173,7 @@ struct EntryReader {
   std::optional<SurfaceFileError> operator()(const WholeNumber& number) const {
     int result = 0;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), result);
-    if (error != std::errc() || end != value.data() + value.size())
-      return Fault(SurfaceFileError::kNotAnInteger, line);
+    if (error != std::errc() || end != value.data() + value.size()) return Fault(SurfaceFileError::kNotAnInteger, line);
     const int last = limits.*number.last;
     if (result < 0 || result > last)
       return SurfaceFileError{SurfaceFileError::kOutOfRange, line, 0, static_cast<double>(last)};

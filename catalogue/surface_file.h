@@ -30,15 +30,15 @@ struct SurfaceFile {
   bool lighting = false;        // "Beleuchtung"
   bool smoothEdges = false;     // "Kanten glätten"
   bool axes = false;            // "Achsen"
-  int timeStep = 0;              // "Zeitschritt": the time step shown
+  int timeStep = 0;             // "Zeitschritt": the time step shown
 
   bool operator==(const SurfaceFile&) const = default;
 };
 
 // The values the window's controls can take, which a file has to keep to:
-// whole numbers within the ranges below, a list item or -1 for none, and a
-// positive scale. The controls own them; document::SurfaceFileLimits() gives
-// them.
+// numbers within the ranges below, whole but for the angles (a drag turns by
+// half degrees), a list item or -1 for none, and a positive scale. The
+// controls own them; document::SurfaceFileLimits() gives them.
 struct SurfaceLimits {
   struct Range {
     double low, high;
@@ -60,27 +60,28 @@ inline constexpr std::chrono::milliseconds kPipeWait{3000};
 // Why a file does not open, and where.
 struct SurfaceFileError {
   enum Kind {
-    kNotFound,       // there is no file of that name
-    kLinkLoop,       // the name's symbolic links lead in a circle
-    kNotReadable,    // it cannot be read (no permission, a folder, ...)
-    kNotAFile,       // a device or a socket: only files and pipes are read
-    kPipeStalled,    // a pipe that did not end within kPipeWait
-    kTooLarge,       // more than kMaxSurfaceFileBytes
-    kNotText,        // not UTF-8 text: control characters or a broken sequence
-    kNoHeader,       // the first line does not begin with "["
-    kMissingLine,    // the text ends before the record does
-    kNotANumber,     // a number line that does not read as a number
-    kNotAnInteger,   // a list item line that is not a whole number
-    kOutOfRange,     // a number outside [low, high], or not whole where it must be
-    kNotPositive,    // the scale is 0 or less
-    kNotAnEntry,     // after the record, a line that is not "key = value"
-    kUnknownKey,     // a key the format does not know
-    kRepeatedKey,    // a key given a second time
-    kNotYesOrNo,     // a display option that is neither "ja" nor "nein"
+    kNotFound,         // there is no file of that name
+    kLinkLoop,         // the name's symbolic links lead in a circle
+    kNotReadable,      // it cannot be read (no permission, a folder, ...)
+    kNotAFile,         // a device or a socket: only files and pipes are read
+    kPipeStalled,      // a pipe that did not end within kPipeWait
+    kTooLarge,         // more than kMaxSurfaceFileBytes
+    kNotText,          // not UTF-8 text: control characters or a broken sequence
+    kNoHeader,         // the first line does not begin with "["
+    kMissingLine,      // the text ends before the record does
+    kNotANumber,       // a number line that does not read as a number
+    kNotAnInteger,     // a list item line that is not a whole number
+    kOutOfRange,       // a number outside [low, high], or not whole where it must be
+    kAngleOutOfRange,  // an angle outside [low, high]; angles may have decimals
+    kNotPositive,      // the scale is 0 or less
+    kNotAnEntry,       // after the record, a line that is not "key = value"
+    kUnknownKey,       // a key the format does not know
+    kRepeatedKey,      // a key given a second time
+    kNotYesOrNo,       // a display option that is neither "ja" nor "nein"
   };
   Kind kind;
   int line = 0;              // 1-based line of the file; 0 for the file as a whole
-  double low = 0, high = 0;  // kOutOfRange: the values allowed
+  double low = 0, high = 0;  // kOutOfRange, kAngleOutOfRange: the values allowed
 
   bool operator==(const SurfaceFileError&) const = default;
 };

@@ -31,6 +31,7 @@ std::string Why(const catalogue::SurfaceFileError& error) {
     case E::kNotANumber: return "not a number";
     case E::kNotAnInteger: return "not a whole number";
     case E::kOutOfRange: return "takes a whole number from " + Number(error.low) + " to " + Number(error.high);
+    case E::kAngleOutOfRange: return "takes a number from " + Number(error.low) + " to " + Number(error.high);
     case E::kNotPositive: return "the scale must be above 0";
     case E::kNotAnEntry: return "after the surface only 'key = value' lines follow";
     case E::kUnknownKey: return "no such key";

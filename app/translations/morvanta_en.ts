@@ -211,6 +211,14 @@
         <source>PLY-Netz mit Farben (*.ply)</source>
         <translation>PLY mesh with colours (*.ply)</translation>
     </message>
+    <message>
+        <source>Zuletzt geöffnet</source>
+        <translation>Open recent</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
 </context>
 <context>
     <name>FileMessages</name>
@@ -304,6 +312,10 @@ Line %2: %3</translation>
         <source>Die Datei endet, bevor die %1 Zeilen der Fläche vollständig sind.</source>
         <translation>The file ends before the %1 lines of the surface are complete.</translation>
     </message>
+    <message>
+        <source>Hier muss eine Zahl von %1 bis %2 stehen.</source>
+        <translation>A number from %1 to %2 must stand here.</translation>
+    </message>
 </context>
 <context>
     <name>FitItem</name>
@@ -345,6 +357,18 @@ Line %2: %3</translation>
     <message>
         <source>Drehung um die %1-Achse</source>
         <translation>Rotation about the %1 axis</translation>
+    </message>
+    <message>
+        <source>Bearbeiten</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Rückgängig</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Wiederherstellen</source>
+        <translation>Redo</translation>
     </message>
 </context>
 <context>

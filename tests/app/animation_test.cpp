@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QMenu>
 #include <QTimer>
 #include <QToolButton>
 
@@ -24,6 +25,34 @@ class AnimationTest : public QObject {
     window->CB2->setFocus();
   }
   void cleanup() { window.reset(); }
+
+  // "Simulation" is marked, as the menu opens, while the time runs: started
+  // by a read, stopped and started by F2 and by the item itself.
+  void simulationIsMarkedWhileTheTimeRuns() {
+    auto* menu = Find<QMenu>(*window->form, "M23");
+    auto* simulation = Find<QAction>(*window->form, "M10");
+    const auto marked = [&] {
+      menu->popup(window->form->mapToGlobal(QPoint(60, 10)));
+      const bool checked = simulation->isChecked();
+      menu->hide();
+      return checked;
+    };
+    SetFormulas(*window, "u", "v", "u*v");
+    QVERIFY(!marked());
+    window->e3->setText("sin(u+t)");
+    QVERIFY(window->Timer1->isActive());
+    QVERIFY(marked());
+    window->CB2->setFocus();
+    Press(Qt::Key_F2);
+    QVERIFY(!window->Timer1->isActive());
+    QVERIFY(!marked());
+    simulation->trigger();
+    QVERIFY(window->Timer1->isActive());
+    QVERIFY(marked());
+    simulation->trigger();
+    QVERIFY(!window->Timer1->isActive());
+    QVERIFY(!marked());
+  }
 
   void withoutTimeF2AndSpaceDoNothing() {
     SetFormulas(*window, "u", "v", "u*v");

@@ -2,25 +2,21 @@
 // user makes asks it, an unchanged surface and one just saved close without
 // a word.
 #include <QAction>
+#include <QFile>
+#include <QFileDialog>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include "app/german_texts.h"
+#include "catalogue/catalogue.h"
 #include "window_fixture.h"
 
 using namespace morvanta::app;
 
 namespace {
-
-// A drag on the picture, as the mouse makes it.
-void Drag(QWidget* picture) {
-  QTest::mousePress(picture, Qt::LeftButton, Qt::NoModifier, QPoint(300, 200));
-  const QPoint to(340, 230);
-  QMouseEvent move(QEvent::MouseMove, to, picture->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(picture, &move);
-  QTest::mouseRelease(picture, Qt::LeftButton, Qt::NoModifier, to);
-}
 
 struct Change {
   const char* what;
@@ -45,6 +41,48 @@ const Change kChanges[] = {
     {"an angle", [](TestWindow& w) { w.r4->setValue(30); }},
     {"a drag", [](TestWindow& w) { Drag(w.MalP); }},
     {"a zoom step", [](TestWindow& w) { QTest::mouseClick(w.S1, Qt::LeftButton); }},
+};
+
+// Another surface over the one in the window: an example chosen, a file
+// opened with "Öffnen…" or dropped on a field. `file` holds example 113.
+struct Replacement {
+  const char* what;
+  const char* x;  // the x formula it brings
+  void (*make)(TestWindow& window, const QString& file);
+};
+const Replacement kReplacements[] = {
+    {"an example", "(6+3*cos(u))*cos(v)", [](TestWindow& w, const QString&) { Pick(w.CB3, "Torus (02)"); }},
+    {"Öffnen…", "u-(u*u*u/3)+u*v*v",
+     [](TestWindow& w, const QString&) { Find<QAction>(*w.form, "OpenAction")->trigger(); }},
+    {"a dropped file", "u-(u*u*u/3)+u*v*v",
+     [](TestWindow& w, const QString& file) {
+       QMimeData data;
+       data.setUrls({QUrl::fromLocalFile(file)});
+       QDragEnterEvent enter(w.e2->rect().center(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+       QCoreApplication::sendEvent(w.e2, &enter);
+       QDropEvent drop(w.e2->rect().center(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+       QCoreApplication::sendEvent(w.e2, &drop);
+     }},
+};
+
+// Answers the save question with `answer` and picks `file` in a file
+// dialog, whichever comes; remembers whether the question came.
+struct Answers {
+  bool asked = false;
+  QTimer poll;
+  Answers(const QString& answer, const QString& file) {
+    QObject::connect(&poll, &QTimer::timeout, [this, answer, file] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      if (auto* files = qobject_cast<QFileDialog*>(dialog)) {
+        files->selectFile(file);
+        static_cast<QDialog*>(files)->accept();
+      } else if (auto* question = qobject_cast<QMessageBox*>(dialog)) {
+        asked = question->text() == QString::fromUtf8("Änderungen an der Fläche speichern?");
+        Click(question, answer);
+      }
+    });
+    poll.start(5);
+  }
 };
 
 }  // namespace
@@ -77,6 +115,50 @@ class CloseQuestionTest : public QObject {
     window->form->close();
     QVERIFY(!question.seen);
     QVERIFY(!window->form->isVisible());
+  }
+
+  // Another surface asks first, as closing does: "Abbrechen" keeps the edit
+  // (and the example's name in the list), "Verwerfen" replaces it.
+  void anotherSurfaceOverAChangedOneAsks() {
+    QTemporaryDir folder;
+    const QString file = folder.filePath("113.txt");
+    QFile record(file);
+    QVERIFY(record.open(QIODevice::WriteOnly));
+    for (const std::string& line : morvanta::catalogue::ExampleRecordLines(113)) record.write((line + "\n").c_str());
+    record.close();
+    for (const Replacement& replacement : kReplacements) {
+      auto window = StartWindow();
+      Choose(window->CB3, "Torus (02)");
+      window->e1->setText("u*v");
+      {
+        Answers cancel("Abbrechen", file);
+        replacement.make(*window, file);
+        QVERIFY2(cancel.asked, replacement.what);
+      }
+      QCOMPARE(window->e1->text(), QString("u*v"));
+      QCOMPARE(window->CB3->currentText(), QString("Torus (02)"));
+      Answers discard("Verwerfen", file);
+      replacement.make(*window, file);
+      QVERIFY2(discard.asked, replacement.what);
+      QCOMPARE(window->e1->text(), QString(replacement.x));
+    }
+  }
+
+  void anotherSurfaceOverAnUnchangedOneAsksNothing() {
+    QTemporaryDir folder;
+    const QString file = folder.filePath("113.txt");
+    QFile record(file);
+    QVERIFY(record.open(QIODevice::WriteOnly));
+    for (const std::string& line : morvanta::catalogue::ExampleRecordLines(113)) record.write((line + "\n").c_str());
+    record.close();
+    for (const Replacement& replacement : kReplacements) {
+      auto window = StartWindow();
+      Choose(window->CB3, QString::fromUtf8("Wellenfläche (01)"));
+      Answers cancel("Abbrechen", file);
+      replacement.make(*window, file);
+      QVERIFY2(!cancel.asked, replacement.what);
+      QCOMPARE(window->e1->text(), QString(replacement.x));
+    }
   }
 
   // After a save the surface is the file's: closing asks nothing, until the

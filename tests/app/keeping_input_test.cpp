@@ -63,6 +63,29 @@ class KeepingInputTest : public QObject {
     QVERIFY(!window->form->isVisible());
   }
 
+  // The key itself, as the display hands it to the open list: the list
+  // closes on its own while Esc is looked up as a shortcut, so "Beenden"
+  // must not take it. The next Esc is "Beenden" again.
+  void escKeyInAnOpenListClosesOnlyTheList_data() { escInAnOpenListClosesOnlyTheList_data(); }
+  void escKeyInAnOpenListClosesOnlyTheList() {
+    QFETCH(QString, box);
+    auto* list = Find<QComboBox>(*window->form, qPrintable(box));
+    window->e1->setText("u*v");
+    list->showPopup();
+    QTRY_VERIFY(list->view()->isVisible());
+    MessageBoxWatcher question;
+    QTest::keyClick(list->view(), Qt::Key_Escape);
+    QTRY_VERIFY(!list->view()->isVisible());
+    QVERIFY(!question.seen);
+    QVERIFY(window->form->isVisible());
+    QCOMPARE(window->e1->text(), QString("u*v"));
+    QTRY_VERIFY(window->form->isActiveWindow());
+    question.poll.stop();
+    OnNextDialog([](QWidget* dialog) { Click(dialog, "Verwerfen"); });
+    QTest::keyClick(window->e1, Qt::Key_Escape);
+    QVERIFY(!window->form->isVisible());
+  }
+
   // No field cuts a text, a formula of 36,013 characters least of all: cut
   // at 32,767, the sum below would lose its u*v and draw a flat picture.
   void fieldsTakeTextsOfAnyLength() {

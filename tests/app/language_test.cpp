@@ -13,16 +13,7 @@ using namespace morvanta::app;
 
 namespace {
 
-// The language remembered in the settings, or none.
-void RememberLanguage(const char* value) {
-  QSettings settings("Morvanta", "morvanta");
-  if (value)
-    settings.setValue("language", value);
-  else
-    settings.remove("language");
-}
-
-QString Remembered() { return QSettings("Morvanta", "morvanta").value("language").toString(); }
+QString Remembered() { return KeptSettings().value("language").toString(); }
 
 QStringList MenuTitles(const Tform3d& form) {
   QStringList titles;
@@ -67,7 +58,6 @@ class LanguageTest : public QObject {
     QVERIFY(settingsDir.isValid());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
   }
-  void cleanup() { RememberLanguage(nullptr); }
 
   void theDesktopsFirstLanguageDecides() {
     struct Case {
@@ -88,9 +78,8 @@ class LanguageTest : public QObject {
   }
 
   void startsInTheLanguageRemembered() {
-    RememberLanguage("en");
-    TestWindow window;
-    QCOMPARE(MenuTitles(*window.form), QStringList({"File", "Quit", "Control", "View", "Sprache / Language", "Help"}));
+    TestWindow window("en");
+    QCOMPARE(MenuTitles(*window.form), QStringList({"File", "Quit", "Control", "View", "Edit", "Sprache / Language", "Help"}));
     QCOMPARE(Find<QMenu>(*window.form, "M23")->actions().at(0)->text(), QString("Simulation"));
     QCOMPARE(Find<QAction>(*window.form, "OpenAction")->text(), QString("Open…"));
     QCOMPARE(Find<QAction>(*window.form, "Formeln")->text(), QString("Formulas…"));
@@ -106,8 +95,7 @@ class LanguageTest : public QObject {
 
   // The sentence is morvanta-cli's, said of the field by its English name.
   void aFormulaFailureIsSaidInEnglish() {
-    RememberLanguage("en");
-    TestWindow window;
+    TestWindow window("en");
     SetFormulas(window, "u", "v", "u");
     Retype(window.e1, "u?v");
     const QString sentence = "Unknown character '?' at character 2";
@@ -117,8 +105,7 @@ class LanguageTest : public QObject {
 
   // The term errors' sentences are the window's own, translated from term's German.
   void termErrorsAreSaidInEnglish() {
-    RememberLanguage("en");
-    TestWindow window;
+    TestWindow window("en");
     SetFormulas(window, "u", "v", "u");
     struct Case {
       const char* typed;
@@ -138,8 +125,7 @@ class LanguageTest : public QObject {
 
   // Each English name stands for the example of the same number.
   void theExamplesHaveEnglishNames() {
-    RememberLanguage("en");
-    TestWindow window;
+    TestWindow window("en");
     const int klein = window.CB3->findText("Klein bottle (43)");
     QVERIFY(klein > 0);
     QCOMPARE(window.CB3->itemData(klein).toInt(), 43);
@@ -150,8 +136,7 @@ class LanguageTest : public QObject {
 
   // A number with a fraction takes the language's decimal sign, typed input either.
   void numbersTakeTheLanguagesDecimalSign() {
-    RememberLanguage("en");
-    TestWindow window;
+    TestWindow window("en");
     window.r4->setValue(22.5);
     QCOMPARE(window.r4->text(), QString("22.5"));
     for (const char* typed : {"1,5", "1.5"}) {
@@ -174,8 +159,7 @@ class LanguageTest : public QObject {
       TestWindow fresh;
       german = AllTexts(*fresh.form);
     }
-    RememberLanguage("en");
-    TestWindow window;
+    TestWindow window("en");
     QVERIFY(AllTexts(*window.form) != german);
     Find<QAction>(*window.form, "GermanItem")->trigger();
     QCOMPARE(AllTexts(*window.form), german);

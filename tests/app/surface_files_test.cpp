@@ -10,12 +10,15 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QImageReader>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProgressDialog>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <algorithm>
+#include <cmath>
 
 #include "app/german_texts.h"
 #include "catalogue/catalogue.h"
@@ -37,7 +40,8 @@ QByteArray ReadAll(const QString& path) {
 
 void Write(const QString& path, const QByteArray& bytes) {
   QFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) qFatal("cannot write %s", qPrintable(path));
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+    qFatal("cannot write %s", qPrintable(path));
 }
 
 QByteArray RecordText(int n) {
@@ -69,6 +73,45 @@ class SurfaceFilesTest : public QObject {
   void init() { window = StartWindow(); }
   void cleanup() { window.reset(); }
 
+  // A drag turns by half degrees: the saved file holds them, and opens again
+  // in a fresh window with the same angles and picture.
+  void aSurfaceAfterADragOpensAgain() {
+    Choose(window->CB3, "Torus (02)");
+    Drag(window->MalP, {300, 200}, {341, 229});
+    const std::array angles{window->r4->value(), window->r5->value(), window->r6->value()};
+    QVERIFY(std::any_of(angles.begin(), angles.end(), [](double a) { return a != std::trunc(a); }));
+    const QImage dragged = Picture(*window);
+    const QString path = folder.filePath("dragged.txt");
+    QVERIFY(window->form->Files().SaveSurface(path));
+    window = StartWindow();
+    MessageBoxWatcher refusal;
+    QVERIFY(window->form->Files().OpenSurface(path));
+    QVERIFY2(!refusal.seen, qPrintable(refusal.text));
+    QCOMPARE((std::array{window->r4->value(), window->r5->value(), window->r6->value()}), angles);
+    QCOMPARE(Picture(*window), dragged);
+  }
+
+  // As the menu opens: before the first drawing, after one, while a
+  // formula fails.
+  void exportsAreDisabledWithNothingToExport() {
+    auto* menu = Find<QMenu>(*window->form, "FileMenu");
+    const auto exportsEnabled = [menu, this] {
+      menu->popup(window->form->mapToGlobal(QPoint(10, 10)));
+      QStringList enabled;
+      for (const char* name : {"ExportPictureAction", "ExportAnimationAction", "ExportMeshAction"})
+        if (Find<QAction>(*window->form, name)->isEnabled()) enabled << name;
+      menu->hide();
+      return enabled.size();
+    };
+    QCOMPARE(exportsEnabled(), 0);
+    Choose(window->CB3, "Torus (02)");
+    QCOMPARE(exportsEnabled(), 3);
+    window->e3->end(false);
+    QTest::keyClicks(window->e3, "+");
+    QCOMPARE(window->e3->text(), QString("3*sin(u)+"));
+    QCOMPARE(exportsEnabled(), 0);
+  }
+
   void theFileMenuComesFirst() {
     const QList<QAction*> menus = window->form->menuBar()->actions();
     QCOMPARE(menus.front()->text(), QString("Datei"));
@@ -76,9 +119,11 @@ class SurfaceFilesTest : public QObject {
     QStringList items;
     for (QAction* item : menus.front()->menu()->actions())
       items << item->text() + (item->shortcut().isEmpty() ? "" : " " + item->shortcut().toString());
-    QCOMPARE(items, QStringList({QString::fromUtf8("Öffnen… Ctrl+O"), QString::fromUtf8("Speichern unter… Ctrl+S"), "",
-                                 QString::fromUtf8("Bild exportieren…"), QString::fromUtf8("Animation exportieren…"),
-                                 QString::fromUtf8("Netz exportieren…")}));
+    QCOMPARE(items,
+             QStringList({QString::fromUtf8("Öffnen… Ctrl+O"), QString::fromUtf8("Zuletzt geöffnet"),
+                          QString::fromUtf8("Speichern Ctrl+S"), QString::fromUtf8("Speichern unter… Ctrl+Shift+S"), "",
+                          QString::fromUtf8("Bild exportieren…"), QString::fromUtf8("Animation exportieren…"),
+                          QString::fromUtf8("Netz exportieren…")}));
   }
 
   // Every example, saved and opened again after another was loaded, fills
@@ -115,7 +160,8 @@ class SurfaceFilesTest : public QObject {
   }
 
   void openingSetsTheOptionsAndTheTimeStep() {
-    Write(folder.filePath("wave.txt"), RecordText(1) + "nur Gitter = ja\nschwarzer Hintergrund = ja\nZeitschritt = 7\n" +
+    Write(folder.filePath("wave.txt"), RecordText(1) +
+                                           "nur Gitter = ja\nschwarzer Hintergrund = ja\nZeitschritt = 7\n" +
                                            "Beleuchtung = ja\nAchsen = ja\n");
     Choose(window->CB3, "Torus (02)");
     auto* smooth = Find<QAction>(*window->form, "SmoothEdgesItem");
@@ -145,23 +191,27 @@ class SurfaceFilesTest : public QObject {
     QByteArray word = RecordText(2), count = RecordText(2);
     word.replace("\n36\n", "\nsechsunddreißig\n");
     count.replace("\n36\n", "\n61\n");
+    QByteArray angle = RecordText(2);
+    angle.replace("\n33\n12\n", "\n33\n360.5\n");
     QByteArray garbage;
     for (int k = 0; k < 4096; ++k) garbage += static_cast<char>(k * 37 % 256);
     const QString cannotOpen = QString::fromUtf8("Die Datei „%1“ lässt sich nicht öffnen.\n");
     QTest::newRow("cut") << "cut.txt" << cut
-                         << cannotOpen + QString::fromUtf8(
-                                             "Zeile 14: Die Datei endet, bevor die 24 Zeilen der Fläche vollständig sind.");
+                         << cannotOpen +
+                                QString::fromUtf8(
+                                    "Zeile 14: Die Datei endet, bevor die 24 Zeilen der Fläche vollständig sind.");
     QTest::newRow("word") << "word.txt" << word << cannotOpen + "Zeile 14: Hier muss eine Zahl stehen.";
     QTest::newRow("count") << "count.txt" << count
                            << cannotOpen + "Zeile 14: Hier muss eine ganze Zahl von 1 bis 60 stehen.";
+    QTest::newRow("angle") << "angle.txt" << angle
+                           << cannotOpen + "Zeile 18: Hier muss eine Zahl von 0 bis 360 stehen.";
     QTest::newRow("garbage") << "garbage.txt" << garbage
                              << cannotOpen + "Zeile 1: Hier steht kein Text: Die Datei ist keine Flächendatei.";
     QTest::newRow("picture") << "torus.png" << QByteArray("\x89PNG\r\n\x1a\n", 8)
                              << cannotOpen + "Zeile 1: Hier steht kein Text: Die Datei ist keine Flächendatei.";
     QTest::newRow("100 MB") << "large.txt" << QByteArray("large")
                             << QString::fromUtf8("Die Datei „%1“ ist zu groß für eine Flächendatei (höchstens 1 MB).");
-    QTest::newRow("not there") << "none.txt" << QByteArray("-")
-                               << QString::fromUtf8("Die Datei „%1“ gibt es nicht.");
+    QTest::newRow("not there") << "none.txt" << QByteArray("-") << QString::fromUtf8("Die Datei „%1“ gibt es nicht.");
     QTest::newRow("a folder") << "folder" << QByteArray("folder")
                               << QString::fromUtf8("Die Datei „%1“ lässt sich nicht lesen.");
     // Waits for the pipe's writer for 3 seconds, then gives up.
@@ -212,7 +262,8 @@ class SurfaceFilesTest : public QObject {
     const QString path = folder.filePath("no folder/torus.txt");
     NextMessage shown;
     QVERIFY(!window->form->Files().SaveSurface(path));
-    QCOMPARE(shown.text, QString::fromUtf8("Die Datei „%1“ lässt sich nicht schreiben.").arg(QDir::toNativeSeparators(path)));
+    QCOMPARE(shown.text,
+             QString::fromUtf8("Die Datei „%1“ lässt sich nicht schreiben.").arg(QDir::toNativeSeparators(path)));
     QVERIFY(!QFile::exists(path));
     QVERIFY(window->form->Files().SurfaceChanged());
   }
@@ -397,7 +448,8 @@ class SurfaceFilesTest : public QObject {
       NextMessage shown;
       QVERIFY(!window->form->Files().ExportTo(folder.filePath(name)));
       QCOMPARE(shown.text,
-               QString::fromUtf8("Es ist keine Fläche gezeichnet, die sich exportieren ließe: Die Formeln sind fehlerhaft."));
+               QString::fromUtf8(
+                   "Es ist keine Fläche gezeichnet, die sich exportieren ließe: Die Formeln sind fehlerhaft."));
       QVERIFY(!QFile::exists(folder.filePath(name)));
     }
   }

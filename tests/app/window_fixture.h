@@ -11,6 +11,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -20,6 +23,7 @@
 
 #include "app/animation_controller.h"
 #include "app/file_actions.h"
+#include "app/kept_settings.h"
 #include "app/form3d.h"
 #include "app/panel.h"
 #include "app/spin_edit.h"
@@ -45,7 +49,23 @@ inline std::unique_ptr<Tform3d> ShownAndActive() {
   return window;
 }
 
+// The user's settings in an empty folder of their own, as on a first run,
+// for as long as this lives; windows made meanwhile share them. A language
+// given is remembered there, as the user's choice of an earlier run.
+struct FirstRunSettings {
+  QTemporaryDir folder;
+  explicit FirstRunSettings(const char* language = nullptr) {
+    if (!folder.isValid()) qFatal("no folder for the settings");
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+    if (language) KeptSettings().setValue("language", language);
+  }
+};
+
 struct TestWindow {
+  // A window as on a first run, or after an earlier one chose `language`.
+  explicit TestWindow(const char* language = nullptr) : settings(language) {}
+
+  FirstRunSettings settings;
   std::unique_ptr<Tform3d> form = ShownAndActive();
 
   Panel* P1 = Find<Panel>(*form, "P1");
@@ -94,17 +114,39 @@ struct TestWindow {
 inline std::unique_ptr<TestWindow> StartWindow() { return std::make_unique<TestWindow>(); }
 
 // An item picked from the drop-down list, as a click on it does.
-inline void Choose(QComboBox* box, const QString& item) {
+inline void Pick(QComboBox* box, const QString& item) {
   const int index = box->findText(item);
   if (index < 0) qFatal("no item %s", qPrintable(item));
   box->setCurrentIndex(index);
   emit box->activated(index);
 }
 
+// Picked, and an example loaded over a changed surface without keeping it:
+// the save question that comes first is answered "Verwerfen".
+inline void Choose(QComboBox* box, const QString& item) {
+  QTimer discard;
+  QObject::connect(&discard, &QTimer::timeout, [] {
+    auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!question || question->text() != QString::fromUtf8("Änderungen an der Fläche speichern?")) return;
+    for (QAbstractButton* button : question->buttons())
+      if (button->text() == "Verwerfen") button->click();
+  });
+  discard.start(5);
+  Pick(box, item);
+}
+
 inline void SetFormulas(TestWindow& window, const QString& x, const QString& y, const QString& z) {
   window.e1->setText(x);
   window.e2->setText(y);
   window.e3->setText(z);
+}
+
+// A drag on the picture, as the mouse makes it.
+inline void Drag(QWidget* picture, QPoint from = {300, 200}, QPoint to = {340, 230}) {
+  QTest::mousePress(picture, Qt::LeftButton, Qt::NoModifier, from);
+  QMouseEvent move(QEvent::MouseMove, to, picture->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(picture, &move);
+  QTest::mouseRelease(picture, Qt::LeftButton, Qt::NoModifier, to);
 }
 
 // A copy: the next drawing may move or overwrite the pixels a view shows.

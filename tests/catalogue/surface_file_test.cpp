@@ -75,8 +75,8 @@ TEST(SurfaceFile, WritesOneReadableLineForEachKey) {
   const std::vector<std::string> keys(lines.begin() + kRecordLines, lines.end());
   EXPECT_EQ(keys, (std::vector<std::string>{"Gitternetz ausschalten = nein", "dunkle Unterseite = ja",
                                             "schwarzer Hintergrund = nein", "nur Gitter = nein",
-                                            "Exakte Verdeckung = nein", "Beleuchtung = ja",
-                                            "Kanten glätten = nein", "Achsen = nein", "Zeitschritt = 12"}));
+                                            "Exakte Verdeckung = nein", "Beleuchtung = ja", "Kanten glätten = nein",
+                                            "Achsen = nein", "Zeitschritt = 12"}));
 }
 
 // A person editing the file: other line ends, a byte order mark, blanks,
@@ -147,8 +147,8 @@ TEST(SurfaceFile, RefusesABadFileWithItsLine) {
   using E = SurfaceFileError;
   struct Case {
     const char* what;
-    int line;              // 1-based line of record 2 to replace, 0 to add `text` after the record
-    std::string text;      // the new line(s)
+    int line;          // 1-based line of record 2 to replace, 0 to add `text` after the record
+    std::string text;  // the new line(s)
     SurfaceFileError error;
   };
   const Case kCases[] = {
@@ -158,8 +158,11 @@ TEST(SurfaceFile, RefusesABadFileWithItsLine) {
       {"a count below its range", 15, "0", {E::kOutOfRange, 15, 1, 60}},
       {"a broken count", 14, "20.5", {E::kOutOfRange, 14, 1, 60}},
       {"too many time steps", 16, "101", {E::kOutOfRange, 16, 1, 100}},
-      {"a negative angle", 17, "-1", {E::kOutOfRange, 17, 0, 360}},
-      {"an angle beyond a turn", 19, "361", {E::kOutOfRange, 19, 0, 360}},
+      {"a negative angle", 17, "-1", {E::kAngleOutOfRange, 17, 0, 360}},
+      {"an angle just below 0", 18, "-0.5", {E::kAngleOutOfRange, 18, 0, 360}},
+      {"an angle beyond a turn", 19, "361", {E::kAngleOutOfRange, 19, 0, 360}},
+      {"an angle just beyond a turn", 19, "360.5", {E::kAngleOutOfRange, 19, 0, 360}},
+      {"a broken period", 22, "50.5", {E::kOutOfRange, 22, 1, 1000}},
       {"a projection not in the list", 20, "3", {E::kOutOfRange, 20, -1, 2}},
       {"a list item with a point", 20, "1.0", {E::kNotAnInteger, 20}},
       {"a scale of 0", 21, "0", {E::kNotPositive, 21}},
@@ -196,6 +199,33 @@ TEST(SurfaceFile, RefusesABadFileWithItsLine) {
   text.replace(text.find("\n36\n"), 4, "\n0\n");
   text.replace(text.rfind("2\n"), 2, "9\n");
   EXPECT_EQ(ParseSurfaceText(text, kLimits).error, (SurfaceFileError{E::kOutOfRange, 14, 1, 60}));
+}
+
+// The angles take what a drag makes of them, half degrees, from 0 to 360;
+// each line reads into its own angle.
+TEST(SurfaceFile, AnglesTakeDecimals) {
+  const struct {
+    int line;
+    const char* text;
+    double value;
+    double ExampleRecord::*angle;
+  } kCases[] = {
+      {17, "33.5", 33.5, &ExampleRecord::angleX},   {18, "0.5", 0.5, &ExampleRecord::angleY},
+      {19, "359.5", 359.5, &ExampleRecord::angleZ}, {19, "0", 0, &ExampleRecord::angleZ},
+      {19, "360", 360, &ExampleRecord::angleZ},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.text);
+    std::vector<std::string> lines(ExampleRecordLines(2).begin(), ExampleRecordLines(2).end());
+    lines[c.line - 1] = c.text;
+    std::string text;
+    for (const std::string& line : lines) text += line + '\n';
+    const ParsedSurface parsed = ParseSurfaceText(text, kLimits);
+    ASSERT_FALSE(parsed.error) << parsed.error->kind;
+    ExampleRecord expected = Example(2);
+    expected.*c.angle = c.value;
+    EXPECT_EQ(parsed.surface.record, expected);
+  }
 }
 
 // A number line of a million digits reads as the number it is.
