@@ -10,6 +10,7 @@
 
 #include "app/picture_export_choice.h"
 #include "catalogue/surface_file.h"
+#include "export/mesh_options.h"
 
 class QFileDialog;
 class QMainWindow;
@@ -37,8 +38,9 @@ class FileActions : public QObject {
   bool OpenSurface(const QString& path);  // a bad file changes nothing
   bool SaveSurface(const QString& path);
   // What the window shows, in the format of the file's extension; a picture
-  // (PNG) on the chosen background and at the chosen size.
-  bool ExportTo(const QString& path, const PictureExportChoice& choice = {});
+  // (PNG) on the chosen background and at the chosen size, a mesh at the
+  // chosen fineness and thickness.
+  bool ExportTo(const QString& path, const PictureExportChoice& choice = {}, const exports::MeshOptions& mesh = {});
   // The surface as a file would hold it.
   catalogue::SurfaceFile SurfaceNow() const;
   // Takes the surface now as the one kept, by an open, a save or an example load.
