@@ -14,7 +14,7 @@
 
 namespace morvanta::app {
 
-bool FileActions::ExportTo(const QString& path, const PictureExportChoice& choice) {
+bool FileActions::ExportTo(const QString& path, const PictureExportChoice& choice, const exports::MeshOptions& mesh) {
   const std::optional<exports::Format> format = exports::FormatOfName(path.toStdString());
   if (!format) {
     QMessageBox::warning(&window_, window_.windowTitle(), UnknownFormatMessage(path));
@@ -27,10 +27,16 @@ bool FileActions::ExportTo(const QString& path, const PictureExportChoice& choic
   if (*format != exports::Format::kPng && choice.background.kind == exports::PictureBackground::kColor &&
       renderer_.Settings().valid)
     recolored.emplace(exports::RedrawnOn(renderer_, values.view, choice.background.color));
-  const std::optional<QByteArray> bytes =
-      *format == exports::Format::kPng ? exports::PngOf(renderer_, values.view, choice.background, choice.scale)
-                                       : exports::ExportStill(*format, recolored ? *recolored : renderer_,
-                                                              {values.edits[0], values.edits[1], values.edits[2]});
+  const std::array<std::string, 3> formulas = {values.edits[0], values.edits[1], values.edits[2]};
+  std::optional<QByteArray> bytes;
+  if (*format == exports::Format::kPng) {
+    bytes = exports::PngOf(renderer_, values.view, choice.background, choice.scale);
+  } else if (exports::IsMesh(*format)) {
+    if (const std::optional<exports::MeshFile> file = exports::ExportMesh(*format, renderer_, formulas, mesh))
+      bytes = file->bytes;
+  } else {
+    bytes = exports::ExportStill(*format, recolored ? *recolored : renderer_, formulas);
+  }
   if (!bytes) {
     QMessageBox::warning(&window_, window_.windowTitle(), NothingToExportMessage());
     return false;

@@ -11,6 +11,7 @@
 #include "app/picture_export_choice.h"
 #include "app/recent_files.h"
 #include "catalogue/surface_file.h"
+#include "export/mesh_options.h"
 
 class QFileDialog;
 class QMainWindow;
@@ -45,8 +46,9 @@ class FileActions : public QObject {
   // example or at the start.
   const QString& SurfaceFileName() const { return file_; }
   // What the window shows, in the format of the file's extension; a picture
-  // (PNG) on the chosen background and at the chosen size.
-  bool ExportTo(const QString& path, const PictureExportChoice& choice = {});
+  // (PNG) on the chosen background and at the chosen size, a mesh at the
+  // chosen fineness and thickness.
+  bool ExportTo(const QString& path, const PictureExportChoice& choice = {}, const exports::MeshOptions& mesh = {});
   // The surface as a file would hold it.
   catalogue::SurfaceFile SurfaceNow() const;
   // Takes the surface now as the one kept, by an example load or the start:

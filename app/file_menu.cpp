@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 
 #include "app/file_actions.h"
+#include "app/mesh_export_choice.h"
 #include "app/mesh_export_note.h"
 #include "app/shown_texts.h"
 #include "export/still_export.h"
@@ -145,12 +146,16 @@ void FileActions::ExportMesh() {
   const std::optional<exports::MeshShape> shape =
       exports::ShownMeshShape(renderer_, {values.edits[0], values.edits[1], values.edits[2]});
   const QString note = shape ? ShownMeshNote(*shape) : QString();
+  MeshExportControls controls;
   const QString path = AskFileName(true, QCoreApplication::translate("FileMenu", "Netz exportieren"),
                                    {QCoreApplication::translate("FileMenu", "OBJ-Netz (*.obj)"),
                                     QCoreApplication::translate("FileMenu", "STL-Netz (*.stl)"),
                                     QCoreApplication::translate("FileMenu", "PLY-Netz mit Farben (*.ply)")},
-                                   [&](QFileDialog& dialog) { AddMeshNote(dialog, note); });
-  if (!path.isEmpty()) ExportTo(path);
+                                   [&](QFileDialog& dialog) {
+                                     AddMeshNote(dialog, note);
+                                     controls.AddTo(dialog);
+                                   });
+  if (!path.isEmpty()) ExportTo(path, {}, controls.Choice());
 }
 
 }  // namespace morvanta::app

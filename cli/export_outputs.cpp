@@ -24,10 +24,10 @@ bool WriteStill(exports::Format format, const document::Scene& scene, QIODevice&
 
 // A mesh written, one line on stderr says what keeps it from being a
 // closed solid, if anything does.
-bool WriteMesh(exports::Format format, const document::Scene& scene, QIODevice& device) {
+bool WriteMesh(exports::Format format, const document::Scene& scene, const OutputOptions& options, QIODevice& device) {
   const render::ControlValues& values = scene.values;
   const std::optional<exports::MeshFile> mesh =
-      exports::ExportMesh(format, scene.renderer, {values.edits[0], values.edits[1], values.edits[2]});
+      exports::ExportMesh(format, scene.renderer, {values.edits[0], values.edits[1], values.edits[2]}, options.mesh);
   if (!mesh || !WriteAll(device, mesh->bytes)) return false;
   if (const std::string line = exports::MeshShapeLine(mesh->shape); !line.empty())
     std::fprintf(stderr, "morvanta-cli render: %s\n", line.c_str());
@@ -54,16 +54,16 @@ bool WritePdf(const document::Scene& scene, const OutputOptions&, QIODevice& dev
   return WriteStill(exports::Format::kPdf, scene, device);
 }
 
-bool WriteObj(const document::Scene& scene, const OutputOptions&, QIODevice& device) {
-  return WriteMesh(exports::Format::kObj, scene, device);
+bool WriteObj(const document::Scene& scene, const OutputOptions& options, QIODevice& device) {
+  return WriteMesh(exports::Format::kObj, scene, options, device);
 }
 
-bool WriteStl(const document::Scene& scene, const OutputOptions&, QIODevice& device) {
-  return WriteMesh(exports::Format::kStl, scene, device);
+bool WriteStl(const document::Scene& scene, const OutputOptions& options, QIODevice& device) {
+  return WriteMesh(exports::Format::kStl, scene, options, device);
 }
 
-bool WritePly(const document::Scene& scene, const OutputOptions&, QIODevice& device) {
-  return WriteMesh(exports::Format::kPly, scene, device);
+bool WritePly(const document::Scene& scene, const OutputOptions& options, QIODevice& device) {
+  return WriteMesh(exports::Format::kPly, scene, options, device);
 }
 
 bool WriteGif(const document::Scene& scene, const OutputOptions& options, QIODevice& device) {

@@ -43,6 +43,10 @@ _morvanta_cli() {
     --background)
       COMPREPLY=($(compgen -W "white"$'\n'"black"$'\n'"transparent" -- "$current"))
       return ;;
+    --mesh-grid)
+      # The finenesses the window's mesh export offers.
+      COMPREPLY=($(compgen -W "100"$'\n'"200"$'\n'"400" -- "$current"))
+      return ;;
   esac
   if [[ $current == -* ]]; then
     COMPREPLY=($(compgen -W "$(_morvanta_cli_options "$program" "$command")" -- "$current"))

@@ -9,6 +9,7 @@
 #include "cli/list_names.h"
 #include "cli/output_formats.h"
 #include "cli/surface_input.h"
+#include "export/mesh_options.h"
 #include "export/picture_export.h"
 #include "render/item_names.h"
 
@@ -264,6 +265,23 @@ const RenderOption kRenderOptions[] = {
        job.output.background = *background;
      },
      [] { return std::string("as the window shows it"); }},
+    {"--mesh-grid", "N",
+     "samples a mesh (OBJ, STL, PLY) alone at N x N intervals over the same ranges, 1 to 400; the picture "
+     "keeps its grid",
+     [](const std::string& value, RenderJob& job) {
+       job.output.mesh.grid = static_cast<int>(ParseInteger(value, "--mesh-grid", 1, exports::kMeshGridMost));
+     },
+     [] { return std::string("the picture's, --u-count x --v-count"); }},
+    {"--thickness", "D",
+     "makes a mesh a closed solid shell D model units thick, above 0 up to 100: the surface moved D/2 along its "
+     "normals either way, the two sheets joined along its border; a closed surface becomes a hollow solid",
+     [](const std::string& value, RenderJob& job) {
+       const double thickness = ParseNumber(value, "--thickness");
+       if (!(thickness > 0 && thickness <= exports::kThicknessMost))
+         throw UsageError("--thickness takes a number above 0 up to 100, not '" + value + "'");
+       job.output.mesh.thickness = thickness;
+     },
+     [] { return std::string("none, the surface alone"); }},
     {"--out", "FILE",
      "writes to FILE in the format its extension names, or PNG to standard output for '-'; given again, "
      "writes each file",

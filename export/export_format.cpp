@@ -40,4 +40,6 @@ std::string_view ExtensionOf(Format format) {
   return {};
 }
 
+bool IsMesh(Format format) { return format == Format::kObj || format == Format::kStl || format == Format::kPly; }
+
 }  // namespace morvanta::exports

@@ -22,4 +22,7 @@ std::optional<Format> FormatOfName(std::string_view name);
 // The extension of a format, without its dot: "png".
 std::string_view ExtensionOf(Format format);
 
+// OBJ, STL and PLY: the surface in model units rather than a picture of it.
+bool IsMesh(Format format);
+
 }  // namespace morvanta::exports

@@ -4,6 +4,7 @@
 #include "export/pdf_export.h"
 #include "export/picture_export.h"
 #include "export/ply_export.h"
+#include "export/solid_shell.h"
 #include "export/stl_export.h"
 #include "export/svg_export.h"
 #include "export/surface_model.h"
@@ -29,10 +30,12 @@ std::optional<QByteArray> ExportStill(Format format, const render::Renderer& ren
 }
 
 std::optional<MeshFile> ExportMesh(Format format, const render::Renderer& renderer,
-                                   const std::array<std::string, 3>& formulas) {
-  const std::optional<render::ShownScene> shown = renderer.ResampleShown();
+                                   const std::array<std::string, 3>& formulas, const MeshOptions& options) {
+  const std::optional<render::ShownScene> shown =
+      options.grid > 0 ? renderer.ResampleGrid(options.grid, options.grid) : renderer.ResampleShown();
   if (!shown) return std::nullopt;
-  const SurfaceModel model = BuildSurfaceModel(*shown, formulas);
+  SurfaceModel model = BuildSurfaceModel(*shown, formulas);
+  if (options.thickness > 0) model = SolidShell(model, options.thickness);
   switch (format) {
     case Format::kObj: return MeshFile{ObjOf(model), ShapeOf(model)};
     case Format::kStl: return MeshFile{StlOf(model), ShapeOf(model)};

@@ -84,9 +84,6 @@ std::vector<std::array<int, 3>> Triangles(const ModelFace& face) {
   return {{k[0], k[1], k[2]}, {k[0], k[2], k[3]}};
 }
 
-namespace {
-
-// Twice the face's area along its normal by the right-hand rule.
 Vector AreaVector(const ModelFace& face, const std::vector<Vector>& vertices) {
   Vector sum{0, 0, 0};
   for (const auto& [a, b, c] : Triangles(face)) {
@@ -95,6 +92,24 @@ Vector AreaVector(const ModelFace& face, const std::vector<Vector>& vertices) {
   }
   return sum;
 }
+
+std::vector<Vector> VertexNormals(const std::vector<ModelFace>& faces, const std::vector<Vector>& vertices) {
+  std::vector<Vector> normals(vertices.size(), Vector{0, 0, 0});
+  for (const ModelFace& face : faces) {
+    const Vector area = AreaVector(face, vertices);
+    for (int k = 0; k < face.cornerCount; ++k)
+      for (int c = 0; c < 3; ++c) normals[face.corners[k]][c] += area[c];
+  }
+  // A vertex on no face, or where the faces around it cancel (the seam of a
+  // one-sided surface), gets the z axis.
+  for (Vector& normal : normals) {
+    const double length = Length(normal);
+    normal = length > 0 ? Vector{normal[0] / length, normal[1] / length, normal[2] / length} : Vector{0, 0, 1};
+  }
+  return normals;
+}
+
+namespace {
 
 // Whether every edge joins exactly two faces that run along it in opposite
 // directions: a closed surface whose faces all wind the same way round.
@@ -177,18 +192,7 @@ SurfaceModel BuildSurfaceModel(const render::ShownScene& shown, const std::array
   if (EnclosesInsideOut(model, kVolumeTolerance * extent * extent * extent))
     for (ModelFace& face : model.faces) std::reverse(face.corners.begin() + 1, face.corners.begin() + face.cornerCount);
 
-  model.normals.assign(model.vertices.size(), Vector{0, 0, 0});
-  for (const ModelFace& face : model.faces) {
-    const Vector area = AreaVector(face, model.vertices);
-    for (int k = 0; k < face.cornerCount; ++k)
-      for (int c = 0; c < 3; ++c) model.normals[face.corners[k]][c] += area[c];
-  }
-  // A vertex on no face, or where the faces around it cancel (the seam of a
-  // one-sided surface), gets the z axis.
-  for (Vector& normal : model.normals) {
-    const double length = Length(normal);
-    normal = length > 0 ? Vector{normal[0] / length, normal[1] / length, normal[2] / length} : Vector{0, 0, 1};
-  }
+  model.normals = VertexNormals(model.faces, model.vertices);
   return model;
 }
 

@@ -50,6 +50,13 @@ SurfaceModel BuildSurfaceModel(const render::ShownScene& shown, const std::array
 // quadrilateral.
 std::vector<std::array<int, 3>> Triangles(const ModelFace& face);
 
+// Twice the face's area along its normal by the right-hand rule.
+Vector AreaVector(const ModelFace& face, const std::vector<Vector>& vertices);
+
+// The unit normal of every vertex: the faces' area vectors around it summed,
+// or the z axis where they cancel or there are none.
+std::vector<Vector> VertexNormals(const std::vector<ModelFace>& faces, const std::vector<Vector>& vertices);
+
 // The unit normal of a triangle by the right-hand rule; 0 for a degenerate one.
 Vector TriangleNormal(const Vector& a, const Vector& b, const Vector& c);
 

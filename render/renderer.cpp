@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <utility>
 
 #include "render/facet_painter.h"
 #include "render/axes.h"
@@ -218,9 +219,22 @@ PixelRect Renderer::ResizeDrawingPanel(int panelWidth, int panelHeight) {
 }
 
 std::optional<ShownScene> Renderer::ResampleShown() const {
+  return Resample(settings_.uRange.count, settings_.vRange.count, true);
+}
+
+std::optional<ShownScene> Renderer::ResampleGrid(int uCount, int vCount) const {
+  return Resample(static_cast<std::uint16_t>(uCount), static_cast<std::uint16_t>(vCount), false);
+}
+
+std::optional<ShownScene> Renderer::Resample(std::uint16_t uCount, std::uint16_t vCount, bool split) const {
   if (!settings_.valid || !drawn_.made) return std::nullopt;
   SceneSettings drawn = settings_;
   drawn.timeIndex = drawn_.timeIndex;
+  // The step as a read computes it, so that the drawn counts give the drawn grid.
+  for (auto [range, count] : {std::pair{&drawn.uRange, uCount}, std::pair{&drawn.vRange, vCount}}) {
+    range->count = count;
+    range->step = (range->to - range->from) / range->count;
+  }
   formula::FormulaVariables current = drawn_.start;
   ShownScene shown;
   SampleSurface(drawn, formulas_, current, shown.model);
@@ -245,7 +259,7 @@ std::optional<ShownScene> Renderer::ResampleShown() const {
     }
   shown.drawing.smooth = drawn_.view.smoothEdges;
   if (drawn_.view.axes) shown.drawing.lines = AxisLines(setup.source.bounds, drawn, drawn_.view.projection, centre);
-  if (drawn_.view.exactOcclusion) {
+  if (drawn_.view.exactOcclusion && split) {
     shown.drawing.split = true;
     shown.drawing.pieces = SplitCrossingFacets(facets, scene, shown.drawing.lines);
   }

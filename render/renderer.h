@@ -134,6 +134,12 @@ class Renderer {
   // drawing but for the painting.
   std::optional<ShownScene> ResampleShown() const;
 
+  // The same surface sampled again at uCount x vCount intervals over the same
+  // ranges, each facet coloured as a drawing of that grid would paint it: for
+  // a mesh finer than the picture's grid. The facets are listed in paint
+  // order but not split where they cross, which no mesh reads.
+  std::optional<ShownScene> ResampleGrid(int uCount, int vCount) const;
+
   // The scale at which the frames with the given time indices, in the view's
   // projection, fill the picture up to a small margin (render/fit.h); nothing
   // while the last read failed or when there is nothing to fit. Samples on
@@ -165,6 +171,7 @@ class Renderer {
                  double count, ReadResult& result);
   double ReadField(const ControlValues& values, NumericField field, ReadResult& result);
   ChangedRegion PaintAndShow(const ViewValues& view);
+  std::optional<ShownScene> Resample(std::uint16_t uCount, std::uint16_t vCount, bool split) const;
 
   friend class RendererProbe;  // the tests' look at the busy flag
 

@@ -481,6 +481,33 @@ Line %2: %3</translation>
     </message>
 </context>
 <context>
+    <name>MeshExportChoice</name>
+    <message>
+        <source>wie angezeigt</source>
+        <translation>as shown</translation>
+    </message>
+    <message>
+        <source>%1 × %1 Intervalle</source>
+        <translation>%1 × %1 intervals</translation>
+    </message>
+    <message>
+        <source>keine</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Macht die Fläche zu einem geschlossenen Körper dieser Dicke, in Einheiten des Modells</source>
+        <translation>Makes the surface a closed solid of this thickness, in the model's units</translation>
+    </message>
+    <message>
+        <source>Netzfeinheit:</source>
+        <translation>Mesh fineness:</translation>
+    </message>
+    <message>
+        <source>Dicke:</source>
+        <translation>Thickness:</translation>
+    </message>
+</context>
+<context>
     <name>PictureExportChoice</name>
     <message>
         <source>wie angezeigt</source>

@@ -5,11 +5,12 @@
 #include <sys/stat.h>
 
 #include <QComboBox>
-#include <QLabel>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QImageReader>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -25,6 +26,7 @@
 #include "document/apply_record.h"
 #include "document/scene.h"
 #include "document/surface_values.h"
+#include "export/still_export.h"
 #include "render_qt/image_view.h"
 #include "window_fixture.h"
 
@@ -424,6 +426,53 @@ class SurfaceFilesTest : public QObject {
       Find<QAction>(*window->form, "ExportMeshAction")->trigger();
       QCOMPARE(shown, note);
     }
+  }
+
+  // "Netz exportieren" offers a fineness and a thickness beside the name:
+  // the file is the headless export with exactly those choices (the torus
+  // 200 x 200, hollow, 0.5 thick: two sheets of 2 x 200 x 200 triangles),
+  // the picture stays as it was, and a thickness hides the note on an open
+  // mesh, whose shell is closed.
+  void theMeshExportOffersFinenessAndThickness() {
+    Choose(window->CB3, "Torus (02)");
+    const QImage before = Picture(*window);
+    OnNextDialog([this](QWidget* dialog) {
+      auto* files = qobject_cast<QFileDialog*>(dialog);
+      if (!files) qFatal("not a file dialog");
+      auto* grid = files->findChild<QComboBox*>("MeshGrid");
+      auto* thickness = files->findChild<QDoubleSpinBox*>("MeshThickness");
+      if (!grid || !thickness) qFatal("no fineness or thickness to choose");
+      grid->setCurrentIndex(grid->findText(QString::fromUtf8("200 × 200 Intervalle")));
+      thickness->setValue(0.5);
+      files->selectFile(folder.filePath("fine.stl"));
+      static_cast<QDialog*>(files)->accept();
+    });
+    Find<QAction>(*window->form, "ExportMeshAction")->trigger();
+    const QByteArray stl = ReadAll(folder.filePath("fine.stl"));
+    QCOMPARE(stl.size(), 84 + 50 * 2 * 2 * 200 * 200);
+    document::Scene headless;
+    headless.ApplyRecord(catalogue::Example(2));
+    headless.ReadAndDraw();
+    const render::ControlValues& values = headless.values;
+    const std::optional<exports::MeshFile> expected = exports::ExportMesh(
+        exports::Format::kStl, headless.renderer, {values.edits[0], values.edits[1], values.edits[2]}, {200, 0.5});
+    QVERIFY(expected && expected->bytes == stl);
+    QCOMPARE(Picture(*window), before);
+
+    Choose(window->CB3, QString::fromUtf8("Wellenfläche (01)"));
+    bool shownBefore = false, shownAfter = true;
+    OnNextDialog([&](QWidget* dialog) {
+      const auto* note = dialog->findChild<QLabel*>("MeshNote");
+      auto* thickness = dialog->findChild<QDoubleSpinBox*>("MeshThickness");
+      if (!note || !thickness) qFatal("no note or thickness");
+      shownBefore = !note->isHidden();
+      thickness->setValue(0.2);
+      shownAfter = !note->isHidden();
+      qobject_cast<QFileDialog*>(dialog)->reject();
+    });
+    Find<QAction>(*window->form, "ExportMeshAction")->trigger();
+    QVERIFY(shownBefore);
+    QVERIFY(!shownAfter);
   }
 
   void aLongAnimationCanBeStopped() {

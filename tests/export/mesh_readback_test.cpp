@@ -9,11 +9,16 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <numbers>
+#include <numeric>
+#include <set>
 #include <stdexcept>
 #include <string>
 
 #include "export/obj_export.h"
 #include "export/ply_export.h"
+#include "export/solid_shell.h"
+#include "export/still_export.h"
 #include "export/stl_export.h"
 #include "export/surface_model.h"
 #include "tests/export/export_fixture.h"
@@ -368,6 +373,225 @@ TEST(MeshReadBack, AnOpenSurfaceKeepsTheGridsWinding) {
         }
     }
   }
+}
+
+// --- Meshes finer than the picture's grid, and solid shells.
+
+std::array<std::string, 3> FormulasOf(const document::Scene& scene) {
+  return {scene.values.edits[0], scene.values.edits[1], scene.values.edits[2]};
+}
+
+std::vector<Triangle> Exported(Format format, const document::Scene& scene, const MeshOptions& options) {
+  const std::optional<exports::MeshFile> file = ExportMesh(format, scene.renderer, FormulasOf(scene), options);
+  if (!file) throw std::runtime_error("nothing exported");
+  return format == Format::kObj   ? ReadObj(file->bytes)
+         : format == Format::kStl ? ReadStl(file->bytes)
+                                  : ReadPly(file->bytes);
+}
+
+// A square of [0, 2] x [0, 1] with a wave on it: its grid point (i, j) lies
+// at x and y of its own, so each corner read tells where in the grid it is.
+document::Scene Wave() {
+  return DrawnExample(2, render::PixelSize{101, 101}, [](render::ControlValues& values) {
+    values.edits = {"u", "v", "sin(3*u)*cos(2*v)", "0", "0", "0"};
+    values.ranges = {"0", "0", "0", "2", "1", "1"};
+  });
+}
+
+// 200 x 200 facets, each as two triangles whose corners are grid points of
+// one facet, on the surface as the formulas give it at the grid's (u, v);
+// the picture keeps its 36 x 36 grid.
+TEST(FineMesh, SamplesTheFormulasOnTheFinerGrid) {
+  constexpr int kGrid = 200;
+  const document::Scene wave = Wave();
+  const QImage before = PictureOf(wave);
+  for (const Format format : {Format::kStl, Format::kObj}) {
+    SCOPED_TRACE(format == Format::kStl ? "STL" : "OBJ");
+    const std::vector<Triangle> triangles = Exported(format, wave, {kGrid, 0});
+    ASSERT_EQ(triangles.size(), 2u * kGrid * kGrid);
+    std::map<std::pair<int, int>, int> halves;  // of each facet, by its lowest corner
+    double farthest = 0;
+    for (const Triangle& t : triangles) {
+      std::set<std::pair<int, int>> cells;
+      int lowI = kGrid, lowJ = kGrid;
+      for (const Corner& corner : t.corners) {
+        const int i = static_cast<int>(std::lround(corner.position[0] / 2 * kGrid));
+        const int j = static_cast<int>(std::lround(corner.position[1] * kGrid));
+        const double u = 2.0 * i / kGrid, v = 1.0 * j / kGrid;
+        farthest = std::max({farthest, std::fabs(corner.position[0] - u), std::fabs(corner.position[1] - v),
+                             std::fabs(corner.position[2] - std::sin(3 * u) * std::cos(2 * v))});
+        cells.insert({i, j});
+        lowI = std::min(lowI, i);
+        lowJ = std::min(lowJ, j);
+      }
+      EXPECT_EQ(cells.size(), 3u);
+      for (const auto& [i, j] : cells) EXPECT_TRUE(i - lowI <= 1 && j - lowJ <= 1);
+      ++halves[{lowI, lowJ}];
+    }
+    EXPECT_LT(farthest, 1e-6);  // STL's floats
+    EXPECT_EQ(halves.size(), static_cast<std::size_t>(kGrid) * kGrid);
+    EXPECT_TRUE(std::all_of(halves.begin(), halves.end(), [](const auto& cell) { return cell.second == 2; }));
+  }
+  EXPECT_EQ(wave.renderer.ResampleShown()->model.Rows(), 37);
+  EXPECT_EQ(PictureOf(wave), before);
+}
+
+// The torus at 200 x 200: its seams welded to 200 x 200 vertices, each the
+// torus's point at a (u, v) of the grid, every (u, v) once.
+TEST(FineMesh, TheTorusIsWeldedOnTheFinerGrid) {
+  constexpr int kGrid = 200;
+  const document::Scene torus = DrawnExample(2);
+  const std::optional<exports::MeshFile> file = ExportMesh(Format::kObj, torus.renderer, FormulasOf(torus), {kGrid, 0});
+  ASSERT_TRUE(file);
+  EXPECT_TRUE(file->shape.Solid());
+  std::vector<Point> vertices;
+  for (const QByteArray& line : file->bytes.split('\n'))
+    if (line.startsWith("v ")) {
+      const QList<QByteArray> words = line.split(' ');
+      vertices.push_back({words[1].toDouble(), words[2].toDouble(), words[3].toDouble()});
+    }
+  ASSERT_EQ(vertices.size(), static_cast<std::size_t>(kGrid) * kGrid);
+  EXPECT_EQ(ReadObj(file->bytes).size(), 2u * kGrid * kGrid);
+  // u and v both run from -pi to pi.
+  const double step = 2 * std::numbers::pi / kGrid;
+  std::set<std::pair<int, int>> seen;
+  double farthest = 0;
+  for (const Point& p : vertices) {
+    const double ring = std::hypot(p[0], p[1]);
+    const int i = static_cast<int>(std::lround((std::atan2(p[2], ring - 6) + std::numbers::pi) / step)) % kGrid;
+    const int j = static_cast<int>(std::lround((std::atan2(p[1], p[0]) + std::numbers::pi) / step)) % kGrid;
+    const double u = -std::numbers::pi + i * step, v = -std::numbers::pi + j * step;
+    const Point expected{(6 + 3 * std::cos(u)) * std::cos(v), (6 + 3 * std::cos(u)) * std::sin(v), 3 * std::sin(u)};
+    farthest = std::max(farthest, std::sqrt(Dot(Sub(p, expected), Sub(p, expected))));
+    seen.insert({i, j});
+  }
+  EXPECT_LT(farthest, 1e-12);
+  EXPECT_EQ(seen.size(), vertices.size());
+}
+
+// The triangles' edges by their corners' positions: closed when each runs
+// once either way, and the parts the edges join.
+struct EdgeCheck {
+  int unpaired = 0;  // directed edges without exactly one reverse, or given twice
+  int parts = 0;
+};
+EdgeCheck CheckEdges(const std::vector<Triangle>& triangles) {
+  std::map<std::pair<Point, Point>, std::vector<std::size_t>> edges;
+  for (std::size_t k = 0; k < triangles.size(); ++k)
+    for (int c = 0; c < 3; ++c)
+      edges[{triangles[k].corners[c].position, triangles[k].corners[(c + 1) % 3].position}].push_back(k);
+  std::vector<std::size_t> part(triangles.size());
+  std::iota(part.begin(), part.end(), 0);
+  const auto root = [&part](std::size_t k) {
+    while (part[k] != k) k = part[k] = part[part[k]];
+    return k;
+  };
+  EdgeCheck check;
+  for (const auto& [edge, users] : edges) {
+    const auto reverse = edges.find({edge.second, edge.first});
+    if (users.size() != 1 || reverse == edges.end() || reverse->second.size() != 1) {
+      ++check.unpaired;
+      continue;
+    }
+    part[root(users[0])] = root(reverse->second[0]);
+  }
+  for (std::size_t k = 0; k < part.size(); ++k) check.parts += root(k) == k;
+  return check;
+}
+
+bool Finite(const std::vector<Triangle>& triangles) {
+  return std::all_of(triangles.begin(), triangles.end(), [](const Triangle& t) {
+    return std::all_of(t.corners.begin(), t.corners.end(), [](const Corner& c) {
+      return std::isfinite(c.position[0]) && std::isfinite(c.position[1]) && std::isfinite(c.position[2]);
+    });
+  });
+}
+
+// A unit square 0.1 thick is a box: its corners half the thickness above
+// and below, its volume the thickness, its 16 facets twice and its 16 border
+// edges as walls.
+TEST(SolidShell, MakesAFlatSquareABox) {
+  const document::Scene plane = DrawnExample(2, render::PixelSize{101, 101}, [](render::ControlValues& values) {
+    values.edits = {"u", "v", "0", "0", "0", "0"};
+    values.ranges = {"0", "0", "0", "1", "1", "1"};
+    values.spins[0] = values.spins[1] = 4;
+  });
+  for (const MeshFile& file : kMeshFiles) {
+    SCOPED_TRACE(file.format);
+    SurfaceModel shell = ModelOf(plane);
+    const std::vector<Triangle> triangles = file.read(SolidShell(shell, 0.1));
+    EXPECT_EQ(triangles.size(), 2u * (2 * 16 + 16));
+    EXPECT_NEAR(SignedVolume(triangles), 0.1, 1e-6);
+    EXPECT_EQ(CheckEdges(triangles).unpaired, 0);
+    EXPECT_EQ(CheckEdges(triangles).parts, 1);
+    for (const Triangle& t : triangles)
+      for (const Corner& corner : t.corners) EXPECT_NEAR(std::fabs(corner.position[2]), 0.05, 1e-7);
+  }
+}
+
+struct ShellCase {
+  const char* what;
+  int example;
+  int parts;      // 2 for a hollow solid
+  double volume;  // roughly: the surface's area times the thickness
+  double tolerance;
+};
+const ShellCase kShells[] = {
+    // The wave's sheet (over 6 x 6, with a wave of up to 1 on it) 0.2 thick.
+    {"the wave", 1, 1, 14.4, 0.5},
+    // The Möbius band: its sheet goes on as the other across the seam.
+    {"the Möbius band", 11, 1, 5.0, 0.3},
+    // The torus's tubes of radius 3 +- 0.1: 4 pi^2 R r D is 142.1, less what
+    // the 36 x 36 flat facets cut.
+    {"the torus", 2, 2, 140.7, 1.5},
+    // The sphere of radius 4 +- 0.1, its poles where the facets meet in a point.
+    {"the sphere", 73, 2, 39.9, 0.5},
+};
+
+// Any surface 0.2 thick is a closed solid, every edge once either way round,
+// in one part (two for a closed surface, hollow), with a positive volume, no
+// corner that is not a number, and every corner half the thickness from a
+// vertex of the surface.
+TEST(SolidShell, MakesAnySurfaceAClosedSolid) {
+  for (const ShellCase& c : kShells) {
+    SCOPED_TRACE(c.what);
+    const document::Scene scene = DrawnExample(c.example);
+    const std::optional<exports::MeshFile> file = ExportMesh(Format::kStl, scene.renderer, FormulasOf(scene), {0, 0.2});
+    ASSERT_TRUE(file);
+    EXPECT_TRUE(file->shape.Solid());
+    const std::vector<Triangle> triangles = ReadStl(file->bytes);
+    ASSERT_TRUE(Finite(triangles));
+    const EdgeCheck edges = CheckEdges(triangles);
+    EXPECT_EQ(edges.unpaired, 0);
+    EXPECT_EQ(edges.parts, c.parts);
+    EXPECT_NEAR(SignedVolume(triangles), c.volume, c.tolerance);
+    const SurfaceModel surface = ModelOf(scene);
+    int away = 0;
+    for (const Triangle& t : triangles) {
+      double nearest = 1e300;
+      for (const Vector& v : surface.vertices)
+        nearest = std::min(nearest, std::sqrt(Dot(Sub(t.corners[0].position, v), Sub(t.corners[0].position, v))));
+      away += std::fabs(nearest - 0.1) > 1e-5;
+    }
+    EXPECT_EQ(away, 0);
+  }
+}
+
+// The hollow torus: the outer sheet faces away from the tube's core, the
+// inner one towards it, into the hollow.
+TEST(SolidShell, TheHollowTorusFacesOutOfItsMaterial) {
+  const document::Scene torus = DrawnExample(2);
+  const std::vector<Triangle> triangles = Exported(Format::kStl, torus, {0, 0.2});
+  int outer = 0, inner = 0, wrong = 0;
+  for (const Triangle& t : triangles) {
+    const Point away = AwayFromTheTube(t.corners[0].position);
+    const bool outside = Dot(away, away) > 9;
+    (outside ? outer : inner) += 1;
+    wrong += (Dot(WindingNormal(t), away) > 0) != outside;
+  }
+  EXPECT_EQ(outer, 2 * 36 * 36);
+  EXPECT_EQ(inner, 2 * 36 * 36);
+  EXPECT_EQ(wrong, 0);
 }
 
 }  // namespace
