@@ -232,10 +232,9 @@ void ControlsView::RetranslateUi() {
 }
 
 void ControlsView::SetTabOrder() {
-  QWidget* const order[] = {e1, e2, e3, v1, v4, v2, v5, v3, v6, v7, v8, CB4, CB5,
-                                  CB2, r4, r5, rx2, r6, e4, e5, e6, r1, r2, r3, CB1, CB6};
-  for (std::size_t k = 1; k < std::size(order); ++k)
-    QWidget::setTabOrder(order[k - 1], order[k]);
+  QWidget* const order[] = {e1,  e2, e3, v1,  v4, v2, v5, v3, v6, v7, v8, CB4, CB5,
+                            CB2, r4, r5, rx2, r6, e4, e5, e6, r1, r2, r3, CB1, CB6};
+  for (std::size_t k = 1; k < std::size(order); ++k) QWidget::setTabOrder(order[k - 1], order[k]);
 }
 
 }  // namespace morvanta::app

@@ -97,17 +97,17 @@ class ControlsView : public QObject {
   QComboBox* RangeBox(int n) const;   // v1..v6
   SpinEdit* SpinField(int n) const;   // r1..r6
 
-  QLineEdit *e1 = nullptr, *e2 = nullptr, *e3 = nullptr;  // formulas x, y, z
-  QLineEdit *e4 = nullptr, *e5 = nullptr, *e6 = nullptr;  // constants p, q, r
-  QComboBox *v1 = nullptr, *v2 = nullptr, *v3 = nullptr;  // u, v, t from
-  QComboBox *v4 = nullptr, *v5 = nullptr, *v6 = nullptr;  // u, v, t to
+  QLineEdit *e1 = nullptr, *e2 = nullptr, *e3 = nullptr;   // formulas x, y, z
+  QLineEdit *e4 = nullptr, *e5 = nullptr, *e6 = nullptr;   // constants p, q, r
+  QComboBox *v1 = nullptr, *v2 = nullptr, *v3 = nullptr;   // u, v, t from
+  QComboBox *v4 = nullptr, *v5 = nullptr, *v6 = nullptr;   // u, v, t to
   QComboBox *v7 = nullptr, *v8 = nullptr, *CB4 = nullptr;  // projection, colouring, scheme
   SpinEdit *r1 = nullptr, *r2 = nullptr, *r3 = nullptr;    // u, v, t counts
   SpinEdit *r4 = nullptr, *r5 = nullptr, *r6 = nullptr;    // X, Y, Z angles in degrees
   SpinEdit* rx2 = nullptr;                                 // animation period in ms
   QCheckBox *CB5 = nullptr, *CB2 = nullptr, *CB1 = nullptr, *CB6 = nullptr;
-  QLabel* L9 = nullptr;   // the drawing scale
-  QLabel* L17 = nullptr;  // hidden: the time step index
+  QLabel* L9 = nullptr;                  // the drawing scale
+  QLabel* L17 = nullptr;                 // hidden: the time step index
   std::array<QAction*, 4> viewItems_{};  // "Ansicht": the check items, in its order
   // What L9 shows, once the window set it.
   double shownScale_ = 0;

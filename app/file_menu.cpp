@@ -37,7 +37,8 @@ void FileActions::AddFileMenu() {
   };
   connect(add("OpenAction", QT_TRANSLATE_NOOP("FileMenu", "Öffnen…"), QKeySequence(Qt::CTRL | Qt::Key_O)),
           &QAction::triggered, this, &FileActions::OpenFile);
-  recentMenu_ = Showing(menu->addMenu(QString()), "title", "FileMenu", QT_TRANSLATE_NOOP("FileMenu", "Zuletzt geöffnet"));
+  recentMenu_ =
+      Showing(menu->addMenu(QString()), "title", "FileMenu", QT_TRANSLATE_NOOP("FileMenu", "Zuletzt geöffnet"));
   recentMenu_->setObjectName("RecentMenu");
   FillRecentMenu();
   connect(add("SaveAction", QT_TRANSLATE_NOOP("FileMenu", "Speichern"), QKeySequence(Qt::CTRL | Qt::Key_S)),
@@ -127,11 +128,12 @@ bool FileActions::SaveFileAs() {
 
 void FileActions::ExportPicture() {
   PictureExportControls controls;
-  const QString path = AskFileName(true, QCoreApplication::translate("FileMenu", "Bild exportieren"),
-                                   {QCoreApplication::translate("FileMenu", "PNG-Bild (*.png)"),
-                                    QCoreApplication::translate("FileMenu", "SVG-Zeichnung (*.svg)"),
-                                    QCoreApplication::translate("FileMenu", "PDF-Dokument (*.pdf)")},
-                                   [&](QFileDialog& dialog) { controls.AddTo(dialog, render_qt::SizeOf(renderer_.ImageSize())); });
+  const QString path =
+      AskFileName(true, QCoreApplication::translate("FileMenu", "Bild exportieren"),
+                  {QCoreApplication::translate("FileMenu", "PNG-Bild (*.png)"),
+                   QCoreApplication::translate("FileMenu", "SVG-Zeichnung (*.svg)"),
+                   QCoreApplication::translate("FileMenu", "PDF-Dokument (*.pdf)")},
+                  [&](QFileDialog& dialog) { controls.AddTo(dialog, render_qt::SizeOf(renderer_.ImageSize())); });
   if (!path.isEmpty()) ExportTo(path, controls.Choice());
 }
 

@@ -35,8 +35,7 @@ const QColor kFormColor(0xF0, 0xF0, 0xF0);
 // the drawing panel P1 and P2 with the inputs, one above the other.
 constexpr int kToolBarHeight = 27;
 constexpr int kInputsHeight = 200;
-constexpr QSize kClientSize(render::kDesignPanel.width,
-                            kToolBarHeight + render::kDesignPanel.height + kInputsHeight);
+constexpr QSize kClientSize(render::kDesignPanel.width, kToolBarHeight + render::kDesignPanel.height + kInputsHeight);
 
 // A flat speed button: it takes no focus, so Space stays the window's
 // single-step shortcut wherever the focus is not in a text.

@@ -1,7 +1,7 @@
 #include "app/image_control.h"
 
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 
 #include "render_qt/image_view.h"
 #include "render_qt/pixel_geometry.h"

@@ -29,7 +29,8 @@ bool InputQueueWatch::nativeEventFilter(const QByteArray& eventType, void* messa
 }
 
 bool InputQueueWatch::eventFilter(QObject*, QEvent* event) {
-  if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease || event->type() == QEvent::ShortcutOverride) {
+  if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease ||
+      event->type() == QEvent::ShortcutOverride) {
     const auto time = static_cast<std::uint32_t>(static_cast<QKeyEvent*>(event)->timestamp());
     if (time != 0) handled_ = time;
   }

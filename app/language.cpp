@@ -18,7 +18,6 @@ constexpr char kKey[] = "language";
 constexpr char kGermanValue[] = "de";
 constexpr char kEnglishValue[] = "en";
 
-
 Language StartLanguage() {
   const QString chosen = KeptSettings().value(kKey).toString();
   if (chosen == kEnglishValue) return Language::kEnglish;

@@ -12,8 +12,8 @@
 #include "app/file_actions.h"
 #include "app/file_drops.h"
 #include "app/file_messages.h"
-#include "export/whole_file.h"
 #include "document/surface_values.h"
+#include "export/whole_file.h"
 #include "render/renderer.h"
 
 namespace morvanta::app {

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "bench/ratio_reporter.h"
+#include "document/scene.h"
 #include "export/animation_export.h"
 #include "export/still_export.h"
-#include "document/scene.h"
 
 namespace {
 
@@ -39,8 +39,8 @@ void Redraw(benchmark::State& state) {
 void Still(benchmark::State& state, exports::Format format) {
   const document::Scene scene = Grid60();
   for (auto _ : state) {
-    const std::optional<QByteArray> bytes =
-        exports::ExportStill(format, scene.renderer, {scene.values.edits[0], scene.values.edits[1], scene.values.edits[2]});
+    const std::optional<QByteArray> bytes = exports::ExportStill(
+        format, scene.renderer, {scene.values.edits[0], scene.values.edits[1], scene.values.edits[2]});
     benchmark::DoNotOptimize(bytes->data());
     state.counters["bytes"] = static_cast<double>(bytes->size());
   }

@@ -9,10 +9,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <cstdlib>
 #include <map>
 #include <new>
+#include <numbers>
 #include <string>
 #include <utility>
 #include <vector>
@@ -83,9 +83,8 @@ void SampleGrid(benchmark::State& state, const Surface& surface, Evaluate evalua
     }
     benchmark::DoNotOptimize(sum);
   }
-  state.counters["ns_per_point"] = benchmark::Counter(
-      static_cast<double>(state.iterations()) * kGrid * kGrid,
-      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_point"] = benchmark::Counter(static_cast<double>(state.iterations()) * kGrid * kGrid,
+                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void Compiled(benchmark::State& state, const Surface& surface) {
@@ -126,10 +125,8 @@ void BM_CompileThreeFormulas(benchmark::State& state) {
   FormulaCompiler compiler;
   for (auto _ : state) {
     bool usesTime = false;
-    benchmark::DoNotOptimize(compiler.CompileFormulas("cos(u)*(p+q*cos(v))+(v/pi)^20",
-                                                      "sin(u)*(p+q*cos(v))+cos(5*u)/4",
-                                                      "6*sin(v)+2*cos(v)-23/10*ln(1-v*3157/10000)-1",
-                                                      usesTime));
+    benchmark::DoNotOptimize(compiler.CompileFormulas("cos(u)*(p+q*cos(v))+(v/pi)^20", "sin(u)*(p+q*cos(v))+cos(5*u)/4",
+                                                      "6*sin(v)+2*cos(v)-23/10*ln(1-v*3157/10000)-1", usesTime));
   }
 }
 
@@ -150,8 +147,9 @@ void BM_CompileLong(benchmark::State& state, Shape shape) {
   }
   FormulaCompiler compiler;  // kept from one compile to the next, as the window keeps it
   for (auto _ : state) benchmark::DoNotOptimize(compiler.CompileFormula(text, code));
-  state.counters["per_char"] = benchmark::Counter(static_cast<double>(state.iterations()) * static_cast<double>(text.size()),
-                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["per_char"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * static_cast<double>(text.size()),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 // The code of a long formula of `length` characters.
@@ -212,14 +210,13 @@ constexpr long kLengths[] = {1000, 3000, 10000, 30000, 100000, 300000};
 
 void RegisterLongTexts() {
   for (Shape shape : {Shape::kProduct, Shape::kSum, Shape::kNested}) {
-    auto* bench = benchmark::RegisterBenchmark(
-        (std::string("BM_CompileLong/") + kShapeNames[static_cast<int>(shape)]).c_str(),
-        [shape](benchmark::State& state) { BM_CompileLong(state, shape); });
+    auto* bench =
+        benchmark::RegisterBenchmark((std::string("BM_CompileLong/") + kShapeNames[static_cast<int>(shape)]).c_str(),
+                                     [shape](benchmark::State& state) { BM_CompileLong(state, shape); });
     for (long length : kLengths) bench->Arg(length);
     bench->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark(
-        (std::string("BM_EvaluateLong/") + kShapeNames[static_cast<int>(shape)]).c_str(),
-        [shape](benchmark::State& state) { BM_EvaluateLong(state, shape); })
+    benchmark::RegisterBenchmark((std::string("BM_EvaluateLong/") + kShapeNames[static_cast<int>(shape)]).c_str(),
+                                 [shape](benchmark::State& state) { BM_EvaluateLong(state, shape); })
         ->Arg(30000)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(
@@ -286,7 +283,8 @@ int main(int argc, char** argv) {
   std::vector<std::pair<std::string, std::string>> pairs = {{"BM_TorusCompiled", "BM_TorusNative"},
                                                             {"BM_WaveCompiled", "BM_WaveNative"}};
   for (const char* shape : kShapeNames)
-    pairs.push_back({std::string("BM_EvaluateLongInBlocks/") + shape + "/30000", std::string("BM_EvaluateLong/") + shape + "/30000"});
+    pairs.push_back({std::string("BM_EvaluateLongInBlocks/") + shape + "/30000",
+                     std::string("BM_EvaluateLong/") + shape + "/30000"});
   CompileReporter reporter(std::move(pairs));
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();

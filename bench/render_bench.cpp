@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "bench/ratio_reporter.h"
+#include "document/scene.h"
 #include "render/depth_list.h"
 #include "render/geometry.h"
 #include "render/sampling.h"
-#include "document/scene.h"
 #include "render_qt/image_view.h"
 #include "render_qt/pixel_geometry.h"
 
@@ -39,8 +39,9 @@ struct Scene {
   double scale;
 };
 
-const Scene kTorus = {"Torus",        "(6+3*cos(u))*cos(v)", "(6+3*cos(u))*sin(v)", "3*sin(u)", 36, "-pi",
-                      "pi",           {33, 12, 33},          2,                     2,          31.113073068234};
+const Scene kTorus = {
+    "Torus", "(6+3*cos(u))*cos(v)", "(6+3*cos(u))*sin(v)", "3*sin(u)", 36, "-pi", "pi", {33, 12, 33}, 2,
+    2,       31.113073068234};
 const Scene kGrid60 = {"Grid60", "u", "v", "sin(u)*cos(v)", 60, "-pi", "pi", {60, 0, 30}, 2, 0, 60};
 
 // The headless core holding the scene, drawn once on the drawing panel.
@@ -51,8 +52,12 @@ struct Setup {
     render::ControlValues& values = core.values;
     values.edits = {scene.x, scene.y, scene.z, "0", "0", "0"};
     values.ranges = {scene.from, scene.from, "0", scene.to, scene.to, "1"};
-    values.spins = {static_cast<double>(scene.count), static_cast<double>(scene.count), 30,
-                    scene.angles[0], scene.angles[1], scene.angles[2]};
+    values.spins = {static_cast<double>(scene.count),
+                    static_cast<double>(scene.count),
+                    30,
+                    scene.angles[0],
+                    scene.angles[1],
+                    scene.angles[2]};
     values.view.coloring = scene.coloring;
     values.view.colorScheme = scene.scheme;
     core.renderer.SetScale(scene.scale);

@@ -1,8 +1,8 @@
 #include "catalogue/record.h"
 
 #include <algorithm>
-#include <string>
 #include <charconv>
+#include <string>
 #include <system_error>
 #include <variant>
 
@@ -16,18 +16,12 @@ using Field = std::variant<std::string ExampleRecord::*, double ExampleRecord::*
 
 // The record's lines in order: which field each holds.
 const Field kLayout[] = {
-    &ExampleRecord::header,
-    &ExampleRecord::formulaX, &ExampleRecord::formulaY, &ExampleRecord::formulaZ,
-    &ExampleRecord::p, &ExampleRecord::q, &ExampleRecord::r,
-    &ExampleRecord::uFrom, &ExampleRecord::vFrom, &ExampleRecord::tFrom,
-    &ExampleRecord::uTo, &ExampleRecord::vTo, &ExampleRecord::tTo,
-    &ExampleRecord::uCount, &ExampleRecord::vCount, &ExampleRecord::tCount,
-    &ExampleRecord::angleX, &ExampleRecord::angleY, &ExampleRecord::angleZ,
-    &ExampleRecord::projection,
-    &ExampleRecord::scale,
-    &ExampleRecord::period,
-    &ExampleRecord::coloring,
-    &ExampleRecord::scheme,
+    &ExampleRecord::header, &ExampleRecord::formulaX, &ExampleRecord::formulaY, &ExampleRecord::formulaZ,
+    &ExampleRecord::p,      &ExampleRecord::q,        &ExampleRecord::r,        &ExampleRecord::uFrom,
+    &ExampleRecord::vFrom,  &ExampleRecord::tFrom,    &ExampleRecord::uTo,      &ExampleRecord::vTo,
+    &ExampleRecord::tTo,    &ExampleRecord::uCount,   &ExampleRecord::vCount,   &ExampleRecord::tCount,
+    &ExampleRecord::angleX, &ExampleRecord::angleY,   &ExampleRecord::angleZ,   &ExampleRecord::projection,
+    &ExampleRecord::scale,  &ExampleRecord::period,   &ExampleRecord::coloring, &ExampleRecord::scheme,
 };
 static_assert(std::size(kLayout) == kRecordLines);
 
@@ -66,9 +60,7 @@ struct LineWriter {
   const ExampleRecord& record;
 
   std::string operator()(std::string ExampleRecord::*field) const { return record.*field; }
-  std::string operator()(double ExampleRecord::*field) const {
-    return numtext::WriteShortest(record.*field);
-  }
+  std::string operator()(double ExampleRecord::*field) const { return numtext::WriteShortest(record.*field); }
   std::string operator()(int ExampleRecord::*field) const { return std::to_string(record.*field); }
 };
 

@@ -16,18 +16,18 @@ inline constexpr int kRecordLines = 24;
 // The texts stand as the fields show them; the numbers are the controls'
 // values before the controls keep them within their limits.
 struct ExampleRecord {
-  std::string header;                      // "[NN", the record number
+  std::string header;  // "[NN", the record number
   std::string formulaX, formulaY, formulaZ;
-  std::string p, q, r;                     // the constants as terms
-  std::string uFrom, vFrom, tFrom;         // the ranges as terms
+  std::string p, q, r;              // the constants as terms
+  std::string uFrom, vFrom, tFrom;  // the ranges as terms
   std::string uTo, vTo, tTo;
   double uCount = 0, vCount = 0, tCount = 0;
   double angleX = 0, angleY = 0, angleZ = 0;  // degrees
-  int projection = 0;                          // item of the projection list
-  double scale = 0;                            // pixels per model unit
-  double period = 0;                           // animation step period, ms
-  int coloring = 0;                            // item of the colouring list
-  int scheme = 0;                              // item of the colour scheme list
+  int projection = 0;                         // item of the projection list
+  double scale = 0;                           // pixels per model unit
+  double period = 0;                          // animation step period, ms
+  int coloring = 0;                           // item of the colouring list
+  int scheme = 0;                             // item of the colour scheme list
 
   bool operator==(const ExampleRecord&) const = default;
 };

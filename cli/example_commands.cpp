@@ -28,7 +28,9 @@ int RunExample(const CommandArgs& args) {
 }  // namespace
 
 const Command kExamplesCommand = {
-    "examples", "examples", "the names of the built-in examples, in catalogue order",
+    "examples",
+    "examples",
+    "the names of the built-in examples, in catalogue order",
     [] {
       return std::string(
           "One name a line, as \"Beispiele\" shows it; the number in brackets is the record\n"
@@ -38,7 +40,9 @@ const Command kExamplesCommand = {
 };
 
 const Command kExampleCommand = {
-    "example", "example N", "the 24 lines of example record N",
+    "example",
+    "example N",
+    "the 24 lines of example record N",
     [] {
       return std::string(
           "The record as the catalogue holds it, one value a line:\n"

@@ -39,9 +39,14 @@ int RunCompile(const CommandArgs& args) {
 }
 
 int RunEval(const CommandArgs& args) {
-  const Arguments parsed = ParseArguments(
-      args, {{"--u", true}, {"--v", true}, {"--t", true}, {"--x", true}, {"--y", true},
-             {"--p", true}, {"--q", true}, {"--r", true}});
+  const Arguments parsed = ParseArguments(args, {{"--u", true},
+                                                 {"--v", true},
+                                                 {"--t", true},
+                                                 {"--x", true},
+                                                 {"--y", true},
+                                                 {"--p", true},
+                                                 {"--q", true},
+                                                 {"--r", true}});
   formula::FormulaVariables values;
   values.u = parsed.Number("--u", 0);
   values.v = parsed.Number("--v", 0);
@@ -69,7 +74,8 @@ int RunEval(const CommandArgs& args) {
 }  // namespace
 
 const Command kCompileCommand = {
-    "compile", "compile [--explain] TEXT...",
+    "compile",
+    "compile [--explain] TEXT...",
     "compiled code of each surface formula, and whether it uses t",
     [] {
       return std::string(
@@ -85,7 +91,8 @@ const Command kCompileCommand = {
 };
 
 const Command kEvalCommand = {
-    "eval", "eval [--u U] [--v V] [--t T] [--x X] [--y Y] [--p P] [--q Q] [--r R] TEXT...",
+    "eval",
+    "eval [--u U] [--v V] [--t T] [--x X] [--y Y] [--p P] [--q Q] [--r R] TEXT...",
     "value of each surface formula",
     [] {
       return std::string(

@@ -13,8 +13,8 @@ namespace {
 constexpr std::array<std::string_view, render::kProjectionItems> kProjectionShort = {"orthogonal", "zentral",
                                                                                      "kavalier"};
 constexpr std::array<std::string_view, render::kColoringItems> kColoringShort = {"x", "y", "z", "u", "v", "t"};
-constexpr std::array<std::string_view, render::kSchemeItems> kSchemeShort = {"", "Blau-Gruen", "", "", "",
-                                                                             "Rot-Weiss", "", "", ""};
+constexpr std::array<std::string_view, render::kSchemeItems> kSchemeShort = {"",          "Blau-Gruen", "", "", "",
+                                                                             "Rot-Weiss", "",           "", ""};
 
 QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
@@ -42,8 +42,7 @@ int ItemFromText(std::string_view text, const NamedList& list) {
   for (std::size_t k = 0; k < list.names.size(); ++k)
     if (text == std::to_string(k) || SameName(text, list.names[k]) || SameName(text, list.shortNames[k]))
       return static_cast<int>(k);
-  throw UsageError(std::string(list.option) + " takes one of " + ListNames(list) + "; not '" + std::string(text) +
-                   "'");
+  throw UsageError(std::string(list.option) + " takes one of " + ListNames(list) + "; not '" + std::string(text) + "'");
 }
 
 }  // namespace morvanta::cli

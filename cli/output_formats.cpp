@@ -28,8 +28,10 @@ const OutputFormat kOutputFormats[] = {
     {".png", "the picture, as the window shows it", WritePng},
     {".svg", "the facets as SVG shapes in paint order, on the background", WriteSvg},
     {".pdf", "the same drawing as a PDF page", WritePdf},
-    {".gif", "the whole time animation, a frame a time step, or without t a turn about Z in 2-degree steps; "
-             "the frames counted on stderr", WriteGif},
+    {".gif",
+     "the whole time animation, a frame a time step, or without t a turn about Z in 2-degree steps; "
+     "the frames counted on stderr",
+     WriteGif},
     {".obj", "the surface as a mesh in model units, seams welded", WriteObj},
     {".stl", "the mesh as binary STL triangles", WriteStl},
     {".ply", "the mesh as binary PLY with the facets' colours", WritePly},
@@ -56,8 +58,8 @@ const OutputFormat& FormatOf(std::string_view path) {
     if (EndsWithIgnoringCase(path, format.extension)) return format;
     known += (known.empty() ? "" : ", ") + std::string(format.extension);
   }
-  throw UsageError("cannot tell the format of '" + std::string(path) + "' by its extension; the formats are " +
-                   known + ", or '-' for PNG on standard output");
+  throw UsageError("cannot tell the format of '" + std::string(path) + "' by its extension; the formats are " + known +
+                   ", or '-' for PNG on standard output");
 }
 
 void WriteOutput(const document::Scene& scene, const std::string& path, const OutputOptions& options) {

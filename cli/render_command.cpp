@@ -31,8 +31,8 @@ bool ComplainAboutFormulas(const RenderJob& job) {
   const formula::CompileFailure& failure = job.scene.renderer.Formulas().Failure();
   if (failure.kind == formula::FailureKind::kNone) return false;
   const std::string place = FilePlace(job, failure.formula);
-  Complain((place.empty() ? "" : place + ": ") + kFormulaNames[failure.formula] + " formula: " +
-           formula::DescribeFailureInEnglish(failure));
+  Complain((place.empty() ? "" : place + ": ") + kFormulaNames[failure.formula] +
+           " formula: " + formula::DescribeFailureInEnglish(failure));
   return true;
 }
 
@@ -140,7 +140,8 @@ int RunRender(const CommandArgs& rawArgs) {
 }  // namespace
 
 const Command kRenderCommand = {
-    "render", "render [OPTION]...",
+    "render",
+    "render [OPTION]...",
     "draws what the window shows into a picture; without --out, the time per frame",
     [] {
       return "Starts from the window's start-up state, or from an example, changes the fields\n"

@@ -54,9 +54,9 @@ std::string StartFormula() { return "empty"; }
 template <int n>
 void SetCount(const std::string& value, RenderJob& job) {
   const render::SpinLimits limits = render::SpinEditLimits(n);
-  job.scene.values.SetSpin(n, static_cast<double>(ParseInteger(value, kCountOptions[n - 1],
-                                                                 static_cast<long>(limits.low),
-                                                                 static_cast<long>(limits.high))));
+  job.scene.values.SetSpin(
+      n, static_cast<double>(
+             ParseInteger(value, kCountOptions[n - 1], static_cast<long>(limits.low), static_cast<long>(limits.high))));
 }
 
 template <int n>
@@ -187,8 +187,8 @@ const RenderOption kRenderOptions[] = {
        job.scene.values.timeIndex = static_cast<int>(ParseInteger(value, "--time-index", 0, 100));
      },
      [] { return std::to_string(kStart.timeIndex); }},
-    {"--angles", "AX,AY,AZ", "the X, Y and Z angles in degrees, 0 to 360; with decimal commas AX;AY;AZ",
-     SetAngles, StartAngles},
+    {"--angles", "AX,AY,AZ", "the X, Y and Z angles in degrees, 0 to 360; with decimal commas AX;AY;AZ", SetAngles,
+     StartAngles},
     {"--projection", "P", "the projection",
      [](const std::string& value, RenderJob& job) {
        job.scene.values.view.projection = ItemFromText(value, kProjectionList);
@@ -199,14 +199,12 @@ const RenderOption kRenderOptions[] = {
      [](const std::string& value, RenderJob& job) {
        job.scene.values.view.coloring = ItemFromText(value, kColoringList);
      },
-     [] { return StartName(render::kColoringNames, kStart.view.coloring); },
-     [] { return ListNames(kColoringList); }},
+     [] { return StartName(render::kColoringNames, kStart.view.coloring); }, [] { return ListNames(kColoringList); }},
     {"--scheme", "S", "the colour scheme",
      [](const std::string& value, RenderJob& job) {
        job.scene.values.view.colorScheme = ItemFromText(value, kSchemeList);
      },
-     [] { return StartName(render::kSchemeNames, kStart.view.colorScheme); },
-     [] { return ListNames(kSchemeList); }},
+     [] { return StartName(render::kSchemeNames, kStart.view.colorScheme); }, [] { return ListNames(kSchemeList); }},
     {"--grid-off", "", "\"Gitternetz ausschalten\": no grid lines",
      [](const std::string&, RenderJob& job) { job.scene.values.view.gridOff = true; }},
     {"--dark-underside", "", "\"dunkle Unterseite\": facets seen from below in dark grey",
@@ -240,7 +238,9 @@ const RenderOption kRenderOptions[] = {
        const render::PixelSize size = ParseSize(value, "--size", 8, 10000);
        job.panel = {size.width + kPanelBorder, size.height + kPanelBorder};
      },
-     [] { return SizeText({render::kDesignPanel.width - kPanelBorder, render::kDesignPanel.height - kPanelBorder}); }},
+     [] {
+       return SizeText({render::kDesignPanel.width - kPanelBorder, render::kDesignPanel.height - kPanelBorder});
+     }},
     {"--frames", "N",
      "draws N frames of the time animation, 1 to 100000; --out keeps the last; a GIF gets N frames, its steps "
      "repeating, in place of one round",
@@ -295,9 +295,11 @@ const RenderOption kRenderOptions[] = {
 };
 
 // Options that exclude each other.
-const std::pair<std::string_view, std::string_view> kExclusive[] = {
-    {"--out", "--out-dir"}, {"--panel", "--size"}, {"--scale", "--fit"}, {"--example", "--open"},
-    {"--background", "--black-background"}};
+const std::pair<std::string_view, std::string_view> kExclusive[] = {{"--out", "--out-dir"},
+                                                                    {"--panel", "--size"},
+                                                                    {"--scale", "--fit"},
+                                                                    {"--example", "--open"},
+                                                                    {"--background", "--black-background"}};
 
 }  // namespace
 

@@ -11,8 +11,8 @@
 
 #include "cli/arguments.h"
 #include "cli/output_options.h"
-#include "render/control_values.h"
 #include "document/scene.h"
+#include "render/control_values.h"
 #include "render/pixel_view.h"
 
 namespace morvanta::cli {

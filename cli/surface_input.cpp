@@ -58,7 +58,7 @@ void OpenSurfaceFile(const std::string& path, RenderJob& job) {
 std::string FilePlace(const RenderJob& job, render::NumericField field) {
   // The record's text of each numeric field, in the order of NumericField.
   static constexpr std::string catalogue::ExampleRecord::*kFieldTexts[] = {
-      &catalogue::ExampleRecord::uFrom, &catalogue::ExampleRecord::uTo, &catalogue::ExampleRecord::vFrom,
+      &catalogue::ExampleRecord::uFrom, &catalogue::ExampleRecord::uTo,   &catalogue::ExampleRecord::vFrom,
       &catalogue::ExampleRecord::vTo,   &catalogue::ExampleRecord::tFrom, &catalogue::ExampleRecord::tTo,
       &catalogue::ExampleRecord::p,     &catalogue::ExampleRecord::q,     &catalogue::ExampleRecord::r};
   static_assert(std::size(kFieldTexts) == render::kNumericFields);

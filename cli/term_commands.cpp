@@ -32,7 +32,8 @@ int RunTerm(const CommandArgs& args) {
   bool failed = false;
   for (const std::string& text : TextsOrStdin(parsed.texts)) {
     try {
-      const double value = field ? interpreter.FieldValue(text) : interpreter.EvaluateTerm(term::ToWindows1252(text), x);
+      const double value =
+          field ? interpreter.FieldValue(text) : interpreter.EvaluateTerm(term::ToWindows1252(text), x);
       std::printf("%.17g %d\n", value, interpreter.TermError);
       failed = failed || interpreter.TermError != 0;
     } catch (const term::TermFault& fault) {
@@ -85,7 +86,8 @@ int RunJacobi(const CommandArgs& args) {
 }  // namespace
 
 const Command kTermCommand = {
-    "term", "term [--x X] [--field] TEXT...",
+    "term",
+    "term [--x X] [--field] TEXT...",
     "value and TermError of each term, as the numeric fields compute them",
     [] {
       return std::string(
@@ -105,7 +107,8 @@ const Command kTermCommand = {
 };
 
 const Command kSpecialCommand = {
-    "special", "special CODE X",
+    "special",
+    "special CODE X",
     "a special function of the term interpreter at X",
     [] {
       return std::string(
@@ -116,17 +119,15 @@ const Command kSpecialCommand = {
 };
 
 const Command kAiryCommand = {
-    "airy", "airy X", "the Airy functions Ai(X) and Bi(X)",
-    [] { return std::string("Prints Ai(X) and Bi(X).\n"); },
+    "airy",  "airy X", "the Airy functions Ai(X) and Bi(X)", [] { return std::string("Prints Ai(X) and Bi(X).\n"); },
     RunAiry,
 };
 
 const Command kJacobiCommand = {
-    "jacobi", "jacobi U MC", "the Jacobi elliptic functions sn, cn and dn",
-    [] {
-      return std::string(
-          "Prints sn, cn and dn of U for the complementary parameter MC = 1 - k² (MC > 0).\n");
-    },
+    "jacobi",
+    "jacobi U MC",
+    "the Jacobi elliptic functions sn, cn and dn",
+    [] { return std::string("Prints sn, cn and dn of U for the complementary parameter MC = 1 - k² (MC > 0).\n"); },
     RunJacobi,
 };
 

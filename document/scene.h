@@ -19,8 +19,7 @@ namespace morvanta::document {
 
 class Scene {
  public:
-  explicit Scene(render::PixelSize panel = render::kDesignPanel,
-                 int paintThreads = render::BandWorkers::Cores());
+  explicit Scene(render::PixelSize panel = render::kDesignPanel, int paintThreads = render::BandWorkers::Cores());
 
   // A record or a surface file put into the values and the scale, as the
   // window loads them (ApplyRecord, ApplySurface).
@@ -29,7 +28,7 @@ class Scene {
 
   // The renderer's steps on the values, their results applied below.
   void ResizeDrawingPanel(render::PixelSize panel);
-  std::string ReadSceneSettings();  // returns the compiler's error text or ""
+  std::string ReadSceneSettings();   // returns the compiler's error text or ""
   render::ReadResult ReadAndDraw();  // a read, then a drawing when it succeeded
   void RenderScene();
   void AdvanceTime();  // the new time index goes to the values, as to the caption L17

@@ -84,8 +84,7 @@ std::string MeshShapeNote(const MeshShape& shape) {
   std::vector<std::string> faults;
   if (shape.borderEdges > 0) faults.push_back("offen (" + std::to_string(shape.borderEdges) + " Randkanten)");
   if (shape.crowdedEdges > 0)
-    faults.push_back("nicht mannigfaltig (" + std::to_string(shape.crowdedEdges) +
-                     " Kanten an mehr als zwei Flächen)");
+    faults.push_back("nicht mannigfaltig (" + std::to_string(shape.crowdedEdges) + " Kanten an mehr als zwei Flächen)");
   if (!shape.orientable) faults.push_back("nicht orientierbar");
   if (faults.empty()) return {};
   std::string note = "Hinweis: Das Netz ist ";

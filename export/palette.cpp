@@ -48,14 +48,13 @@ Box Bounded(const std::vector<Color>& colors, std::size_t begin, std::size_t end
 std::vector<Box> MedianCut(std::vector<Color>& colors) {
   std::vector<Box> boxes = {Bounded(colors, 0, colors.size())};
   while (boxes.size() < kPaletteSize) {
-    const auto widest = std::max_element(boxes.begin(), boxes.end(),
-                                         [](const Box& a, const Box& b) { return a.Width() < b.Width(); });
+    const auto widest =
+        std::max_element(boxes.begin(), boxes.end(), [](const Box& a, const Box& b) { return a.Width() < b.Width(); });
     if (widest->Width() == 0) break;
     const Box box = *widest;
     const int channel = box.WidestChannel();
-    std::sort(colors.begin() + box.begin, colors.begin() + box.end, [channel](const Color& a, const Color& b) {
-      return Channel(a.rgb, channel) < Channel(b.rgb, channel);
-    });
+    std::sort(colors.begin() + box.begin, colors.begin() + box.end,
+              [channel](const Color& a, const Color& b) { return Channel(a.rgb, channel) < Channel(b.rgb, channel); });
     long total = 0;
     for (std::size_t k = box.begin; k < box.end; ++k) total += colors[k].count;
     // Both halves keep at least one colour, and equal colours stay together.

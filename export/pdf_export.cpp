@@ -18,8 +18,9 @@ QByteArray PdfOf(const render::FacetDrawing& drawing, std::string_view title) {
     pdf.setCreator("Morvanta");
     pdf.setTitle(QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())));
     pdf.setResolution(72);
-    pdf.setPageLayout(QPageLayout(QPageSize(QSizeF(render_qt::SizeOf(drawing.size)), QPageSize::Point, QString(), QPageSize::ExactMatch), QPageLayout::Portrait,
-                                  QMarginsF(0, 0, 0, 0)));
+    pdf.setPageLayout(QPageLayout(
+        QPageSize(QSizeF(render_qt::SizeOf(drawing.size)), QPageSize::Point, QString(), QPageSize::ExactMatch),
+        QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     QPainter painter(&pdf);
     PaintVectorDrawing(painter, drawing);
   }

@@ -9,12 +9,14 @@ QByteArray PlyOf(const SurfaceModel& model) {
   QByteArray bytes =
       "ply\n"
       "format binary_little_endian 1.0\n"
-      "comment Morvanta: " + QByteArray::fromStdString(DescribeFormulas(model)) + "\n" +
-      "element vertex " + QByteArray::number(static_cast<qulonglong>(model.vertices.size())) + "\n" +
+      "comment Morvanta: " +
+      QByteArray::fromStdString(DescribeFormulas(model)) + "\n" + "element vertex " +
+      QByteArray::number(static_cast<qulonglong>(model.vertices.size())) + "\n" +
       "property float x\n"
       "property float y\n"
       "property float z\n"
-      "element face " + QByteArray::number(static_cast<qulonglong>(model.faces.size())) + "\n" +
+      "element face " +
+      QByteArray::number(static_cast<qulonglong>(model.faces.size())) + "\n" +
       "property list uchar int vertex_indices\n"
       "property uchar red\n"
       "property uchar green\n"
@@ -25,7 +27,8 @@ QByteArray PlyOf(const SurfaceModel& model) {
     AppendLittleEndian(bytes, static_cast<std::uint8_t>(face.cornerCount));
     for (int k = 0; k < face.cornerCount; ++k) AppendLittleEndian(bytes, static_cast<std::int32_t>(face.corners[k]));
     const render::Rgb color = render::Unpack(face.color);
-    for (int channel : {color.red, color.green, color.blue}) AppendLittleEndian(bytes, static_cast<std::uint8_t>(channel));
+    for (int channel : {color.red, color.green, color.blue})
+      AppendLittleEndian(bytes, static_cast<std::uint8_t>(channel));
   }
   return bytes;
 }

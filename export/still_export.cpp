@@ -6,9 +6,9 @@
 #include "export/ply_export.h"
 #include "export/solid_shell.h"
 #include "export/stl_export.h"
-#include "export/svg_export.h"
 #include "export/surface_model.h"
 #include "export/surface_name.h"
+#include "export/svg_export.h"
 #include "render_qt/image_view.h"
 
 namespace morvanta::exports {

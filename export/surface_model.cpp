@@ -196,8 +196,6 @@ SurfaceModel BuildSurfaceModel(const render::ShownScene& shown, const std::array
   return model;
 }
 
-std::string DescribeFormulas(const SurfaceModel& model) {
-  return SurfaceName(model.formulas);
-}
+std::string DescribeFormulas(const SurfaceModel& model) { return SurfaceName(model.formulas); }
 
 }  // namespace morvanta::exports

@@ -36,7 +36,8 @@ class SvgSink : public ShapeSink {
     std::string attributes;
     if (fill) attributes += " fill=\"" + SvgColor(*fill) + "\"";
     if (fill && sealed && !stroke)
-      attributes += " stroke=\"" + SvgColor(*fill) + "\" stroke-width=\"" + std::to_string(kSealWidth).substr(0, 4) + "\"";
+      attributes +=
+          " stroke=\"" + SvgColor(*fill) + "\" stroke-width=\"" + std::to_string(kSealWidth).substr(0, 4) + "\"";
     if (stroke) attributes += *stroke == outline_ ? " class=\"g\"" : " stroke=\"" + SvgColor(*stroke) + "\"";
     svg_.EndPath(attributes);
   }

@@ -26,9 +26,7 @@ class PainterSink : public ShapeSink {
   void MoveTo(double x, double y) override { path_.moveTo(x, y); }
   void LineTo(double x, double y) override { path_.lineTo(x, y); }
   void Close() override { path_.closeSubpath(); }
-  bool At(double x, double y) const override {
-    return !path_.isEmpty() && path_.currentPosition() == QPointF(x, y);
-  }
+  bool At(double x, double y) const override { return !path_.isEmpty() && path_.currentPosition() == QPointF(x, y); }
   void EndPath(std::optional<std::uint32_t> fill, std::optional<std::uint32_t> stroke, bool sealed) override {
     if (path_.isEmpty()) return;
     if (fill) painter_.fillPath(path_, ColorOf(*fill));

@@ -143,8 +143,10 @@ class ShapeBuilder {
   }
 
   void Corner(std::size_t k, const render::DevicePoint& p) {
-    if (k == 0) sink_.MoveTo(p.x, p.y);
-    else sink_.LineTo(p.x, p.y);
+    if (k == 0)
+      sink_.MoveTo(p.x, p.y);
+    else
+      sink_.LineTo(p.x, p.y);
   }
   static std::optional<std::uint32_t> Paint(std::uint32_t packed) { return packed; }
 

@@ -27,8 +27,7 @@ class ShapeSink {
   // The path given since the last one, filled and then stroked a pixel
   // wide; nothing when it is empty. Sealed, its outline is also stroked a
   // quarter of a pixel wide in the fill's colour.
-  virtual void EndPath(std::optional<std::uint32_t> fill, std::optional<std::uint32_t> stroke,
-                       bool sealed = false) = 0;
+  virtual void EndPath(std::optional<std::uint32_t> fill, std::optional<std::uint32_t> stroke, bool sealed = false) = 0;
 };
 
 // A reader that smooths edges leaves a faint seam where two paths meet

@@ -42,14 +42,19 @@ struct Language {
 constexpr Language kGerman = {
     {"", "Unbekanntes Zeichen", "Unbekannter Name", "Die Formel ist leer", "Leere Klammer", "Operand fehlt vor",
      "Operand fehlt nach", "Formel endet mit", "Klammer fehlt nach", "Operator fehlt vor", "Unerwartetes Komma"},
-    "„", "“", true, " an Stelle "};
+    "„",
+    "“",
+    true,
+    " an Stelle "};
 
 // morvanta-cli's.
-constexpr Language kEnglish = {
-    {"", "unknown character", "unknown name", "the formula is empty", "empty brackets", "operand missing before",
-     "operand missing after", "the formula ends with", "bracket missing after", "operator missing before",
-     "unexpected comma"},
-    "'", "'", false, " at character "};
+constexpr Language kEnglish = {{"", "unknown character", "unknown name", "the formula is empty", "empty brackets",
+                                "operand missing before", "operand missing after", "the formula ends with",
+                                "bracket missing after", "operator missing before", "unexpected comma"},
+                               "'",
+                               "'",
+                               false,
+                               " at character "};
 
 // Control characters, a tab for one, are shown by their code.
 std::string Quoted(const std::string& text, const Language& language) {

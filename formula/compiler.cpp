@@ -61,8 +61,8 @@ bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) 
 
 }  // namespace
 
-std::string FormulaCompiler::CompileFormulas(std::string_view textX, std::string_view textY,
-                                             std::string_view textZ, bool& usesTime) {
+std::string FormulaCompiler::CompileFormulas(std::string_view textX, std::string_view textY, std::string_view textZ,
+                                             bool& usesTime) {
   codeX.clear();
   codeY.clear();
   codeZ.clear();
@@ -339,9 +339,9 @@ void FormulaCompiler::Locate(std::string_view text) {
     if (seen++ == index) break;
   }
   failure_.kind = trouble_;
-  failure_.position = 1 + static_cast<std::int32_t>(
-                              std::count_if(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(byte),
-                                            [](char c) { return !IsContinuationByte(c); }));
+  failure_.position =
+      1 + static_cast<std::int32_t>(std::count_if(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(byte),
+                                                  [](char c) { return !IsContinuationByte(c); }));
   failure_.token.clear();
   for (; byte < text.size() && length > 0; ++byte) {
     if (text[byte] == ' ') continue;

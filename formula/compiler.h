@@ -30,8 +30,7 @@ class FormulaCompiler {
   // first). Returns "" or "F§§§". Once a formula fails the later ones are not
   // compiled and stay empty. Sets usesTime when a formula refers to t; the
   // caller resets it before.
-  std::string CompileFormulas(std::string_view textX, std::string_view textY,
-                              std::string_view textZ, bool& usesTime);
+  std::string CompileFormulas(std::string_view textX, std::string_view textY, std::string_view textZ, bool& usesTime);
 
   // Compiles one formula on its own; false when it fails.
   bool CompileFormula(std::string_view text, ParseArrayType& code);
@@ -82,7 +81,7 @@ class FormulaCompiler {
   std::vector<Operand> OperandStack;  // entry 0 stands for the empty stack
   std::int32_t operandTop = 0;
   std::vector<CodeNode> nodes_;
-  std::vector<std::int32_t> walk_;    // nodes still to write, for WriteCode
+  std::vector<std::int32_t> walk_;  // nodes still to write, for WriteCode
 
   // What the failure's place needs: the brackets open at the read position,
   // whether the last token read was ")", and the first sign of trouble seen

@@ -88,7 +88,6 @@ double Hyperbolic(double a, Extended f) {
   return Clamp(h + f / h);
 }
 
-
 // The operations, inlined into each walk, so that a walk over many points
 // at once becomes a loop of one operation with nothing to dispatch.
 [[gnu::always_inline]] inline double Apply(std::int32_t tokenCode, double a, double b, const FormulaVariables& values) {
@@ -275,9 +274,13 @@ LaneWalk::LaneWalk(const ParseArrayType& code) {
     std::int32_t leftLeaf;
     double literal;
   };
-  const auto isLeaf = [&code](std::size_t at) { return at < code.size() && (code[at] == kLiteral || FormulaTokens[code[at]].arity == 0); };
+  const auto isLeaf = [&code](std::size_t at) {
+    return at < code.size() && (code[at] == kLiteral || FormulaTokens[code[at]].arity == 0);
+  };
   const auto leafLength = [&code](std::size_t at) { return code[at] == kLiteral ? std::size_t{2} : std::size_t{1}; };
-  const auto literalAt = [&code](std::size_t at) { return code[at] == kLiteral ? static_cast<double>(code[at + 1]) : 0.0; };
+  const auto literalAt = [&code](std::size_t at) {
+    return code[at] == kLiteral ? static_cast<double>(code[at + 1]) : 0.0;
+  };
   std::vector<Open> open;
   std::size_t held = 0;
   std::size_t index = 0;

@@ -3,12 +3,10 @@
 namespace morvanta::formula {
 
 const std::array<FormulaToken, kTokenCount + 1> FormulaTokens = {{
-    {"", 0},        {"$", 0},    {"(", 0},    {")", 0},    {",", 0},   {"+", 2},
-    {"-", 2},       {"*", 2},    {"/", 2},    {"SINH", 1}, {"COSH", 1}, {"EXP", 1},
-    {"LN", 1},      {"^", 2},    {"SQRT", 1}, {"~", 1},    {"SIN", 1},  {"COS", 1},
-    {"ARCTAN", 1},  {"TAN", 1},  {"ABS", 1},  {"PI", 0},   {"R", 0},    {"Q", 0},
-    {"P", 0},       {"X", 0},    {"Y", 0},    {"U", 0},    {"V", 0},    {"K", 0},
-    {"T", 0},
+    {"", 0},    {"$", 0},    {"(", 0},      {")", 0},   {",", 0},   {"+", 2},  {"-", 2},    {"*", 2},
+    {"/", 2},   {"SINH", 1}, {"COSH", 1},   {"EXP", 1}, {"LN", 1},  {"^", 2},  {"SQRT", 1}, {"~", 1},
+    {"SIN", 1}, {"COS", 1},  {"ARCTAN", 1}, {"TAN", 1}, {"ABS", 1}, {"PI", 0}, {"R", 0},    {"Q", 0},
+    {"P", 0},   {"X", 0},    {"Y", 0},      {"U", 0},   {"V", 0},   {"K", 0},  {"T", 0},
 }};
 
 namespace {
@@ -29,8 +27,16 @@ constexpr Group GroupOf(int code) {
     case kDivide: return DV;
     case kPower: return PW;
     case kNegate: return NG;
-    case kSinh: case kCosh: case kExp: case kLn: case kSqrt:
-    case kSin: case kCos: case kArctan: case kTan: case kAbs: return F;
+    case kSinh:
+    case kCosh:
+    case kExp:
+    case kLn:
+    case kSqrt:
+    case kSin:
+    case kCos:
+    case kArctan:
+    case kTan:
+    case kAbs: return F;
     default: return V;
   }
 }
@@ -72,7 +78,6 @@ constexpr auto ExpandGroups() {
 
 }  // namespace
 
-const std::array<std::array<std::uint8_t, kTokenCount + 1>, kTokenCount + 1> PrecedenceMatrix =
-    ExpandGroups();
+const std::array<std::array<std::uint8_t, kTokenCount + 1>, kTokenCount + 1> PrecedenceMatrix = ExpandGroups();
 
 }  // namespace morvanta::formula

@@ -155,10 +155,14 @@ std::size_t ScientificLength(const Digits& d) {
 // "inf", "-nan", "0", "-0": the texts every form shares.
 bool SpecialText(double value, std::string& text) {
   const char* sign = std::signbit(value) ? "-" : "";
-  if (std::isnan(value)) text = std::string(sign) + "nan";
-  else if (std::isinf(value)) text = std::string(sign) + "inf";
-  else if (value == 0) text = std::string(sign) + "0";
-  else return false;
+  if (std::isnan(value))
+    text = std::string(sign) + "nan";
+  else if (std::isinf(value))
+    text = std::string(sign) + "inf";
+  else if (value == 0)
+    text = std::string(sign) + "0";
+  else
+    return false;
   return true;
 }
 

@@ -9,7 +9,7 @@ namespace morvanta::render {
 
 namespace {
 
-constexpr double kNearest = -EyeDistance + 0.5;  // as close as the painters go
+constexpr double kNearest = -EyeDistance + 0.5;         // as close as the painters go
 constexpr double kHeadLength = 10, kHeadHalfWidth = 4;  // pixels
 constexpr double kLetterGap = 12;                       // from the tip to the letter's middle
 
@@ -48,8 +48,8 @@ std::vector<SceneLine> AxisLines(const SceneBounds& bounds, const SceneSettings&
   const auto place = [&](Vec3 p) {
     double x = p.x, z = p.z;
     ProjectPoint(x, p.y, z, projection);
-    return Place{centre.x + ClampCoordinate(x * settings.sizeFactor), centre.y - ClampCoordinate(z * settings.sizeFactor),
-                 DepthKey(p.y, projection)};
+    return Place{centre.x + ClampCoordinate(x * settings.sizeFactor),
+                 centre.y - ClampCoordinate(z * settings.sizeFactor), DepthKey(p.y, projection)};
   };
   const auto inFront = [&](const Vec3& p) { return projection != kCentral || p.y > kNearest; };
   std::vector<SceneLine> lines;
@@ -80,9 +80,12 @@ std::vector<SceneLine> AxisLines(const SceneBounds& bounds, const SceneSettings&
     if (!(length > 1e-9)) continue;
     const double ux = dx / length, uy = dy / length;
     for (double side : {-1.0, 1.0})
-      lines.push_back({{b.x, b.y},
-                       {b.x - kHeadLength * ux - side * kHeadHalfWidth * uy, b.y - kHeadLength * uy + side * kHeadHalfWidth * ux},
-                       b.key, b.key, pixel});
+      lines.push_back(
+          {{b.x, b.y},
+           {b.x - kHeadLength * ux - side * kHeadHalfWidth * uy, b.y - kHeadLength * uy + side * kHeadHalfWidth * ux},
+           b.key,
+           b.key,
+           pixel});
     const double mx = b.x + kLetterGap * ux, my = b.y + kLetterGap * uy;
     const Letter& letter = kLetters[axis];
     for (int k = 0; k < letter.count; ++k) {

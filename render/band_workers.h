@@ -33,7 +33,7 @@ class BandIndex {
 
  private:
   int bandRows_ = 1;
-  std::vector<int> starts_;   // per band, where its indices start; one more at the end
+  std::vector<int> starts_;  // per band, where its indices start; one more at the end
   std::vector<int> indices_;
 };
 
@@ -69,10 +69,10 @@ class BandWorkers {
   std::condition_variable wake_, done_;
   const std::function<void(RowBand, int)>* job_ = nullptr;
   int rows_ = 0, bandRows_ = 1, bands_ = 0;
-  int nextBand_ = 0;    // the next band to hand out
+  int nextBand_ = 0;                 // the next band to hand out
   std::atomic<int> generation_ = 0;  // counts the runs, so a worker takes each run once
   bool anotherSoon_ = false;
-  int busy_ = 0;        // workers still in this run
+  int busy_ = 0;  // workers still in this run
   bool stop_ = false;
 };
 

@@ -11,15 +11,15 @@ struct Scheme {
 };
 
 const Scheme kSchemes[] = {
-    {{255, 0, 0}, {255, 255, 0}},      // "Rot-Gelb"
-    {{0, 0, 255}, {0, 128, 0}},        // "Blau-Grün"
-    {{0, 0, 0}, {192, 192, 192}},      // "Schwarz-Silber"
-    {{128, 0, 128}, {255, 0, 255}},    // "Purpur-Fuchsia"
-    {{0, 255, 0}, {0, 255, 255}},      // "Lime-Aqua"
-    {{255, 0, 0}, {255, 255, 255}},    // "Rot-Weiß"
-    {{255, 255, 0}, {0, 0, 255}},      // "Gelb-Blau"
-    {{0, 0, 0}, {255, 255, 0}},        // "Schwarz-Gelb"
-    {{0, 0, 255}, {0, 255, 255}},      // "Blau-Hellblau"
+    {{255, 0, 0}, {255, 255, 0}},    // "Rot-Gelb"
+    {{0, 0, 255}, {0, 128, 0}},      // "Blau-Grün"
+    {{0, 0, 0}, {192, 192, 192}},    // "Schwarz-Silber"
+    {{128, 0, 128}, {255, 0, 255}},  // "Purpur-Fuchsia"
+    {{0, 255, 0}, {0, 255, 255}},    // "Lime-Aqua"
+    {{255, 0, 0}, {255, 255, 255}},  // "Rot-Weiß"
+    {{255, 255, 0}, {0, 0, 255}},    // "Gelb-Blau"
+    {{0, 0, 0}, {255, 255, 0}},      // "Schwarz-Gelb"
+    {{0, 0, 255}, {0, 255, 255}},    // "Blau-Hellblau"
 };
 
 // The product is formed before the division, and a share beyond the ramp
@@ -42,12 +42,30 @@ std::optional<Rgb> RampColor(const ColorRamp& ramp, const ColorSource& source, d
   double numerator, denominator;
   const SceneBounds& b = source.bounds;
   switch (source.coloring) {
-    case kByX: numerator = value - b.minX; denominator = b.maxX - b.minX; break;
-    case kByY: numerator = value - b.minY; denominator = b.maxY - b.minY; break;
-    case kByZ: numerator = value - b.minZ; denominator = b.maxZ - b.minZ; break;
-    case kByU: numerator = value; denominator = source.uCount; break;
-    case kByV: numerator = value; denominator = source.vCount; break;
-    case kByT: numerator = value; denominator = source.tCount; break;
+    case kByX:
+      numerator = value - b.minX;
+      denominator = b.maxX - b.minX;
+      break;
+    case kByY:
+      numerator = value - b.minY;
+      denominator = b.maxY - b.minY;
+      break;
+    case kByZ:
+      numerator = value - b.minZ;
+      denominator = b.maxZ - b.minZ;
+      break;
+    case kByU:
+      numerator = value;
+      denominator = source.uCount;
+      break;
+    case kByV:
+      numerator = value;
+      denominator = source.vCount;
+      break;
+    case kByT:
+      numerator = value;
+      denominator = source.tCount;
+      break;
     default: return std::nullopt;
   }
   return Rgb{Channel(ramp.start.red, ramp.deltaR, numerator, denominator),

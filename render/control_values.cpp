@@ -7,7 +7,8 @@ namespace morvanta::render {
 
 SpinLimits SpinEditLimits(int n) {
   switch (n) {
-    case 1: case 2: return {1, 60};
+    case 1:
+    case 2: return {1, 60};
     case 3: return {1, 100};
     default: return {0, 360};
   }
@@ -21,7 +22,8 @@ void ControlValues::SetSpin(int n, double value) {
 const std::string& FieldText(const ControlValues& values, NumericField field) {
   // Range n's from text is box n - 1, its to text box n + 2.
   const int k = static_cast<int>(field);
-  if (field >= NumericField::kP) return values.edits.at(static_cast<std::size_t>(3 + k - static_cast<int>(NumericField::kP)));
+  if (field >= NumericField::kP)
+    return values.edits.at(static_cast<std::size_t>(3 + k - static_cast<int>(NumericField::kP)));
   return values.ranges.at(static_cast<std::size_t>(k / 2 + (k % 2) * 3));
 }
 

@@ -39,8 +39,8 @@ struct ControlValues {
   std::array<std::string, 6> ranges = {"-pi", "-pi", "-pi", "pi", "pi", "pi"};
   // Spin edits r1..r6: the u, v, t counts, then the X, Y, Z angles in degrees.
   std::array<double, 6> spins = {20, 20, 30, 0, 0, 0};
-  double speed = 1;                    // rx2, the animation step period in ms
-  int timeIndex = 0;                   // the time step index, which the hidden label L17 shows
+  double speed = 1;   // rx2, the animation step period in ms
+  int timeIndex = 0;  // the time step index, which the hidden label L17 shows
   ViewValues view;
   bool blackBackground = false;  // CB1 "schwarzer Hintergrund"
 

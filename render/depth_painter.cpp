@@ -68,7 +68,8 @@ void TakeNearer(float* __restrict depth, int* __restrict owner, std::uint32_t* _
     const float key = static_cast<float>(a * x + c), there = depth[x];
     const std::uint32_t nearer = 0u - static_cast<std::uint32_t>(key < there);
     depth[x] = key < there ? key : there;
-    owner[x] = static_cast<int>(select(nearer, static_cast<std::uint32_t>(piece), static_cast<std::uint32_t>(owner[x])));
+    owner[x] =
+        static_cast<int>(select(nearer, static_cast<std::uint32_t>(piece), static_cast<std::uint32_t>(owner[x])));
     if constexpr (kFilled) color[x] = select(nearer, brush, color[x]);
   }
 }
@@ -103,7 +104,7 @@ bool DepthPainter::MakePiece(const Vertex* v, int count, int facet, Piece& piece
 }
 
 void DepthPainter::AddFacet(const std::vector<PaintedFacet>& facets, int index, const DepthScene& scene,
-                           const DepthOptions& options) {
+                            const DepthOptions& options) {
   const PaintedFacet& facet = facets[static_cast<std::size_t>(index)];
   const int firstPiece = kPiecesPerFacet * index, firstStroke = kStrokesPerFacet * index;
   int pieces = 0, strokes = 0;
@@ -128,7 +129,8 @@ void DepthPainter::AddFacet(const std::vector<PaintedFacet>& facets, int index, 
   // Where the pieces take in every corner of a facet before the eye, the
   // corners alone tell how far it reaches.
   const bool wholeInFront = parts.AllInFront() && pieces == (options.exact ? 2 : 1);
-  items_[static_cast<std::size_t>(index)] = ItemOf(firstPiece, pieces, firstStroke, strokes, wholeInFront ? corners : nullptr);
+  items_[static_cast<std::size_t>(index)] =
+      ItemOf(firstPiece, pieces, firstStroke, strokes, wholeInFront ? corners : nullptr);
   const int k = options.smooth ? kSmoothSamples : 1;
   for (int p = firstPiece; p < firstPiece + pieces; ++p) {
     Piece& piece = pieces_[static_cast<std::size_t>(p)];
@@ -138,7 +140,7 @@ void DepthPainter::AddFacet(const std::vector<PaintedFacet>& facets, int index, 
 }
 
 DepthPainter::Item DepthPainter::ItemOf(int firstPiece, int pieces, int firstStroke, int strokes,
-                                       const Vertex* corners) const {
+                                        const Vertex* corners) const {
   Item it{firstPiece, pieces, firstStroke, strokes, 0, -1, 0, -1};
   double top = INFINITY, bottom = -INFINITY, left = INFINITY, right = -INFINITY;
   const auto extend = [&](const Vertex& v) {
@@ -151,7 +153,8 @@ DepthPainter::Item DepthPainter::ItemOf(int firstPiece, int pieces, int firstStr
     std::for_each(corners, corners + 4, extend);
   } else {
     for (int p = it.firstPiece; p < it.firstPiece + it.pieces; ++p)
-      for (int k = 0; k < pieces_[static_cast<std::size_t>(p)].count; ++k) extend(pieces_[static_cast<std::size_t>(p)].v[k]);
+      for (int k = 0; k < pieces_[static_cast<std::size_t>(p)].count; ++k)
+        extend(pieces_[static_cast<std::size_t>(p)].v[k]);
     for (int s = it.firstStroke; s < it.firstStroke + it.strokes; ++s) {
       extend(strokes_[static_cast<std::size_t>(s)].a);
       extend(strokes_[static_cast<std::size_t>(s)].b);
@@ -187,8 +190,8 @@ void DepthPainter::Prepare(const std::vector<PaintedFacet>& facets, const std::v
   for (std::size_t l = 0; l < lines.size(); ++l) {
     const SceneLine& line = lines[l];
     const int stroke = kStrokesPerFacet * count + static_cast<int>(l);
-    strokes_[static_cast<std::size_t>(stroke)] = {{line.a.x, line.a.y, line.depthA}, {line.b.x, line.b.y, line.depthB}, -1, -1,
-                                                  line.pixel};
+    strokes_[static_cast<std::size_t>(stroke)] = {
+        {line.a.x, line.a.y, line.depthA}, {line.b.x, line.b.y, line.depthB}, -1, -1, line.pixel};
     items_[static_cast<std::size_t>(count) + l] = ItemOf(0, 0, stroke, 1);
   }
 }
@@ -220,7 +223,8 @@ void DepthPainter::PaintBand(const PixelView& picture, RowBand band, const std::
     if (left > right) continue;
     for (int y = std::max(it.top, band.first); y <= std::min(it.bottom, band.last); ++y) {
       RowSpan& span = cover[static_cast<std::size_t>(y)];
-      span = span.left > span.right ? RowSpan{left, right} : RowSpan{std::min(span.left, left), std::max(span.right, right)};
+      span = span.left > span.right ? RowSpan{left, right}
+                                    : RowSpan{std::min(span.left, left), std::max(span.right, right)};
     }
   }
   // Only where this drawing paints is there anything to set up; elsewhere the
@@ -233,13 +237,15 @@ void DepthPainter::PaintBand(const PixelView& picture, RowBand band, const std::
       if (stale.left <= stale.right) std::fill(pixels + stale.left, pixels + stale.right + 1, background);
       continue;
     }
-    if (stale.left < mine.left) std::fill(pixels + stale.left, pixels + std::min(stale.right + 1, mine.left), background);
+    if (stale.left < mine.left)
+      std::fill(pixels + stale.left, pixels + std::min(stale.right + 1, mine.left), background);
     if (stale.right > mine.right)
       std::fill(pixels + std::max(stale.left, mine.right + 1), pixels + stale.right + 1, background);
     if (!options.exact) continue;
     for (int sy = y * k; sy < (y + 1) * k; ++sy) {
       std::fill(row(sy) + mine.left * k, row(sy) + (mine.right + 1) * k, background);
-      std::fill(&scratch.depth[at(mine.left * k, sy)], &scratch.depth[at(mine.left * k, sy)] + (mine.right + 1 - mine.left) * k,
+      std::fill(&scratch.depth[at(mine.left * k, sy)],
+                &scratch.depth[at(mine.left * k, sy)] + (mine.right + 1 - mine.left) * k,
                 std::numeric_limits<float>::infinity());
     }
   }
@@ -267,7 +273,9 @@ void DepthPainter::PaintBand(const PixelView& picture, RowBand band, const std::
     CutSegment(t0, t1, [&](double t) { return ay + t * (by - ay) - clip.top; });
     CutSegment(t0, t1, [&](double t) { return clip.bottom - (ay + t * (by - ay)); });
     if (t0 > t1) return;
-    const auto point = [&](double t, double from, double to) { return t == 0 ? from : t == 1 ? to : from + t * (to - from); };
+    const auto point = [&](double t, double from, double to) {
+      return t == 0 ? from : t == 1 ? to : from + t * (to - from);
+    };
     const double keyA = point(t0, stroke.a.key, stroke.b.key), keyB = point(t1, stroke.a.key, stroke.b.key);
     ThickLine(point(t0, ax, bx), point(t0, ay, by), point(t1, ax, bx), point(t1, ay, by), k,
               [&](double x0, double y0, double x1, double y1) {
@@ -292,7 +300,8 @@ void DepthPainter::PaintBand(const PixelView& picture, RowBand band, const std::
     // The samples the item can reach in the band, counted from its first row.
     const auto reachOf = [&](const Item& it) {
       return SampleRect{std::max(it.left * k, 0), std::max(it.top * k, rows.first) - rows.first,
-                        std::min((it.right + 1) * k - 1, width - 1), std::min((it.bottom + 1) * k - 1, rows.last) - rows.first};
+                        std::min((it.right + 1) * k - 1, width - 1),
+                        std::min((it.bottom + 1) * k - 1, rows.last) - rows.first};
     };
     // Whether no sample of a facet's line can show: neither its facet nor
     // the one across took a sample in the band, and what fills the tiles it
@@ -362,7 +371,8 @@ void DepthPainter::PaintBand(const PixelView& picture, RowBand band, const std::
     for (int y = band.first; y <= band.last; ++y) {
       const RowSpan mine = cover[static_cast<std::size_t>(y)];
       if (mine.left > mine.right) continue;
-      for (int sy = y * k; sy < (y + 1) * k; ++sy) taken.Paint(row(sy), sy, mine.left * k, (mine.right + 1) * k, background, false);
+      for (int sy = y * k; sy < (y + 1) * k; ++sy)
+        taken.Paint(row(sy), sy, mine.left * k, (mine.right + 1) * k, background, false);
     }
   }
   if (k > 1)

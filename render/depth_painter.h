@@ -45,8 +45,8 @@ class DepthPainter {
   // behind the eye of the central projection are cut off. Leaves the
   // picture's cover in `state`.
   void Paint(const PixelView& picture, const std::vector<PaintedFacet>& facets, const std::vector<SceneLine>& lines,
-             const DepthScene& scene, const DepthOptions& options, std::uint32_t background,
-             const PictureState& state, BandWorkers* workers);
+             const DepthScene& scene, const DepthOptions& options, std::uint32_t background, const PictureState& state,
+             BandWorkers* workers);
 
  private:
   using Vertex = DepthVertex;
@@ -58,8 +58,8 @@ class DepthPainter {
   struct Piece {
     Vertex v[4];
     int count;
-    int facet;        // index into the facets
-    double a, b, c;   // key = a x + b y + c at pixel position (x, y)
+    int facet;       // index into the facets
+    double a, b, c;  // key = a x + b y + c at pixel position (x, y)
     SampleKey sample;
   };
   struct Stroke {
@@ -85,7 +85,8 @@ class DepthPainter {
   void Prepare(const std::vector<PaintedFacet>& facets, const std::vector<SceneLine>& lines, const DepthScene& scene,
                const DepthOptions& options, BandWorkers* workers);
   // Fills facet `index`'s places among the pieces, strokes, items and steps.
-  void AddFacet(const std::vector<PaintedFacet>& facets, int index, const DepthScene& scene, const DepthOptions& options);
+  void AddFacet(const std::vector<PaintedFacet>& facets, int index, const DepthScene& scene,
+                const DepthOptions& options);
   // The piece's key over the samples, k samples to a pixel along each axis.
   static SampleKey KeyOverSamples(const Piece& piece, int k);
   // The piece with corners v, if it covers anything.

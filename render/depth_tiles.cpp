@@ -22,7 +22,8 @@ void DepthTiles::Refresh(const float* depth, int column, int tileRow) {
   const int left = column * kSize, width = std::min(kSize, width_ - left);
   const int top = tileRow * kSize, height = std::min(kSize, rows_ - top);
   const auto samples = [&](int y) {
-    return depth + static_cast<std::size_t>(top + y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(left);
+    return depth + static_cast<std::size_t>(top + y) * static_cast<std::size_t>(width_) +
+           static_cast<std::size_t>(left);
   };
   float farthest = -std::numeric_limits<float>::infinity();
   if (width == kSize) {
@@ -63,7 +64,8 @@ bool DepthTiles::Behind(const float* depth, SampleRect area, int firstRow, doubl
   for (int row = area.top / kSize; row <= area.bottom / kSize; ++row)
     for (int column = area.left / kSize; column <= area.right / kSize; ++column) {
       const SampleRect part{std::max(area.left, column * kSize), std::max(area.top, row * kSize),
-                            std::min(area.right, column * kSize + kSize - 1), std::min(area.bottom, row * kSize + kSize - 1)};
+                            std::min(area.right, column * kSize + kSize - 1),
+                            std::min(area.bottom, row * kSize + kSize - 1)};
       if (!behind(part, Farthest(depth, column, row))) return false;
     }
   return true;

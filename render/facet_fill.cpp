@@ -15,8 +15,8 @@ namespace {
 template <typename Point>
 bool IsRectangle(const Point* p, int count) {
   if (count == 5 && !(p[4].x == p[0].x && p[4].y == p[0].y)) return false;
-  return (count == 4 || count == 5) && p[0].x == p[3].x && p[1].x == p[2].x && p[0].y == p[1].y &&
-         p[2].y == p[3].y && p[0].x < p[2].x && p[0].y < p[2].y;
+  return (count == 4 || count == 5) && p[0].x == p[3].x && p[1].x == p[2].x && p[0].y == p[1].y && p[2].y == p[3].y &&
+         p[0].x < p[2].x && p[0].y < p[2].y;
 }
 
 // Whether two coordinates differ by less than a 64th of a pixel.
@@ -87,8 +87,8 @@ PolygonSpans FacetSpans(const PixelPoint (&corners)[4], int width, int height) {
   const int count = ClipPolygon(points, 4, clip, clipped);
   if (count < 3) return {};
   if (IsRectangle(clipped, count))
-    return RectangleAsLine(clipped[0].x, clipped[0].y, clipped[2].x - clipped[0].x, clipped[2].y - clipped[0].y,
-                           width, height);
+    return RectangleAsLine(clipped[0].x, clipped[0].y, clipped[2].x - clipped[0].x, clipped[2].y - clipped[0].y, width,
+                           height);
   for (int k = 0; k < count; ++k) clipped[k] = {clipped[k].x + 0.5, clipped[k].y + 0.5};
   return PolygonSpans::Polygon(clipped, count, width, height);
 }

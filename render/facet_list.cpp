@@ -18,10 +18,9 @@ int Pixel(double v) { return static_cast<int>(std::nearbyint(v)); }
 
 }  // namespace
 
-PixelRect ListFacets(SurfaceMesh& mesh, const DepthList& depthList, const ColorRamp& ramp,
-                     const ColorSource& source, const FacetOptions& options, std::uint32_t background,
-                     PixelPoint centre, int width, int height, const HeadLight* light,
-                     std::vector<PaintedFacet>& facets) {
+PixelRect ListFacets(SurfaceMesh& mesh, const DepthList& depthList, const ColorRamp& ramp, const ColorSource& source,
+                     const FacetOptions& options, std::uint32_t background, PixelPoint centre, int width, int height,
+                     const HeadLight* light, std::vector<PaintedFacet>& facets) {
   facets.clear();
   // The brush keeps its colour from one facet to the next where a facet does
   // not set it; the light shades what each facet shows, not what it passes on.

@@ -23,7 +23,7 @@ struct FacetOptions {
 
 struct PaintedFacet {
   int row = 0, column = 0;
-  PixelPoint corners[4];  // in facet order: (r, c), (r+1, c), (r+1, c+1), (r, c+1)
+  PixelPoint corners[4];             // in facet order: (r, c), (r+1, c), (r+1, c+1), (r, c+1)
   std::uint32_t brush = 0, pen = 0;  // pixels (0xFFRRGGBB)
   bool filled = true;                // false: the outline alone ("nur Gitter")
   int top = 0, bottom = 0;           // the rows of its highest and lowest corner
@@ -47,9 +47,8 @@ inline constexpr int kCorners[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
 // (i, j) lands on pixel (centre.x + round(x), centre.y - round(z)). With a
 // light, each facet's colours are shaded by it. Returns the part of a
 // width x height bitmap the facets' corners span.
-PixelRect ListFacets(SurfaceMesh& mesh, const DepthList& depthList, const ColorRamp& ramp,
-                     const ColorSource& source, const FacetOptions& options, std::uint32_t background,
-                     PixelPoint centre, int width, int height, const HeadLight* light,
-                     std::vector<PaintedFacet>& facets);
+PixelRect ListFacets(SurfaceMesh& mesh, const DepthList& depthList, const ColorRamp& ramp, const ColorSource& source,
+                     const FacetOptions& options, std::uint32_t background, PixelPoint centre, int width, int height,
+                     const HeadLight* light, std::vector<PaintedFacet>& facets);
 
 }  // namespace morvanta::render

@@ -86,8 +86,8 @@ void PaintBand(const PixelView& picture, RowBand band, const std::vector<Painted
 
 double Cross2D(double a, double b, double c, double d) { return b * c - a * d; }
 
-void ApplyFacetStyle(const SurfaceMesh& mesh, int row, int column, const ColorRamp& ramp,
-                     const ColorSource& source, const FacetOptions& options, CanvasStyle& style) {
+void ApplyFacetStyle(const SurfaceMesh& mesh, int row, int column, const ColorRamp& ramp, const ColorSource& source,
+                     const FacetOptions& options, CanvasStyle& style) {
   double s = 1;
   if (options.darkUnderside) {
     style.brushColor = kUndersideColor;
@@ -111,15 +111,15 @@ void ApplyFacetStyle(const SurfaceMesh& mesh, int row, int column, const ColorRa
   if (options.gridOnly) style.brushSolid = false;
 }
 
-void PaintFacets(const PixelView& picture, const std::vector<PaintedFacet>& facets,
-                 const std::vector<SceneLine>& lines, std::uint32_t background, const PictureState& state,
-                 BandWorkers* workers) {
+void PaintFacets(const PixelView& picture, const std::vector<PaintedFacet>& facets, const std::vector<SceneLine>& lines,
+                 std::uint32_t background, const PictureState& state, BandWorkers* workers) {
   if (state.cover) state.cover->resize(static_cast<std::size_t>(picture.height));
   const int bandRows = BandRows(picture.height, workers ? workers->Threads() : 1);
   const int facetCount = static_cast<int>(facets.size());
   BandIndex index;
   index.Build(picture.height, bandRows, facetCount + static_cast<int>(lines.size()), [&](int i) {
-    if (i < facetCount) return RowBand{facets[static_cast<std::size_t>(i)].top, facets[static_cast<std::size_t>(i)].bottom};
+    if (i < facetCount)
+      return RowBand{facets[static_cast<std::size_t>(i)].top, facets[static_cast<std::size_t>(i)].bottom};
     const SceneLine& line = lines[static_cast<std::size_t>(i - facetCount)];
     return RowBand{std::min(LineStart(line).y, LineEnd(line).y), std::max(LineStart(line).y, LineEnd(line).y)};
   });

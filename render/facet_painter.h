@@ -33,17 +33,16 @@ double Cross2D(double a, double b, double c, double d);
 
 // Sets brush and pen for facet (row, column), whose corners are screen-space
 // points of the mesh (x right, z up, before rounding).
-void ApplyFacetStyle(const SurfaceMesh& mesh, int row, int column, const ColorRamp& ramp,
-                     const ColorSource& source, const FacetOptions& options, CanvasStyle& style);
+void ApplyFacetStyle(const SurfaceMesh& mesh, int row, int column, const ColorRamp& ramp, const ColorSource& source,
+                     const FacetOptions& options, CanvasStyle& style);
 
 // Fills the stale part of the picture with the background pixel, then
 // paints the facets in their order: each fill, then its outline over it, so
 // a later facet covers the outlines of those before it; then the lines over
 // them all. Bands of rows go to the workers when there are any; the pixels
 // are the same either way.
-void PaintFacets(const PixelView& picture, const std::vector<PaintedFacet>& facets,
-                 const std::vector<SceneLine>& lines, std::uint32_t background, const PictureState& state,
-                 BandWorkers* workers);
+void PaintFacets(const PixelView& picture, const std::vector<PaintedFacet>& facets, const std::vector<SceneLine>& lines,
+                 std::uint32_t background, const PictureState& state, BandWorkers* workers);
 
 // A line's ends on the picture's pixels.
 PixelPoint LineStart(const SceneLine& line);
@@ -54,7 +53,7 @@ struct PaintContext {
   BandWorkers* workers = nullptr;    // bands on every core
   const HeadLight* light = nullptr;  // "Beleuchtung"
   PictureState state;
-  std::vector<PaintedFacet>* facets = nullptr;  // room for the list, kept from one drawing to the next
+  std::vector<PaintedFacet>* facets = nullptr;    // room for the list, kept from one drawing to the next
   const std::vector<SceneLine>* lines = nullptr;  // painted over the facets ("Achsen")
 };
 

@@ -20,7 +20,7 @@ double DepthKey(double y, int projection);
 
 // Where the mesh points land and how deep they lie.
 struct DepthScene {
-  const SurfaceMesh* mesh = nullptr;  // after scaling: x right and z up in pixels, y the depth
+  const SurfaceMesh* mesh = nullptr;           // after scaling: x right and z up in pixels, y the depth
   const std::vector<Vec3>* rotated = nullptr;  // the points before projection
   int projection = 1;
   double scale = 1;  // pixels per model unit

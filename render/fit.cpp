@@ -52,10 +52,9 @@ int FitMargin(PixelSize image) { return static_cast<int>(std::lround(0.04 * std:
 std::optional<double> FitScale(const ProjectedExtent& extent, PixelSize image, PixelPoint centre) {
   const int margin = FitMargin(image);
   // Pixels from the centre to the last column or row still inside the margin.
-  const double rooms[] = {static_cast<double>(centre.x - margin),
-                          static_cast<double>(image.width - 1 - centre.x - margin),
-                          static_cast<double>(image.height - 1 - centre.y - margin),
-                          static_cast<double>(centre.y - margin)};
+  const double rooms[] = {
+      static_cast<double>(centre.x - margin), static_cast<double>(image.width - 1 - centre.x - margin),
+      static_cast<double>(image.height - 1 - centre.y - margin), static_cast<double>(centre.y - margin)};
   const double reaches[] = {extent.left, extent.right, extent.down, extent.up};
   double scale = std::numeric_limits<double>::infinity();
   for (int side = 0; side < 4; ++side) {

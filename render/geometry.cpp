@@ -31,8 +31,12 @@ double ColorSourceValue(int coloring, int i, int j, double x, double y, double z
 }
 
 Rotation::Rotation(const SceneSettings& settings)
-    : sa_(std::sin(settings.angleX)), ca_(std::cos(settings.angleX)), sb_(std::sin(settings.angleY)),
-      cb_(std::cos(settings.angleY)), sc_(std::sin(settings.angleZ)), cc_(std::cos(settings.angleZ)) {}
+    : sa_(std::sin(settings.angleX)),
+      ca_(std::cos(settings.angleX)),
+      sb_(std::sin(settings.angleY)),
+      cb_(std::cos(settings.angleY)),
+      sc_(std::sin(settings.angleZ)),
+      cc_(std::cos(settings.angleZ)) {}
 
 void Rotation::Apply(double& x, double& y, double& z) const {
   const double rx = cb_ * cc_ * x - cb_ * sc_ * y - sb_ * z;

@@ -15,7 +15,7 @@ inline constexpr std::array<std::string_view, kProjectionItems> kProjectionNames
 inline constexpr std::array<std::string_view, kColoringItems> kColoringNames = {
     "nach x-Werten", "nach y-Werten", "nach z-Werten", "nach u-Werten", "nach v-Werten", "nach t-Werten"};
 inline constexpr std::array<std::string_view, kSchemeItems> kSchemeNames = {
-    "Rot-Gelb",  "Blau-Grün", "Schwarz-Silber", "Purpur-Fuchsia", "Lime-Aqua",
-    "Rot-Weiß",  "Gelb-Blau", "Schwarz-Gelb",   "Blau-Hellblau"};
+    "Rot-Gelb", "Blau-Grün", "Schwarz-Silber", "Purpur-Fuchsia", "Lime-Aqua",
+    "Rot-Weiß", "Gelb-Blau", "Schwarz-Gelb",   "Blau-Hellblau"};
 
 }  // namespace morvanta::render

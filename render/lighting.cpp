@@ -21,9 +21,7 @@ HeadLight::HeadLight(const std::vector<Vec3>& rotated, int columns, int projecti
     : rotated_(rotated), columns_(columns), projection_(projection) {}
 
 double HeadLight::Shade(int row, int column) const {
-  const auto at = [&](int i, int j) -> const Vec3& {
-    return rotated_[static_cast<std::size_t>(i) * columns_ + j];
-  };
+  const auto at = [&](int i, int j) -> const Vec3& { return rotated_[static_cast<std::size_t>(i) * columns_ + j]; };
   const Vec3 &p00 = at(row, column), &p10 = at(row + 1, column);
   const Vec3 &p11 = at(row + 1, column + 1), &p01 = at(row, column + 1);
   const Vec3 normal = Cross(Minus(p11, p00), Minus(p01, p10));

@@ -41,8 +41,8 @@ inline std::int64_t FloorDiv(Wide n, Wide d) {
 // m1 (m0 < m1), and n(m) = n0 + round((m - m0) dn / dm), halves up. plot(m, n)
 // sets a pixel; [low, high] bounds m to the part that can be visible.
 template <typename Plot>
-void Walk(std::int64_t m0, std::int64_t n0, std::int64_t m1, std::int64_t n1, std::int64_t low,
-          std::int64_t high, Plot plot) {
+void Walk(std::int64_t m0, std::int64_t n0, std::int64_t m1, std::int64_t n1, std::int64_t low, std::int64_t high,
+          Plot plot) {
   const std::int64_t dm = m1 - m0, dn = n1 - n0;
   const std::int64_t first = m0 > low ? m0 : low, last = m1 < high ? m1 : high;
   if (first > last) return;

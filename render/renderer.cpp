@@ -6,9 +6,9 @@
 #include <optional>
 #include <utility>
 
-#include "render/facet_painter.h"
 #include "render/axes.h"
 #include "render/changed_region.h"
+#include "render/facet_painter.h"
 #include "render/fit.h"
 #include "render/lighting.h"
 #include "render/paint_setup.h"
@@ -61,8 +61,9 @@ SceneBounds TransformScene(SurfaceMesh& mesh, const SceneSettings& settings, con
   const SceneBounds bounds = RotateScene(mesh, settings, view.coloring);
   if (view.lighting || view.exactOcclusion || view.smoothEdges) {
     rotated.resize(mesh.Points().size());
-    std::transform(mesh.Points().begin(), mesh.Points().end(), rotated.begin(),
-                   [](const MeshPoint& p) { return Vec3{p.x, p.y, p.z}; });
+    std::transform(mesh.Points().begin(), mesh.Points().end(), rotated.begin(), [](const MeshPoint& p) {
+      return Vec3{p.x, p.y, p.z};
+    });
   }
   ProjectScene(mesh, view.projection);
   BuildDepthList(mesh, depthList);
@@ -160,20 +161,18 @@ ChangedRegion Renderer::PaintAndShow(const ViewValues& view) {
   PixelRect painted;
   if (view.exactOcclusion || view.smoothEdges) {
     const PixelRect covered =
-        ListFacets(mesh_, depthList_, setup.ramp, setup.source, setup.options, settings_.backgroundColor,
-                   centre, bitmap_.Width(), bitmap_.Height(), context.light, facets_);
+        ListFacets(mesh_, depthList_, setup.ramp, setup.source, setup.options, settings_.backgroundColor, centre,
+                   bitmap_.Width(), bitmap_.Height(), context.light, facets_);
     const DepthScene scene{&mesh_, &rotated_, view.projection, settings_.sizeFactor, centre};
-    depthPainter_.Paint(bitmap_.View(), facets_, lines_, scene,
-                        {view.exactOcclusion, view.smoothEdges},
+    depthPainter_.Paint(bitmap_.View(), facets_, lines_, scene, {view.exactOcclusion, view.smoothEdges},
                         PixelOf(settings_.backgroundColor), context.state, &workers_);
     // Smoothed edges blend into the pixels around them.
     const int blend = view.smoothEdges ? 1 : 0;
-    painted = CoveredPart(covered, lines_, bitmap_.Size())
-                  .Adjusted(-blend, -blend, blend, blend)
-                  .Intersected(bitmap_.Rect());
+    painted =
+        CoveredPart(covered, lines_, bitmap_.Size()).Adjusted(-blend, -blend, blend, blend).Intersected(bitmap_.Rect());
   } else {
-    painted = PaintScene(bitmap_, mesh_, depthList_, setup.ramp, setup.source, setup.options,
-                         settings_.backgroundColor, centre, context);
+    painted = PaintScene(bitmap_, mesh_, depthList_, setup.ramp, setup.source, setup.options, settings_.backgroundColor,
+                         centre, context);
   }
   // Outside the facets of this drawing and of the one shown, both are the
   // same background: only there does the picture change.
@@ -241,15 +240,14 @@ std::optional<ShownScene> Renderer::Resample(std::uint16_t uCount, std::uint16_t
   SurfaceMesh mesh = shown.model;
   DepthList depthList;
   std::vector<Vec3> rotated;
-  const PaintSetup setup =
-      SetupPaint(drawn_.view, drawn, TransformScene(mesh, drawn, drawn_.view, depthList, rotated));
+  const PaintSetup setup = SetupPaint(drawn_.view, drawn, TransformScene(mesh, drawn, drawn_.view, depthList, rotated));
   std::optional<HeadLight> light;
   if (drawn_.view.lighting) light.emplace(rotated, mesh.Columns(), drawn_.view.projection);
   const HeadLight* shading = light ? &*light : nullptr;
   const PixelPoint centre = DrawingCentre();
   std::vector<PaintedFacet> facets;
-  ListFacets(mesh, depthList, setup.ramp, setup.source, setup.options, drawn.backgroundColor, centre,
-             imageSize_.width, imageSize_.height, shading, facets);
+  ListFacets(mesh, depthList, setup.ramp, setup.source, setup.options, drawn.backgroundColor, centre, imageSize_.width,
+             imageSize_.height, shading, facets);
   shown.drawing = DrawingOf(facets, imageSize_, drawn.backgroundColor);
   const DepthScene scene{&mesh, &rotated, drawn_.view.projection, drawn.sizeFactor, centre};
   for (DrawnFacet& facet : shown.drawing.facets)

@@ -53,8 +53,8 @@ class FieldFault : public term::TermFault {
 // else, so the window stops it before the call: a read that faults leaves it
 // stopped.
 struct ReadResult {
-  std::string error;                  // "" or the compiler's error text
-  std::optional<int> timer1Interval;  // Timer1 runs afterwards, with this period in ms
+  std::string error;                        // "" or the compiler's error text
+  std::optional<int> timer1Interval;        // Timer1 runs afterwards, with this period in ms
   std::vector<FieldFailure> fieldFailures;  // in the order read; none in a read that went well
 };
 
@@ -167,8 +167,8 @@ class Renderer {
   const NumericFieldReport& NumericFields() const { return numericFields_; }
 
  private:
-  void ReadRange(ParamRange& range, const ControlValues& values, NumericField from, NumericField to,
-                 double count, ReadResult& result);
+  void ReadRange(ParamRange& range, const ControlValues& values, NumericField from, NumericField to, double count,
+                 ReadResult& result);
   double ReadField(const ControlValues& values, NumericField field, ReadResult& result);
   ChangedRegion PaintAndShow(const ViewValues& view);
   std::optional<ShownScene> Resample(std::uint16_t uCount, std::uint16_t vCount, bool split) const;
@@ -210,8 +210,8 @@ class Renderer {
   std::uint32_t bitmapBackground_ = kWhite;
   bool bitmapDrawn_ = false;  // the bitmap holds a drawing, not what a new one holds
   std::vector<PaintedFacet> facets_;
-  std::vector<Vec3> rotated_;      // the mesh after rotation, for light and depth
-  std::vector<SceneLine> lines_;   // the axes
+  std::vector<Vec3> rotated_;     // the mesh after rotation, for light and depth
+  std::vector<SceneLine> lines_;  // the axes
   DepthPainter depthPainter_;
   BandWorkers workers_;  // paint bands of the picture on every core
 };

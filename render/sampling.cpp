@@ -23,9 +23,7 @@ double RowValue(const SceneSettings& settings, int i) {
   return i * settings.uRange.step + settings.uRange.from;
 }
 
-double ColumnValue(const SceneSettings& settings, int j) {
-  return j * settings.vRange.step + settings.vRange.from;
-}
+double ColumnValue(const SceneSettings& settings, int j) { return j * settings.vRange.step + settings.vRange.from; }
 
 void SamplePointByPoint(SceneSettings& settings, const formula::FormulaCompiler& formulas,
                         formula::FormulaVariables& current, SurfaceMesh& mesh) {
@@ -101,8 +99,7 @@ void SampleInBlocks(SceneSettings& settings, std::array<LaneWalk, 3>& walks, for
 void SampleSurface(SceneSettings& settings, const formula::FormulaCompiler& formulas,
                    formula::FormulaVariables& current, SurfaceMesh& mesh) {
   ClearUpperVectorState();
-  if (settings.usesTime)
-    settings.tRange.current = settings.timeIndex * settings.tRange.step + settings.tRange.from;
+  if (settings.usesTime) settings.tRange.current = settings.timeIndex * settings.tRange.step + settings.tRange.from;
   current.t = settings.tRange.current;
   current.p = settings.p;
   current.q = settings.q;

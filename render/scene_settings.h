@@ -22,7 +22,7 @@ struct SceneSettings {
   ParamRange vRange;
   std::uint16_t timeIndex = 0;  // time step, 0..99 after a read
   ParamRange tRange;
-  double p = 0, q = 0, r = 0;                // a value of exactly 0 is stored as 1e-6
+  double p = 0, q = 0, r = 0;                 // a value of exactly 0 is stored as 1e-6
   double angleX = 0, angleY = 0, angleZ = 0;  // radians
   bool usesTime = false;                      // a compiled formula contains T
   bool valid = false;                         // the last read succeeded; nothing draws otherwise

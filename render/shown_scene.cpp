@@ -18,8 +18,8 @@ FacetDrawing DrawingOf(const std::vector<PaintedFacet>& facets, PixelSize size, 
   return drawing;
 }
 
-std::vector<std::uint32_t> FacetColors(const SurfaceMesh& mesh, const FacetDrawing& drawing,
-                                       const PaintSetup& setup, std::uint32_t background, const HeadLight* light) {
+std::vector<std::uint32_t> FacetColors(const SurfaceMesh& mesh, const FacetDrawing& drawing, const PaintSetup& setup,
+                                       std::uint32_t background, const HeadLight* light) {
   const int columns = mesh.Columns() - 1;
   std::vector<std::uint32_t> colors(static_cast<std::size_t>(mesh.Rows() - 1) * columns);
   std::vector<bool> drawn(colors.size());

@@ -21,10 +21,10 @@ class HeadLight;
 struct PaintSetup;
 
 struct DrawnFacet {
-  int row, column;                   // the facet's first corner in the grid
+  int row, column;                    // the facet's first corner in the grid
   std::array<PixelPoint, 4> corners;  // pixels of the picture, in facet order
-  bool filled;                       // false with "nur Gitter": the outline alone
-  std::uint32_t fill;                // packed colours, red in the low byte
+  bool filled;                        // false with "nur Gitter": the outline alone
+  std::uint32_t fill;                 // packed colours, red in the low byte
   std::uint32_t outline;
   std::array<DevicePoint, 4> places{};  // the corners before rounding
 };
@@ -38,7 +38,7 @@ struct FacetDrawing {
   bool split = false;
   std::vector<PicturePolygon> pieces{};  // with the lines among them
   std::vector<SceneLine> lines{};        // "Achsen", over the facets where they are not split
-  bool smooth = false;                 // "Kanten glätten"
+  bool smooth = false;                   // "Kanten glätten"
 };
 
 struct ShownScene {
@@ -57,7 +57,7 @@ FacetDrawing DrawingOf(const std::vector<PaintedFacet>& facets, PixelSize size, 
 
 // The fill colour of every facet, taken from the drawing where it has the
 // facet.
-std::vector<std::uint32_t> FacetColors(const SurfaceMesh& mesh, const FacetDrawing& drawing,
-                                       const PaintSetup& setup, std::uint32_t background, const HeadLight* light);
+std::vector<std::uint32_t> FacetColors(const SurfaceMesh& mesh, const FacetDrawing& drawing, const PaintSetup& setup,
+                                       std::uint32_t background, const HeadLight* light);
 
 }  // namespace morvanta::render

@@ -12,7 +12,8 @@ void ResolveSamples(const std::uint32_t* samples, std::ptrdiff_t sampleStride, s
     const std::uint32_t first = samples[x * kSmoothSamples];
     std::uint32_t differ = 0;
     for (int sy = 0; sy < kSmoothSamples; ++sy)
-      for (int sx = 0; sx < kSmoothSamples; ++sx) differ |= samples[sy * sampleStride + x * kSmoothSamples + sx] ^ first;
+      for (int sx = 0; sx < kSmoothSamples; ++sx)
+        differ |= samples[sy * sampleStride + x * kSmoothSamples + sx] ^ first;
     if (differ == 0) {
       row[x] = first;
       continue;
@@ -25,7 +26,8 @@ void ResolveSamples(const std::uint32_t* samples, std::ptrdiff_t sampleStride, s
         green += sample[sx] & 0x0000FF00;
       }
     }
-    const std::uint32_t red = ((redBlue >> 16) + kCount / 2) / kCount, blue = ((redBlue & 0xFFFF) + kCount / 2) / kCount;
+    const std::uint32_t red = ((redBlue >> 16) + kCount / 2) / kCount,
+                        blue = ((redBlue & 0xFFFF) + kCount / 2) / kCount;
     row[x] = 0xFF000000u | red << 16 | ((green >> 8) + kCount / 2) / kCount << 8 | blue;
   }
 }

@@ -18,7 +18,8 @@ namespace morvanta::render {
 class TakenPixels {
  public:
   TakenPixels(RowBand band, int width)
-      : first_(band.first), words_((width + 63) / 64),
+      : first_(band.first),
+        words_((width + 63) / 64),
         bits_(static_cast<std::size_t>(words_) * static_cast<std::size_t>(band.last - band.first + 1)) {}
 
   // Writes the pixel to the columns from..to-1 of row y (whose pixels start
@@ -48,7 +49,9 @@ class TakenPixels {
   }
 
  private:
-  std::uint64_t* Row(int y) { return bits_.data() + static_cast<std::size_t>(y - first_) * static_cast<std::size_t>(words_); }
+  std::uint64_t* Row(int y) {
+    return bits_.data() + static_cast<std::size_t>(y - first_) * static_cast<std::size_t>(words_);
+  }
 
   int first_, words_;
   std::vector<std::uint64_t> bits_;

@@ -94,7 +94,8 @@ struct Node {
 };
 
 // The lines on either side of a plane, cut where they pass through it.
-void SortLines(std::vector<Segment>& lines, Node& node, std::vector<Segment>& positive, std::vector<Segment>& negative) {
+void SortLines(std::vector<Segment>& lines, Node& node, std::vector<Segment>& positive,
+               std::vector<Segment>& negative) {
   for (const Segment& line : lines) {
     const double da = node.plane.At(line.a), db = node.plane.At(line.b);
     if (std::fabs(da) <= kOnPlane && std::fabs(db) <= kOnPlane) {
@@ -204,8 +205,8 @@ std::vector<PicturePolygon> SplitCrossingFacets(const std::vector<PaintedFacet>&
   }
   std::vector<Segment> segments;
   for (const SceneLine& line : lines)
-    segments.push_back({{line.a.x, line.a.y, line.depthA * keyScale}, {line.b.x, line.b.y, line.depthB * keyScale},
-                        line.pixel});
+    segments.push_back(
+        {{line.a.x, line.a.y, line.depthA * keyScale}, {line.b.x, line.b.y, line.depthB * keyScale}, line.pixel});
   std::vector<PicturePolygon> polygons;
   Collect(Build(std::move(pieces), std::move(segments)).get(), facets, polygons);
   return polygons;

@@ -11,10 +11,10 @@ namespace morvanta::specfun {
 
 // The fixed, non-consecutive numbering of the family.
 enum SpecialFunctionCode : std::uint8_t {
-  sfGammaLn = 2,    // ln Γ(x), GammaLn
-  sfBesselJ0 = 4,   // J0(x), BesselJ0; never refuses
-  sfBesselJ1 = 5,   // J1(x), BesselJ1; never refuses
-  sfDigamma = 16,   // ψ(x) = Γ'(x)/Γ(x), Digamma
+  sfGammaLn = 2,   // ln Γ(x), GammaLn
+  sfBesselJ0 = 4,  // J0(x), BesselJ0; never refuses
+  sfBesselJ1 = 5,  // J1(x), BesselJ1; never refuses
+  sfDigamma = 16,  // ψ(x) = Γ'(x)/Γ(x), Digamma
 };
 
 // The codes of the family, in increasing order.

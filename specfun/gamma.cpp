@@ -35,16 +35,15 @@ namespace morvanta::specfun {
 namespace {
 
 constexpr double kSqrtTwoPi = 2.50662827465;
-constexpr std::array<double, 6> kLanczos = {76.18009173, -86.50532033, 24.01409822,
+constexpr std::array<double, 6> kLanczos = {76.18009173,  -86.50532033,  24.01409822,
                                             -1.231739516, 0.00120858003, -0.00000536382};
 
 constexpr double kEulerGamma = 0.57721566490153286;
 
 // B_2k / 2k for k = 1..8, the coefficients of z = 1/y² in the asymptotic series;
 // index 0 is the (absent) constant term.
-constexpr std::array<double, 9> kBernoulliTerms = {
-    0.0,       1.0 / 12,          -1.0 / 120, 1.0 / 252,           -1.0 / 240,
-    1.0 / 132, -691.0 / 32760, 1.0 / 12,   -3617.0 / 8160};
+constexpr std::array<double, 9> kBernoulliTerms = {0.0,       1.0 / 12,       -1.0 / 120, 1.0 / 252,     -1.0 / 240,
+                                                   1.0 / 132, -691.0 / 32760, 1.0 / 12,   -3617.0 / 8160};
 
 }  // namespace
 

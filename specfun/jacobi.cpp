@@ -27,8 +27,8 @@ constexpr double kTolerance = 0.0003;
 }  // namespace
 
 void JacobiSnCnDn(double u, double mc, double& sn, double& cn, double& dn) {
-  std::array<double, kMaxStages + 1> means{};   // a_1 ... a_l, index 0 unused
-  std::array<double, kMaxStages + 1> roots{};   // b_1 ... b_l, index 0 unused
+  std::array<double, kMaxStages + 1> means{};  // a_1 ... a_l, index 0 unused
+  std::array<double, kMaxStages + 1> roots{};  // b_1 ... b_l, index 0 unused
   double a = 1;
   double c = 1;
   int l = 0;

@@ -10,7 +10,6 @@ namespace {
 
 constexpr double kTwoTo63 = 9223372036854775808.0;
 
-
 std::int64_t ToInt64(double integral) {
   if (!(integral >= -kTwoTo63 && integral < kTwoTo63)) throw TermFault(FaultKind::kIntegerConversion);
   return static_cast<std::int64_t>(integral);

@@ -12,11 +12,11 @@ namespace morvanta::term {
 // The outcome of an evaluation, kept in TermError. A failure does not stop the
 // evaluation: the failing operation yields 0 or TermLimit and parsing goes on.
 enum TermErrorCode : std::uint8_t {
-  kNoError = 0,        // the text was read and every operation was defined
-  kSyntaxError = 1,    // unreadable text: an unknown byte, an unknown function name, an empty text
-  kDomainError = 2,    // an operation or function was given operands outside its domain
-  kStepFunction = 3,   // INT or HEAVISIDE was used, whose value jumps
-  kRangeError = 4,     // a value grew past TermLimit, or an argument lies beyond what a routine computes
+  kNoError = 0,       // the text was read and every operation was defined
+  kSyntaxError = 1,   // unreadable text: an unknown byte, an unknown function name, an empty text
+  kDomainError = 2,   // an operation or function was given operands outside its domain
+  kStepFunction = 3,  // INT or HEAVISIDE was used, whose value jumps
+  kRangeError = 4,    // a value grew past TermLimit, or an argument lies beyond what a routine computes
 };
 
 // The cap of a result and the value of several failures.

@@ -124,13 +124,9 @@ double TermInterpreter::ApplyFunction(std::int32_t code, double x, int depth) {
       if (std::fabs(x) < 50) return std::tanh(x);
       TermError = kSyntaxError;
       return TermLimit;
-    case kInt:
-      TermError = kStepFunction;
-      return x >= 0 ? std::trunc(x) : std::trunc(x - 1);  // "INT(-2)" is -3
+    case kInt: TermError = kStepFunction; return x >= 0 ? std::trunc(x) : std::trunc(x - 1);  // "INT(-2)" is -3
     case kSgn:
-    case kVorzeichen:
-      TermError = kNoError;
-      return x == 0 ? 0 : x / std::fabs(x);
+    case kVorzeichen: TermError = kNoError; return x == 0 ? 0 : x / std::fabs(x);
     case kF1: return Evaluate(userFunctions[0], x, depth);
     case kF2: return Evaluate(userFunctions[1], x, depth);
     case kF3: return Evaluate(userFunctions[2], x, depth);

@@ -16,9 +16,8 @@ namespace morvanta::term {
 
 namespace {
 
-
 // K0 ... K6, stored with the digits they have always had.
-constexpr double kConstantsK[7] = {2.506628274631,  0.3183098861837907, 9.869604401089358, 1.772453850906,
+constexpr double kConstantsK[7] = {2.506628274631, 0.3183098861837907, 9.869604401089358, 1.772453850906,
                                    0.367879441171, 7.38905609893,      1.6487212707};
 
 // The level of a byte in operator position; kClosing ends the expression it
@@ -28,10 +27,23 @@ constexpr int kUnknown = -1;
 
 constexpr int OperatorLevel(unsigned char b) {
   switch (b) {
-    case '+': case '-': case '#': case '&': case ';': case '<': case '>': return 1;
-    case '*': case '/': case '%': case '~': case kMiddleDot: return 2;
-    case '^': case '\\': return 3;
-    case ')': case ']': case '|': return kClosing;
+    case '+':
+    case '-':
+    case '#':
+    case '&':
+    case ';':
+    case '<':
+    case '>': return 1;
+    case '*':
+    case '/':
+    case '%':
+    case '~':
+    case kMiddleDot: return 2;
+    case '^':
+    case '\\': return 3;
+    case ')':
+    case ']':
+    case '|': return kClosing;
     default: return kUnknown;
   }
 }
@@ -312,10 +324,9 @@ double TermInterpreter::RaiseToPower(double l, double e, double bound) {
 
 // l^e for integral 4 < e < 2^31 as e - 1 multiplications; a partial product
 // above TermLimit is a range failure, one that overflows a fault. Only
-// positive products are tested against TermLimit, so (-10)^11 passes. Once the evaluation's factor budget is spent, or the
-// product has sunk below the normal doubles (where each multiplication is many
-// times slower and no test can fail any more), the remaining factors are taken
-// as one extended-precision power; the result then differs from the stepwise
+// positive products are tested against TermLimit, so (-10)^11 passes. Once the evaluation's factor budget is spent, or
+// the product has sunk below the normal doubles (where each multiplication is many times slower and no test can fail
+// any more), the remaining factors are taken as one extended-precision power; the result then differs from the stepwise
 // one only in rounding.
 double TermInterpreter::StepwisePower(double l, double e) {
   const auto n = static_cast<std::int64_t>(e);
@@ -381,9 +392,24 @@ double TermInterpreter::ParsePrimary(TermContext& c) {
   }
   if ((b >= '0' && b <= '9') || b == '.') return ReadNumber(c);
   switch (b) {
-    case 'A': case 'B': case 'C': case 'D': case 'E': case 'F': case 'G': case 'H': case 'I': case 'J':
-    case 'L': case 'M': case 'N': case 'O': case 'S': case 'T': case 'V': case 'W':
-      return CallFunction(c);
+    case 'A':
+    case 'B':
+    case 'C':
+    case 'D':
+    case 'E':
+    case 'F':
+    case 'G':
+    case 'H':
+    case 'I':
+    case 'J':
+    case 'L':
+    case 'M':
+    case 'N':
+    case 'O':
+    case 'S':
+    case 'T':
+    case 'V':
+    case 'W': return CallFunction(c);
     case 'K': return ReadConstantK(c);
     case 'P':
       if (c.pos + 1 < c.length && c.text[c.pos + 1] == 'I') {

@@ -58,12 +58,12 @@ class TermInterpreter {
   double FieldValue(std::string_view fieldText);
 
   // Module state: one instance for a whole program run, never reset.
-  std::uint8_t TermError = kNoError;  // outcome of the last evaluation, a TermErrorCode
-  double termP = 0;                   // P; written only by ";", kept from one evaluation to the next
-  double termQ = 0;                   // Q; nothing writes it
-  double termR = 0;                   // R; nothing writes it
+  std::uint8_t TermError = kNoError;         // outcome of the last evaluation, a TermErrorCode
+  double termP = 0;                          // P; written only by ";", kept from one evaluation to the next
+  double termQ = 0;                          // Q; nothing writes it
+  double termR = 0;                          // R; nothing writes it
   std::array<std::string, 5> userFunctions;  // bodies of F1 ... F5
-  std::uint32_t TermRandom = 0;       // state of MCARLO's generator
+  std::uint32_t TermRandom = 0;              // state of MCARLO's generator
 
   // Brackets and function calls nest at most this deep; deeper texts are
   // refused as a whole (value 0, TermError 1) before the call stack runs out.

@@ -12,9 +12,8 @@ namespace morvanta::term {
 namespace {
 
 // Γ(1 + t) on 0 <= t <= 1, from the constant term upwards.
-constexpr std::array<double, 9> kGammaPolynomial = {1,           -0.577191652, 0.988205891,
-                                                    -0.897056937, 0.918206857, -0.756704078,
-                                                    0.482199394,  -0.193527818, 0.035868343};
+constexpr std::array<double, 9> kGammaPolynomial = {
+    1, -0.577191652, 0.988205891, -0.897056937, 0.918206857, -0.756704078, 0.482199394, -0.193527818, 0.035868343};
 
 constexpr double kSeriesTolerance = 1e-4;
 

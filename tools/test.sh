@@ -9,8 +9,7 @@
 # as the README says.
 set -e
 cd "$(dirname "$0")/.."
-# Until the tree has been formatted once, the check only names the files.
-sh tools/check_format.sh || true
+sh tools/check_format.sh
 ctest --test-dir build --output-on-failure -j2 -LE soak
 cmake -S . -B build-sanitize -DMORVANTA_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo ${CI:+-DMORVANTA_WERROR=ON} >/dev/null
 cmake --build build-sanitize -j"$(nproc)"

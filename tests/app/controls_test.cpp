@@ -17,8 +17,8 @@ namespace {
 // One notch of the wheel towards the user over the control's middle.
 void WheelDown(QWidget* control) {
   const QPointF middle = QRectF(control->rect()).center();
-  QWheelEvent wheel(middle, control->mapToGlobal(middle), QPoint(), QPoint(0, -120), Qt::NoButton,
-                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QWheelEvent wheel(middle, control->mapToGlobal(middle), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
   QApplication::sendEvent(control, &wheel);
 }
 
@@ -106,12 +106,12 @@ class ControlsTest : public QObject {
 
   void speedButtonsSayWhatTheyDo() {
     const std::pair<const char*, const char*> kTips[] = {
-        {"S1", "Vergrößern (Strg++)"},        {"S2", "Verkleinern (Strg+-)"},
-        {"S10", "Simulation (F2)"},            {"S4", "Einzelschritt (Leertaste)"},
-        {"S9", "Drehung um die X-Achse"},      {"S8", "Drehung um die Y-Achse"},
+        {"S1", "Vergrößern (Strg++)"},       {"S2", "Verkleinern (Strg+-)"},   {"S10", "Simulation (F2)"},
+        {"S4", "Einzelschritt (Leertaste)"}, {"S9", "Drehung um die X-Achse"}, {"S8", "Drehung um die Y-Achse"},
         {"S7", "Drehung um die Z-Achse"},
     };
-    for (const auto& [name, tip] : kTips) QCOMPARE(Find<QWidget>(*window->form, name)->toolTip(), QString::fromUtf8(tip));
+    for (const auto& [name, tip] : kTips)
+      QCOMPARE(Find<QWidget>(*window->form, name)->toolTip(), QString::fromUtf8(tip));
   }
 
   void theHelpMenuComesLastAndSearches() {

@@ -25,8 +25,7 @@ QStringList Fields(const render::ControlValues& values) {
     fields << QString("spin %1: %2").arg(n + 1).arg(values.spins[n], 0, 'g', 17);
   }
   const render::ViewValues& view = values.view;
-  fields << QString("speed: %1").arg(values.speed, 0, 'g', 17)
-         << QString("time index: %1").arg(values.timeIndex)
+  fields << QString("speed: %1").arg(values.speed, 0, 'g', 17) << QString("time index: %1").arg(values.timeIndex)
          << QString("projection: %1").arg(view.projection) << QString("coloring: %1").arg(view.coloring)
          << QString("scheme: %1").arg(view.colorScheme) << QString("grid off: %1").arg(view.gridOff)
          << QString("dark underside: %1").arg(view.darkUnderside) << QString("grid only: %1").arg(view.gridOnly)

@@ -84,14 +84,34 @@ class ExampleLoaderTest : public QObject {
     QTest::addColumn<QString>("scale");
     QTest::addColumn<bool>("animated");
     QTest::addColumn<double>("p");
-    QTest::newRow("01") << "Wellenfläche (01)" << "u+v" << "sin(x*y)*sin(t)" << "Zentralperspektive"
-                        << "nach y-Werten" << "Rot-Gelb" << "59,66" << true << 0.000001;
-    QTest::newRow("08") << "Ellipsoid (08)" << "p*cos(u)*sin(v)" << "r*cos(v)" << "Kavalierperspektive"
-                        << "nach x-Werten" << "Rot-Weiß" << "73,87" << false << 2.0;
-    QTest::newRow("18") << "Fliegende Fläche (18)" << "u*cos(u*v)*sin(t)+cos(t)*v*sin(u)" << "sin(u)+v"
-                        << "Zentralperspektive" << "nach u-Werten" << "Rot-Gelb" << "151,07" << true << 0.000001;
-    QTest::newRow("113") << "Enneper-Fläche (113)" << "u-(u*u*u/3)+u*v*v" << "u*u-v*v" << "Zentralperspektive"
-                         << "nach x-Werten" << "Rot-Gelb" << "21,81" << false << 0.000001;
+    QTest::newRow("01") << "Wellenfläche (01)"
+                        << "u+v"
+                        << "sin(x*y)*sin(t)"
+                        << "Zentralperspektive"
+                        << "nach y-Werten"
+                        << "Rot-Gelb"
+                        << "59,66" << true << 0.000001;
+    QTest::newRow("08") << "Ellipsoid (08)"
+                        << "p*cos(u)*sin(v)"
+                        << "r*cos(v)"
+                        << "Kavalierperspektive"
+                        << "nach x-Werten"
+                        << "Rot-Weiß"
+                        << "73,87" << false << 2.0;
+    QTest::newRow("18") << "Fliegende Fläche (18)"
+                        << "u*cos(u*v)*sin(t)+cos(t)*v*sin(u)"
+                        << "sin(u)+v"
+                        << "Zentralperspektive"
+                        << "nach u-Werten"
+                        << "Rot-Gelb"
+                        << "151,07" << true << 0.000001;
+    QTest::newRow("113") << "Enneper-Fläche (113)"
+                         << "u-(u*u*u/3)+u*v*v"
+                         << "u*u-v*v"
+                         << "Zentralperspektive"
+                         << "nach x-Werten"
+                         << "Rot-Gelb"
+                         << "21,81" << false << 0.000001;
   }
   void loadingFillsTheControls() {
     QFETCH(QString, name);

@@ -115,10 +115,18 @@ class FieldMarksTest : public QObject {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("sentence");
-    QTest::newRow("empty") << "v2" << "" << "Syntaxfehler";
-    QTest::newRow("division by 0") << "v1" << "1/0" << "Division durch 0";
-    QTest::newRow("step function") << "e5" << "int(2,5)" << "Sprungfunktion";
-    QTest::newRow("too large") << "e6" << "10^11" << "zu groß";
+    QTest::newRow("empty") << "v2"
+                           << ""
+                           << "Syntaxfehler";
+    QTest::newRow("division by 0") << "v1"
+                                   << "1/0"
+                                   << "Division durch 0";
+    QTest::newRow("step function") << "e5"
+                                   << "int(2,5)"
+                                   << "Sprungfunktion";
+    QTest::newRow("too large") << "e6"
+                               << "10^11"
+                               << "zu groß";
   }
   void numericFieldsAreMarkedWithTheirTermError() {
     QFETCH(QString, field);

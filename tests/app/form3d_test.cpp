@@ -76,8 +76,8 @@ class Form3dTest : public QObject {
       SpinEdit* spin;
       double set, kept;
     };
-    const Case cases[] = {{window->r1, 75, 60},  {window->r2, 0, 1},       {window->r3, 101, 100},
-                          {window->r4, 400, 360}, {window->r6, -5, 0},      {window->rx2, 5000, 1000},
+    const Case cases[] = {{window->r1, 75, 60},   {window->r2, 0, 1},     {window->r3, 101, 100},
+                          {window->r4, 400, 360}, {window->r6, -5, 0},    {window->rx2, 5000, 1000},
                           {window->rx2, 0, 1},    {window->r1, 12.4, 12}, {window->r5, 12.4, 12.4}};
     for (const Case& c : cases) {
       c.spin->setValue(c.set);

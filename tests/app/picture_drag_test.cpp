@@ -22,8 +22,8 @@ void DragTo(QWidget* picture, QPoint to, Qt::KeyboardModifiers modifiers = Qt::N
 // A turn of the wheel by `eighths` of a degree (120 a notch) over the picture's centre.
 void Wheel(QWidget* picture, int eighths) {
   const QPointF centre = QRectF(picture->rect()).center();
-  QWheelEvent wheel(centre, picture->mapToGlobal(centre), QPoint(), QPoint(0, eighths), Qt::NoButton,
-                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QWheelEvent wheel(centre, picture->mapToGlobal(centre), QPoint(), QPoint(0, eighths), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
   QApplication::sendEvent(picture, &wheel);
 }
 
@@ -135,8 +135,8 @@ class PictureDragTest : public QObject {
   void onlyTheLeftButtonTurns() {
     SetFormulas(*window, "u", "v", "u*v");
     QTest::mousePress(window->MalP, Qt::RightButton, Qt::NoModifier, QPoint(300, 200));
-    QMouseEvent move(QEvent::MouseMove, QPointF(360, 260), window->MalP->mapToGlobal(QPointF(360, 260)),
-                     Qt::NoButton, Qt::RightButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(360, 260), window->MalP->mapToGlobal(QPointF(360, 260)), Qt::NoButton,
+                     Qt::RightButton, Qt::NoModifier);
     QApplication::sendEvent(window->MalP, &move);
     QTest::mouseRelease(window->MalP, Qt::RightButton, Qt::NoModifier, QPoint(360, 260));
     QCOMPARE(window->r4->value(), 0.0);

@@ -56,7 +56,10 @@ class FrameWatch : public QObject {
  private:
   void Check() {
     const qint64 key = Picture(window_).cacheKey();
-    if (key == lastKey_) ++missed; else ++drawn;
+    if (key == lastKey_)
+      ++missed;
+    else
+      ++drawn;
     lastKey_ = key;
   }
 
@@ -121,15 +124,15 @@ class SoakTest : public QObject {
       QTest::qWait(20);
       if (window->P1->size() != designPanel) ++resizes;
       if (phase % 20 == 0) {
-        std::printf("soak: %lld s, resident %.2f MB, %ld frames\n", clock.elapsed() / 1000,
-                    megabytes(ResidentBytes()), watch.drawn);
+        std::printf("soak: %lld s, resident %.2f MB, %ld frames\n", clock.elapsed() / 1000, megabytes(ResidentBytes()),
+                    watch.drawn);
         std::fflush(stdout);
       }
       watch.Resync();
     }
     const long endBytes = ResidentBytes();
-    std::printf("soak: %d s, %ld frames drawn, %ld missed, %d phases, %d with a larger panel\n", seconds,
-                watch.drawn, watch.missed, phase, resizes);
+    std::printf("soak: %d s, %ld frames drawn, %ld missed, %d phases, %d with a larger panel\n", seconds, watch.drawn,
+                watch.missed, phase, resizes);
     std::printf("soak: resident peak %.2f MB in the first %d s, then %.2f MB; %.2f MB at %d s, %.2f MB at the end\n",
                 megabytes(settlingPeak), settleMs / 1000, megabytes(laterPeak), megabytes(settledBytes),
                 settleMs / 1000, megabytes(endBytes));

@@ -221,11 +221,13 @@ class SurfaceFilesTest : public QObject {
         << "pipe" << QByteArray("pipe")
         << QString::fromUtf8("Aus „%1“ kommt in 3 Sekunden keine vollständige Flächendatei.");
     QTest::newRow("a device") << "device" << QByteArray("device")
-                              << QString::fromUtf8("„%1“ ist ein Gerät oder eine Schnittstelle und keine Datei: "
-                                                   "Es lässt sich nicht öffnen.");
+                              << QString::fromUtf8(
+                                     "„%1“ ist ein Gerät oder eine Schnittstelle und keine Datei: "
+                                     "Es lässt sich nicht öffnen.");
     QTest::newRow("a link loop") << "loop" << QByteArray("loop")
-                                 << QString::fromUtf8("Die symbolischen Verknüpfungen von „%1“ führen im Kreis: "
-                                                      "Sie zeigen auf keine Datei.");
+                                 << QString::fromUtf8(
+                                        "Die symbolischen Verknüpfungen von „%1“ führen im Kreis: "
+                                        "Sie zeigen auf keine Datei.");
   }
   void aBadFileLeavesTheWindowAsItWas() {
     QFETCH(QString, name);

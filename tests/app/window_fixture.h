@@ -23,8 +23,8 @@
 
 #include "app/animation_controller.h"
 #include "app/file_actions.h"
-#include "app/kept_settings.h"
 #include "app/form3d.h"
+#include "app/kept_settings.h"
 #include "app/panel.h"
 #include "app/spin_edit.h"
 #include "render_qt/image_view.h"

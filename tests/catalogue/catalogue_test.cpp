@@ -9,8 +9,8 @@
 #include <string>
 
 #include "catalogue/catalogue.h"
-#include "formula/compiler.h"
 #include "document/scene.h"
+#include "formula/compiler.h"
 #include "term/interpreter.h"
 
 namespace morvanta::catalogue {

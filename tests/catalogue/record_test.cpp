@@ -28,11 +28,11 @@ TEST(ReadNumberLine, AcceptsExactlyTheNumberSyntax) {
     std::optional<double> value;
   };
   const Case kCases[] = {
-      {"+5", 5},        {"-5", -5},       {"5.", 5},          {"5,", 5},       {"5,25", 5.25},  {"+0,5e1", 5},
-      {"1E+2", 100},    {"1e-2", 0.01},   {"5,e1", 50},       {"007", 7},      {"-0", -0.0},    {"1e-320", 1e-320},
-      {".5", {}},       {",5", {}},       {"+", {}},          {"-", {}},       {"+-1", {}},     {"1e", {}},
-      {"1e+", {}},      {"1ee2", {}},     {"1.5.", {}},       {"1,5,", {}},    {"1.,5", {}},    {"1e2.5", {}},
-      {"5 ", {}},       {"5\r", {}},     {"0x10", {}},       {"inf", {}},     {"1e-400", {}},  {"-1e400", {}},
+      {"+5", 5},     {"-5", -5},     {"5.", 5},    {"5,", 5},    {"5,25", 5.25}, {"+0,5e1", 5},
+      {"1E+2", 100}, {"1e-2", 0.01}, {"5,e1", 50}, {"007", 7},   {"-0", -0.0},   {"1e-320", 1e-320},
+      {".5", {}},    {",5", {}},     {"+", {}},    {"-", {}},    {"+-1", {}},    {"1e", {}},
+      {"1e+", {}},   {"1ee2", {}},   {"1.5.", {}}, {"1,5,", {}}, {"1.,5", {}},   {"1e2.5", {}},
+      {"5 ", {}},    {"5\r", {}},    {"0x10", {}}, {"inf", {}},  {"1e-400", {}}, {"-1e400", {}},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.text);
@@ -135,9 +135,9 @@ TEST(ParseRecord, ReportsTheFirstFaultyLine) {
 
 TEST(ParseRecord, TakesTextsAsTheyStandAndIgnoresLaterLines) {
   std::vector<std::string> lines = Ellipsoid();
-  lines[1] = "";         // an empty formula is the formula's business
-  lines[7] = " -1,3 ";   // so is a range term with blanks
-  lines[19] = "-1";      // an item outside the list is the list's business
+  lines[1] = "";        // an empty formula is the formula's business
+  lines[7] = " -1,3 ";  // so is a range term with blanks
+  lines[19] = "-1";     // an item outside the list is the list's business
   lines.push_back("whatever follows");
   const ParsedRecord parsed = ParseRecord(lines);
   ASSERT_FALSE(parsed.error);

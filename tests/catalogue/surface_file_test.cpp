@@ -123,12 +123,9 @@ TEST(SurfaceFile, KeysAndFlagsTakeAnyLetterCase) {
     bool SurfaceFile::*field;
   };
   const Case kCases[] = {
-      {"KANTEN GLÄTTEN = JA", &SurfaceFile::smoothEdges},
-      {"kanten glÄtten = Ja", &SurfaceFile::smoothEdges},
-      {"Kanten GLäTTEN = jA", &SurfaceFile::smoothEdges},
-      {"EXAKTE VERDECKUNG = JA", &SurfaceFile::exactOcclusion},
-      {"gitternetz AUSSCHALTEN = ja", &SurfaceFile::gridOff},
-      {"BELEUCHTUNG = JA", &SurfaceFile::lighting},
+      {"KANTEN GLÄTTEN = JA", &SurfaceFile::smoothEdges},     {"kanten glÄtten = Ja", &SurfaceFile::smoothEdges},
+      {"Kanten GLäTTEN = jA", &SurfaceFile::smoothEdges},     {"EXAKTE VERDECKUNG = JA", &SurfaceFile::exactOcclusion},
+      {"gitternetz AUSSCHALTEN = ja", &SurfaceFile::gridOff}, {"BELEUCHTUNG = JA", &SurfaceFile::lighting},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.entry);

@@ -23,7 +23,7 @@ namespace morvanta::catalogue {
 namespace {
 
 struct KeyCase {
-  const char* line;                 // as a user writes it
+  const char* line;                   // as a user writes it
   void (*set)(SurfaceFile& surface);  // the one field it sets
 };
 const KeyCase kKeys[] = {
@@ -39,10 +39,15 @@ const KeyCase kKeys[] = {
 };
 
 // What the writer gives for a surface with every option off.
-const std::vector<std::string> kAllOff = {
-    "Gitternetz ausschalten = nein", "dunkle Unterseite = nein", "schwarzer Hintergrund = nein",
-    "nur Gitter = nein",             "Exakte Verdeckung = nein", "Beleuchtung = nein",
-    "Kanten glätten = nein",         "Achsen = nein",           "Zeitschritt = 0"};
+const std::vector<std::string> kAllOff = {"Gitternetz ausschalten = nein",
+                                          "dunkle Unterseite = nein",
+                                          "schwarzer Hintergrund = nein",
+                                          "nur Gitter = nein",
+                                          "Exakte Verdeckung = nein",
+                                          "Beleuchtung = nein",
+                                          "Kanten glätten = nein",
+                                          "Achsen = nein",
+                                          "Zeitschritt = 0"};
 
 TEST(SurfaceFileKeys, EachKeyAloneSetsExactlyItsField) {
   for (const KeyCase& key : kKeys) {

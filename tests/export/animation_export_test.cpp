@@ -51,8 +51,8 @@ void ExpectFrame(const QImage& frame, const QImage& picture) {
     for (int x = 0; x < picture.width(); ++x) {
       const QRgb a = picture.pixel(x, y), b = frame.pixel(x, y);
       colors.insert(a & 0xFFFFFF);
-      largest = std::max({largest, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                          std::abs(qBlue(a) - qBlue(b))});
+      largest = std::max(
+          {largest, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
     }
   EXPECT_LE(largest, colors.size() <= 256 ? 0 : 8) << colors.size() << " colours";
 }

@@ -12,10 +12,10 @@ namespace {
 
 TEST(FormatOfName, GoesByTheExtensionInAnyCase) {
   const std::pair<const char*, std::optional<Format>> kNames[] = {
-      {"torus.png", Format::kPng},        {"Torus.SVG", Format::kSvg},   {"a/b.c/torus.pdf", Format::kPdf},
-      {"turn.gif", Format::kGif},         {"mesh.obj", Format::kObj},    {"mesh.Stl", Format::kStl},
-      {"mesh.ply", Format::kPly},         {"torus.jpg", std::nullopt},   {"torus", std::nullopt},
-      {"a.png/torus", std::nullopt},      {"torus.png.", std::nullopt},
+      {"torus.png", Format::kPng},   {"Torus.SVG", Format::kSvg},  {"a/b.c/torus.pdf", Format::kPdf},
+      {"turn.gif", Format::kGif},    {"mesh.obj", Format::kObj},   {"mesh.Stl", Format::kStl},
+      {"mesh.ply", Format::kPly},    {"torus.jpg", std::nullopt},  {"torus", std::nullopt},
+      {"a.png/torus", std::nullopt}, {"torus.png.", std::nullopt},
   };
   for (const auto& [name, format] : kNames) EXPECT_EQ(FormatOfName(name), format) << name;
   EXPECT_EQ(ExtensionOf(Format::kPly), "ply");

@@ -59,8 +59,7 @@ std::vector<Triangle> ReadObj(const QByteArray& text) {
     bool ok = false;
     const long n = index.toLong(&ok);
     const std::size_t magnitude = static_cast<std::size_t>(n < 0 ? -n : n);
-    if (!ok || n == 0 || magnitude > count)
-      throw std::runtime_error("OBJ index out of range: " + index.toStdString());
+    if (!ok || n == 0 || magnitude > count) throw std::runtime_error("OBJ index out of range: " + index.toStdString());
     return n > 0 ? magnitude - 1 : count - magnitude;
   };
   for (const QByteArray& line : text.split('\n')) {
@@ -126,9 +125,9 @@ struct PlyElement {
 
 int SizeOf(const QByteArray& type) {
   static const std::map<QByteArray, int> kSizes = {
-      {"char", 1},   {"uchar", 1},  {"int8", 1},    {"uint8", 1},   {"short", 2},   {"ushort", 2},
-      {"int16", 2},  {"uint16", 2}, {"int", 4},     {"uint", 4},    {"int32", 4},   {"uint32", 4},
-      {"float", 4},  {"float32", 4}, {"double", 8}, {"float64", 8},
+      {"char", 1},  {"uchar", 1},   {"int8", 1},   {"uint8", 1},   {"short", 2}, {"ushort", 2},
+      {"int16", 2}, {"uint16", 2},  {"int", 4},    {"uint", 4},    {"int32", 4}, {"uint32", 4},
+      {"float", 4}, {"float32", 4}, {"double", 8}, {"float64", 8},
   };
   const auto found = kSizes.find(type);
   if (found == kSizes.end()) throw std::runtime_error("PLY type " + type.toStdString());

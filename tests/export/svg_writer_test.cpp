@@ -60,7 +60,8 @@ TEST(JoinAlongCuts, JoinsWhereNoGridLineRuns) {
   ASSERT_EQ(corners.size(), 4u);
   // The same square, from another corner: its area and every edge outlined.
   double twice = 0;
-  for (std::size_t k = 0; k < 4; ++k) twice += corners[k].x * corners[(k + 1) % 4].y - corners[(k + 1) % 4].x * corners[k].y;
+  for (std::size_t k = 0; k < 4; ++k)
+    twice += corners[k].x * corners[(k + 1) % 4].y - corners[(k + 1) % 4].x * corners[k].y;
   EXPECT_DOUBLE_EQ(std::abs(twice) / 2, 100);
   EXPECT_EQ(joined[0].outline, std::vector<bool>(4, true));
   EXPECT_EQ(joined[1].corners.size(), 3u);
@@ -73,11 +74,14 @@ struct InsetCase {
 };
 
 const InsetCase kInsets[] = {
-    {"a square with every side a grid line", {{{0, 0}, {4, 0}, {4, 4}, {0, 4}}, {true, true, true, true}},
+    {"a square with every side a grid line",
+     {{{0, 0}, {4, 0}, {4, 4}, {0, 4}}, {true, true, true, true}},
      {{0.5, 0.5}, {3.5, 0.5}, {3.5, 3.5}, {0.5, 3.5}}},
-    {"the other way round", {{{0, 0}, {0, 4}, {4, 4}, {4, 0}}, {true, true, true, true}},
+    {"the other way round",
+     {{{0, 0}, {0, 4}, {4, 4}, {4, 0}}, {true, true, true, true}},
      {{0.5, 0.5}, {0.5, 3.5}, {3.5, 3.5}, {3.5, 0.5}}},
-    {"a cut and a diagonal stay where they are", {{{0, 0}, {4, 0}, {4, 4}, {0, 4}}, {true, false, false, true}},
+    {"a cut and a diagonal stay where they are",
+     {{{0, 0}, {4, 0}, {4, 4}, {0, 4}}, {true, false, false, true}},
      {{0.5, 0.5}, {4, 0.5}, {4, 4}, {0.5, 4}}},
     {"no grid line: the piece itself", {{{0, 0}, {2, 0}, {0, 2}}, {false, false, false}}, {{0, 0}, {2, 0}, {0, 2}}},
     {"thinner than two bands: nothing", {{{0, 0}, {4, 0}, {4, 0.8}, {0, 0.8}}, {true, false, true, false}}, {}},
@@ -90,8 +94,8 @@ TEST(PieceInset, LeavesTheGridLinesBandsToThePen) {
     ASSERT_EQ(inset.size(), c.inset.size());
     // The clip may start at another corner: find the first expected one.
     std::size_t first = 0;
-    while (first < inset.size() && (std::abs(inset[first].x - c.inset[0].x) > 1e-12 ||
-                                    std::abs(inset[first].y - c.inset[0].y) > 1e-12))
+    while (first < inset.size() &&
+           (std::abs(inset[first].x - c.inset[0].x) > 1e-12 || std::abs(inset[first].y - c.inset[0].y) > 1e-12))
       ++first;
     if (!inset.empty()) {
       ASSERT_LT(first, inset.size());

@@ -144,22 +144,25 @@ TEST(VectorExport, DrawsTheAxesAsThePictureDoes) {
     const document::Scene with = DrawnExample(2, render::kDesignPanel, view(true));
     const document::Scene without = DrawnExample(2, render::kDesignPanel, view(false));
     const render::FacetDrawing drawing = with.renderer.ResampleShown()->drawing;
-    RunReader("rsvg-convert", {"--format=png", "--output", folder.filePath("svg.png"),
-                               Save(folder, "drawing.svg", SvgOf(drawing))});
-    RunReader("pdftoppm", {"-r", "72", "-png", "-singlefile", Save(folder, "drawing.pdf", PdfOf(drawing)),
-                           folder.filePath("pdf")});
+    RunReader("rsvg-convert",
+              {"--format=png", "--output", folder.filePath("svg.png"), Save(folder, "drawing.svg", SvgOf(drawing))});
+    RunReader("pdftoppm",
+              {"-r", "72", "-png", "-singlefile", Save(folder, "drawing.pdf", PdfOf(drawing)), folder.filePath("pdf")});
     for (const char* file : {"svg.png", "pdf.png"}) {
       SCOPED_TRACE(file);
       const QImage rasterised = QImage(folder.filePath(file)).convertToFormat(QImage::Format_RGB32);
       ASSERT_EQ(rasterised.size(), render_qt::ImageOf(with.renderer.Picture()).size());
-      EXPECT_GE(AxisPixelsShown(render_qt::ImageOf(with.renderer.Picture()), render_qt::ImageOf(without.renderer.Picture()), rasterised), 80);
+      EXPECT_GE(AxisPixelsShown(render_qt::ImageOf(with.renderer.Picture()),
+                                render_qt::ImageOf(without.renderer.Picture()), rasterised),
+                80);
       // Hidden: no pixel of an axis colour farther than a pixel from the
       // picture's axes, as there would be on the surface where it hides them.
       const auto axisNear = [&](int x, int y) {
         for (int dy = -1; dy <= 1; ++dy)
           for (int dx = -1; dx <= 1; ++dx)
             if (render_qt::ImageOf(with.renderer.Picture()).valid(x + dx, y + dy) &&
-                render_qt::ImageOf(with.renderer.Picture()).pixel(x + dx, y + dy) != render_qt::ImageOf(without.renderer.Picture()).pixel(x + dx, y + dy))
+                render_qt::ImageOf(with.renderer.Picture()).pixel(x + dx, y + dy) !=
+                    render_qt::ImageOf(without.renderer.Picture()).pixel(x + dx, y + dy))
               return true;
         return false;
       };
@@ -201,8 +204,8 @@ TEST(SvgExport, ExactOcclusionStaysCompact) {
 TEST(PdfExport, CarriesTheSurfaceName) {
   QTemporaryDir folder;
   const document::Scene torus = DrawnExample(2);
-  const QString info = RunReader("pdfinfo", {Save(folder, "drawing.pdf", PdfOf(torus.renderer.ResampleShown()->drawing,
-                                                                                "x = cos(u)"))});
+  const QString info =
+      RunReader("pdfinfo", {Save(folder, "drawing.pdf", PdfOf(torus.renderer.ResampleShown()->drawing, "x = cos(u)"))});
   EXPECT_TRUE(info.contains(QRegularExpression("^Title: +x = cos\\(u\\)$", QRegularExpression::MultilineOption)))
       << info.toStdString();
 }

@@ -50,9 +50,8 @@ TEST(CompileFormulas, LongerNamesWinOverTheirPrefixes) {
 }
 
 TEST(CompileFormulas, RejectsMalformedFormulas) {
-  for (const char* text : {"", "2.5", "u*-v", "( -u)", " -u", "sin u", "sin2", "(u+1)v",
-                           "(u+1)(v+1)", "(u,v)", "u^-2", "sin(2,5)", "u?v", "a", "--u",
-                           "u+", "*u", "sin()", "()"}) {
+  for (const char* text : {"", "2.5", "u*-v", "( -u)", " -u", "sin u", "sin2", "(u+1)v", "(u+1)(v+1)", "(u,v)", "u^-2",
+                           "sin(2,5)", "u?v", "a", "--u", "u+", "*u", "sin()", "()"}) {
     SCOPED_TRACE(text);
     EXPECT_EQ(CompileOne(text), kFails);
   }
@@ -93,8 +92,7 @@ TEST(CompileFormulas, EndsQuietlyOnUnbalancedBracketsAndCommas) {
       {"u*2,5", {0, 5}},
       {"2,5*u", {7, 0, 5, 27}},
       // The unclosed bracket of a catalogue formula: the part after it is the result.
-      {"1-R^(u/(Q*pi)-sin(V)+R^(U/(6*PI))*sin(V)",
-       CompileOne("(u/(q*pi)-sin(v))+r^(u/(6*pi))*sin(v)")},
+      {"1-R^(u/(Q*pi)-sin(V)+R^(U/(6*PI))*sin(V)", CompileOne("(u/(q*pi)-sin(v))+r^(u/(6*pi))*sin(v)")},
   });
 }
 
@@ -110,11 +108,10 @@ TEST(CompileFormulas, CutsLiteralsAtTheValueLimit) {
 // Pairs that must compile alike pin binding and associativity without arithmetic.
 TEST(CompileFormulas, BindsAndGroupsAsBracketsWould) {
   const std::pair<const char*, const char*> kEquivalent[] = {
-      {"u-v+1", "(u-v)+1"},       {"u-v-1", "(u-v)-1"},     {"u/v/2", "(u/v)/2"},
-      {"u+v+1", "u+(v+1)"},       {"u+v-1", "u+(v-1)"},     {"u*v*2", "u*(v*2)"},
-      {"u*v/2", "u*(v/2)"},       {"2^3^2", "2^(3^2)"},     {"-u^2", "-(u^2)"},
-      {"-u*v", "(-u)*v"},         {"sin(u)^2", "(sin(u))^2"}, {"u+v*2", "u+(v*2)"},
-      {"u*v^2", "u*(v^2)"},       {"u-v*2", "u-(v*2)"},
+      {"u-v+1", "(u-v)+1"}, {"u-v-1", "(u-v)-1"}, {"u/v/2", "(u/v)/2"},       {"u+v+1", "u+(v+1)"},
+      {"u+v-1", "u+(v-1)"}, {"u*v*2", "u*(v*2)"}, {"u*v/2", "u*(v/2)"},       {"2^3^2", "2^(3^2)"},
+      {"-u^2", "-(u^2)"},   {"-u*v", "(-u)*v"},   {"sin(u)^2", "(sin(u))^2"}, {"u+v*2", "u+(v*2)"},
+      {"u*v^2", "u*(v^2)"}, {"u-v*2", "u-(v*2)"},
   };
   for (const auto& [text, bracketed] : kEquivalent) {
     SCOPED_TRACE(text);
@@ -164,11 +161,8 @@ TEST(CompileFormulas, DetectsTimeInAnyFormulaButNotInLiterals) {
     bool usesTime;
   };
   const TimeCase kCases[] = {
-      {"u", "v", "u*30", false},
-      {"sin(t)", "v", "u", true},
-      {"u", "sin(t)", "u", true},
-      {"u", "v", "sin(t)", true},
-      {"tan(u)", "30", "v", false},
+      {"u", "v", "u*30", false},  {"sin(t)", "v", "u", true},   {"u", "sin(t)", "u", true},
+      {"u", "v", "sin(t)", true}, {"tan(u)", "30", "v", false},
   };
   for (const TimeCase& c : kCases) {
     SCOPED_TRACE(std::string(c.x) + " | " + c.y + " | " + c.z);

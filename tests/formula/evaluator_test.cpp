@@ -25,27 +25,13 @@ void ExpectValues(std::initializer_list<ValueCase> cases, const FormulaVariables
 
 TEST(ApplyOperation, ReplacesFailuresByFixedValues) {
   ExpectValues({
-      {"1/0", L},
-      {"-1/0", -L},
-      {"(0-1)/0", -L},
-      {"0/0", 0},
-      {"ln(0)", -L},
-      {"ln(0-5)", -L},
-      {"exp(1000)", L},
-      {"exp(0-1000)", 0},
-      {"sqrt(0-4)", 2},
-      {"(0-8)^(1/3)", 0},
-      {"(0-2)^3", -8},
-      {"0^0", 1},
-      {"0^(0-1)", 0},
-      {"0^(0-1/2)", 0},
-      {"10^20", L},
-      {"cosh(20000)", 0},
-      {"cosh(100)", L},
-      {"sinh(0-100)", -L},
-      {"tan(pi/2)", L},
-      {"k", 0},
-      {"pi", std::numbers::pi},
+      {"1/0", L},         {"-1/0", -L},       {"(0-1)/0", -L},
+      {"0/0", 0},         {"ln(0)", -L},      {"ln(0-5)", -L},
+      {"exp(1000)", L},   {"exp(0-1000)", 0}, {"sqrt(0-4)", 2},
+      {"(0-8)^(1/3)", 0}, {"(0-2)^3", -8},    {"0^0", 1},
+      {"0^(0-1)", 0},     {"0^(0-1/2)", 0},   {"10^20", L},
+      {"cosh(20000)", 0}, {"cosh(100)", L},   {"sinh(0-100)", -L},
+      {"tan(pi/2)", L},   {"k", 0},           {"pi", std::numbers::pi},
   });
 }
 
@@ -70,25 +56,10 @@ TEST(ApplyOperation, ClampsAllButSineCosineAndAbs) {
 // far beyond where a double would overflow.
 TEST(ApplyOperation, FailsOnlyBeyondTheExtendedRange) {
   ExpectValues({
-      {"2^16383", L},
-      {"2^16384", 0},
-      {"2^(0-16000)", 0},
-      {"10^4932", L},
-      {"10^4933", 0},
-      {"10^(49315/10)", L},
-      {"10^(49325/10)", 0},
-      {"cosh(11356)", L},
-      {"cosh(11357)", 0},
-      {"sinh(11356)", L},
-      {"sinh(11357)", 0},
-      {"sinh(0-11355)", -L},
-      {"sinh(0-11360)", 0},
-      {"cosh(0-11355)", L},
-      {"cosh(0-11360)", 0},
-      {"exp(11357)", L},
-      {"exp(0-11357)", 0},
-      {"(1/2)^(0-16383)", L},
-      {"(1/2)^(0-16384)", 0},
+      {"2^16383", L},       {"2^16384", 0},        {"2^(0-16000)", 0},     {"10^4932", L},         {"10^4933", 0},
+      {"10^(49315/10)", L}, {"10^(49325/10)", 0},  {"cosh(11356)", L},     {"cosh(11357)", 0},     {"sinh(11356)", L},
+      {"sinh(11357)", 0},   {"sinh(0-11355)", -L}, {"sinh(0-11360)", 0},   {"cosh(0-11355)", L},   {"cosh(0-11360)", 0},
+      {"exp(11357)", L},    {"exp(0-11357)", 0},   {"(1/2)^(0-16383)", L}, {"(1/2)^(0-16384)", 0},
   });
 }
 
@@ -96,8 +67,8 @@ TEST(ApplyOperation, FailsOnlyBeyondTheExtendedRange) {
 // sinh and cosh, and 2f·e^-a for negative a; b·ln a for a power whose result
 // leaves the double range (4^b: b·ln 4 = 2b·ln 2 against 16384·ln 2).
 TEST(ApplyOperation, ExtendedRangeThresholdsAtTheLastDouble) {
-  constexpr double kHigh = 11356.523406294144;   // the last double below 16384·ln 2
-  constexpr double kLow = -11357.216553474704;   // the last double above -16385·ln 2
+  constexpr double kHigh = 11356.523406294144;  // the last double below 16384·ln 2
+  constexpr double kLow = -11357.216553474704;  // the last double above -16385·ln 2
   const double aboveHigh = std::nextafter(kHigh, 2 * kHigh);
   const double belowLow = std::nextafter(kLow, 2 * kLow);
   struct Case {
@@ -105,13 +76,24 @@ TEST(ApplyOperation, ExtendedRangeThresholdsAtTheLastDouble) {
     double a, b, value;
   };
   const Case kCases[] = {
-      {kCosh, kHigh, 0, L},         {kCosh, aboveHigh, 0, 0},  {kSinh, kHigh, 0, L},
-      {kSinh, aboveHigh, 0, 0},     {kCosh, kLow, 0, L},       {kCosh, belowLow, 0, 0},
-      {kSinh, kLow, 0, -L},         {kSinh, belowLow, 0, 0},   {kCosh, 11356, 0, L},
-      {kSinh, 11356, 0, L},         {kCosh, 710, 0, L},        {kSinh, -710, 0, -L},
-      {kPower, 10, 4931.5, L},      {kPower, 10, 4932.5, 0},
-      {kPower, 4, 8192 - 0x1p-30, L}, {kPower, 4, 8192 + 0x1p-30, 0},
-      {kPower, 0.25, -8192 + 0x1p-30, L}, {kPower, 0.25, -8192 - 0x1p-30, 0},
+      {kCosh, kHigh, 0, L},
+      {kCosh, aboveHigh, 0, 0},
+      {kSinh, kHigh, 0, L},
+      {kSinh, aboveHigh, 0, 0},
+      {kCosh, kLow, 0, L},
+      {kCosh, belowLow, 0, 0},
+      {kSinh, kLow, 0, -L},
+      {kSinh, belowLow, 0, 0},
+      {kCosh, 11356, 0, L},
+      {kSinh, 11356, 0, L},
+      {kCosh, 710, 0, L},
+      {kSinh, -710, 0, -L},
+      {kPower, 10, 4931.5, L},
+      {kPower, 10, 4932.5, 0},
+      {kPower, 4, 8192 - 0x1p-30, L},
+      {kPower, 4, 8192 + 0x1p-30, 0},
+      {kPower, 0.25, -8192 + 0x1p-30, L},
+      {kPower, 0.25, -8192 - 0x1p-30, 0},
       {kPower, 1e-310, -1.5, L},
   };
   for (const Case& c : kCases) {
@@ -190,9 +172,9 @@ TEST(ApplyOperation, NamedValuesReadTheVariables) {
   values.u = 6.5;
   values.v = 7.5;
   values.t = 8.5;
-  ExpectValues({{"p", 1.5}, {"q", 2.5}, {"r", 3.5}, {"x", 4.5}, {"y", 5.5},
-                {"u", 6.5}, {"v", 7.5}, {"t", 8.5}, {"k", 0}},
-               values);
+  ExpectValues(
+      {{"p", 1.5}, {"q", 2.5}, {"r", 3.5}, {"x", 4.5}, {"y", 5.5}, {"u", 6.5}, {"v", 7.5}, {"t", 8.5}, {"k", 0}},
+      values);
 }
 
 // Hand-built code arrays, walked to their end, against values worked out by hand.
@@ -205,14 +187,14 @@ TEST(EvaluateCode, WalksHandBuiltCode) {
     double value;
   };
   const CodeCase kCases[] = {
-      {{5, 27, 28}, 5},                                                   // u+v
-      {{5, 6, 27, 28, 0, 1}, 0},                                          // (u-v)+1
-      {{6, 27, 5, 28, 0, 1}, -2},                                         // u-(v+1)
+      {{5, 27, 28}, 5},            // u+v
+      {{5, 6, 27, 28, 0, 1}, 0},   // (u-v)+1
+      {{6, 27, 5, 28, 0, 1}, -2},  // u-(v+1)
       {{7, 5, 0, 6, 7, 0, 3, 17, 27, 17, 28}, (6 + 3 * std::cos(2.0)) * std::cos(3.0)},
-      {{13, 0, 2, 13, 0, 3, 0, 2}, 512},                                  // 2^(3^2)
-      {{13, 13, 0, 2, 0, 3, 0, 2}, 64},                                   // (2^3)^2
-      {{15, 13, 27, 0, 2}, -4},                                           // -(u^2)
-      {{8, 28, 27}, 1.5},                                                 // v/u
+      {{13, 0, 2, 13, 0, 3, 0, 2}, 512},  // 2^(3^2)
+      {{13, 13, 0, 2, 0, 3, 0, 2}, 64},   // (2^3)^2
+      {{15, 13, 27, 0, 2}, -4},           // -(u^2)
+      {{8, 28, 27}, 1.5},                 // v/u
       {{0, 1073741823}, 1073741823},
   };
   for (const CodeCase& c : kCases) {

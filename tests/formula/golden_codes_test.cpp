@@ -93,8 +93,9 @@ TEST(CompiledCodes, MatchTheGoldenFile) {
 // point must give the same doubles, bit for bit, on values that reach the
 // operations' failures and clamps: a full block and a part of one.
 TEST(LaneWalk, AgreesWithThePointWalkOnEveryCode) {
-  const double kValues[] = {0,  1,  -1,    0.5, -2.5,       3.141592653589793, 1e9, -1e9, 1073741823, 1e-300,
-                            25, -25, 11357, 2,  -0.0, 1e300, 7,                 -3,  0.25, 1e15};
+  const double kValues[] = {
+      0,     1, -1, 0.5,  -2.5, 3.141592653589793, 1e9, -1e9, 1073741823, 1e-300, 25, -25, 11357, 2, -0.0,
+      1e300, 7, -3, 0.25, 1e15};
   constexpr std::size_t kPoints = LaneWalk::kLanes + 5;
   std::vector<double> u(kPoints), v(kPoints), x(kPoints), y(kPoints), lanes(kPoints);
   const std::size_t n = std::size(kValues);

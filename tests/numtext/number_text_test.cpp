@@ -37,8 +37,7 @@ std::string LibraryFixed(double value) {
 }
 std::string LibraryFixed(double value, int decimals) {
   char text[400];
-  return std::string(text,
-                     std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals).ptr);
+  return std::string(text, std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals).ptr);
 }
 
 // Value and error of reading, the value marked untouched on failure.
@@ -81,9 +80,21 @@ void ExpectSameReading(const std::string& text) {
 // every catalogue example.
 std::vector<double> EdgeValues() {
   using Limits = std::numeric_limits<double>;
-  std::vector<double> values = {0.0,  -0.0, Limits::denorm_min(), Limits::min(), Limits::max(), Limits::epsilon(),
-                                0.1,  0.3,  1e23, 5e-324,  9007199254740993.0, 123456789012345680000.0,
-                                Limits::infinity(), -Limits::infinity(), Limits::quiet_NaN()};
+  std::vector<double> values = {0.0,
+                                -0.0,
+                                Limits::denorm_min(),
+                                Limits::min(),
+                                Limits::max(),
+                                Limits::epsilon(),
+                                0.1,
+                                0.3,
+                                1e23,
+                                5e-324,
+                                9007199254740993.0,
+                                123456789012345680000.0,
+                                Limits::infinity(),
+                                -Limits::infinity(),
+                                Limits::quiet_NaN()};
   for (int k = -1074; k <= 1023; ++k) values.push_back(std::ldexp(1.0, k));
   for (int k = -323; k <= 308; ++k) values.push_back(std::strtod(("1e" + std::to_string(k)).c_str(), nullptr));
   for (std::int64_t n = -3000; n <= 3000; ++n) {
@@ -98,8 +109,8 @@ std::vector<double> EdgeValues() {
   }
   for (int n = 1; n <= catalogue::kExampleCount; ++n) {
     const catalogue::ExampleRecord example = catalogue::Example(n);
-    for (double value : {example.uCount, example.vCount, example.tCount, example.angleX, example.angleY,
-                         example.angleZ, example.scale, example.period})
+    for (double value : {example.uCount, example.vCount, example.tCount, example.angleX, example.angleY, example.angleZ,
+                         example.scale, example.period})
       values.push_back(value);
   }
   return values;
@@ -149,20 +160,43 @@ TEST(PortableNumbers, ReadPrintedValuesAsTheLibrary) {
 }
 
 TEST(PortableNumbers, ReadEdgeTextsAsTheLibrary) {
-  const std::string kTexts[] = {
-      "0", "-0", "0.0", ".5", "5.", "-.5", "00012", "1e5", "1E+5", "1e-5", "2.4703282292062327e-324",
-      "2.4703282292062328e-324", "1e-400", "1e400", "1.7976931348623158e308", "1.7976931348623159e308",
-      "4.9e-324", "2e-324", "1e-310", "0.000000000000000000000000000000000000000000000000000000000001",
-      "9007199254740993", "9007199254740993.0000000000000000000000000000001", "0e999999", "1e-999999",
-      "123456789012345678901234567890123456789", "-1.5",
-      std::string(400, '9'), "0." + std::string(330, '0') + "1", std::string(100000, '0') + "1",
-      "1" + std::string(100000, '0'), "0." + std::string(100000, '3')};
+  const std::string kTexts[] = {"0",
+                                "-0",
+                                "0.0",
+                                ".5",
+                                "5.",
+                                "-.5",
+                                "00012",
+                                "1e5",
+                                "1E+5",
+                                "1e-5",
+                                "2.4703282292062327e-324",
+                                "2.4703282292062328e-324",
+                                "1e-400",
+                                "1e400",
+                                "1.7976931348623158e308",
+                                "1.7976931348623159e308",
+                                "4.9e-324",
+                                "2e-324",
+                                "1e-310",
+                                "0.000000000000000000000000000000000000000000000000000000000001",
+                                "9007199254740993",
+                                "9007199254740993.0000000000000000000000000000001",
+                                "0e999999",
+                                "1e-999999",
+                                "123456789012345678901234567890123456789",
+                                "-1.5",
+                                std::string(400, '9'),
+                                "0." + std::string(330, '0') + "1",
+                                std::string(100000, '0') + "1",
+                                "1" + std::string(100000, '0'),
+                                "0." + std::string(100000, '3')};
   for (const std::string& text : kTexts) ExpectSameReading(text);
 }
 
 TEST(ReadDouble, RefusesWhatIsNotWhollyADecimalNumber) {
-  const char* kRefused[] = {"", "-", ".", "-.", "+1", " 1", "1 ", "1e", "1e+", "e5", "1.2.3", "1,5", "inf",
-                            "nan", "0x1p3", "1e5x", "--1"};
+  const char* kRefused[] = {"",   "-",     ".",   "-.",  "+1",  " 1",    "1 ",   "1e", "1e+",
+                            "e5", "1.2.3", "1,5", "inf", "nan", "0x1p3", "1e5x", "--1"};
   for (const char* text : kRefused) {
     SCOPED_TRACE(text);
     double value = 7;

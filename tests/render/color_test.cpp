@@ -21,10 +21,10 @@ TEST(RampColor, RoundsEachChannelTiesToEven) {
     Rgb color;
   };
   const Case kCases[] = {
-      {0, 0, {255, 0, 0}},     {0, 1, {255, 255, 0}},  {0, 0.5, {255, 128, 0}},
-      {1, 0.5, {0, 64, 127}},  // 127.5 and -127.5 go to the even 128 and -128
-      {2, 0.25, {48, 48, 48}}, {6, 1, {0, 0, 255}},    {8, 0.5, {0, 128, 255}},
-      {-1, 0.7, {0, 0, 0}},  // no scheme chosen: black to black
+      {0, 0, {255, 0, 0}},     {0, 1, {255, 255, 0}},
+      {0, 0.5, {255, 128, 0}}, {1, 0.5, {0, 64, 127}},  // 127.5 and -127.5 go to the even 128 and -128
+      {2, 0.25, {48, 48, 48}}, {6, 1, {0, 0, 255}},
+      {8, 0.5, {0, 128, 255}}, {-1, 0.7, {0, 0, 0}},  // no scheme chosen: black to black
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(testing::Message() << c.scheme << " " << c.value);
@@ -40,10 +40,10 @@ TEST(RampColor, EachSchemeRunsFromItsStartToItsEndColour) {
     Rgb start, end;
   };
   const Case kSchemes[] = {
-      {"Rot-Gelb", {255, 0, 0}, {255, 255, 0}},          {"Blau-Grün", {0, 0, 255}, {0, 128, 0}},
-      {"Schwarz-Silber", {0, 0, 0}, {192, 192, 192}},    {"Purpur-Fuchsia", {128, 0, 128}, {255, 0, 255}},
-      {"Lime-Aqua", {0, 255, 0}, {0, 255, 255}},         {"Rot-Weiß", {255, 0, 0}, {255, 255, 255}},
-      {"Gelb-Blau", {255, 255, 0}, {0, 0, 255}},         {"Schwarz-Gelb", {0, 0, 0}, {255, 255, 0}},
+      {"Rot-Gelb", {255, 0, 0}, {255, 255, 0}},       {"Blau-Grün", {0, 0, 255}, {0, 128, 0}},
+      {"Schwarz-Silber", {0, 0, 0}, {192, 192, 192}}, {"Purpur-Fuchsia", {128, 0, 128}, {255, 0, 255}},
+      {"Lime-Aqua", {0, 255, 0}, {0, 255, 255}},      {"Rot-Weiß", {255, 0, 0}, {255, 255, 255}},
+      {"Gelb-Blau", {255, 255, 0}, {0, 0, 255}},      {"Schwarz-Gelb", {0, 0, 0}, {255, 255, 0}},
       {"Blau-Hellblau", {0, 0, 255}, {0, 255, 255}},
   };
   for (int scheme = 0; scheme < static_cast<int>(std::size(kSchemes)); ++scheme) {

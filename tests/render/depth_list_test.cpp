@@ -45,9 +45,9 @@ std::vector<DepthNode> Grid(int size, std::mt19937& random, int distinctDepths) 
 
 TEST(DepthList, MatchesLinkedListInsertion) {
   std::mt19937 random(7);
-  ExpectSameOrder(Grid(59, random, 0));   // random depths
-  ExpectSameOrder(Grid(40, random, 3));   // many ties
-  ExpectSameOrder(Grid(30, random, 1));   // all equal: reverse insertion order
+  ExpectSameOrder(Grid(59, random, 0));  // random depths
+  ExpectSameOrder(Grid(40, random, 3));  // many ties
+  ExpectSameOrder(Grid(30, random, 1));  // all equal: reverse insertion order
   ExpectSameOrder({});
 }
 

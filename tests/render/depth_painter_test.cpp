@@ -63,8 +63,8 @@ std::unique_ptr<Staged> Stage(const HandScene& hand, int projection) {
   DepthList list;
   BuildDepthList(staged->mesh, list);
   ScaleScene(staged->mesh, hand.scale);
-  ListFacets(staged->mesh, list, SetupColorRamp(0), ColorSource{}, FacetOptions{}, 0, kCentre, kWidth, kHeight,
-             nullptr, staged->facets);
+  ListFacets(staged->mesh, list, SetupColorRamp(0), ColorSource{}, FacetOptions{}, 0, kCentre, kWidth, kHeight, nullptr,
+             staged->facets);
   for (PaintedFacet& facet : staged->facets) hand.style(facet);
   staged->scene = {&staged->mesh, &staged->rotated, projection, hand.scale, kCentre};
   return staged;
@@ -116,7 +116,10 @@ TEST(DepthPainter, TwoPlanesMeetAtTheirLine) {
   // picture.
   for (int projection : kProjections)
     for (int way : {0, 1, 2}) {
-      SCOPED_TRACE(testing::Message() << kProjectionNames[projection] << (way == 1 ? ", smooth" : way == 2 ? ", split" : ""));
+      SCOPED_TRACE(testing::Message() << kProjectionNames[projection]
+                                      << (way == 1   ? ", smooth"
+                                          : way == 2 ? ", split"
+                                                     : ""));
       const Picture picture =
           way == 2 ? DrawSplit(CrossingPlanes(), projection) : Draw(CrossingPlanes(), projection, {true, way == 1});
       // The row through the centre: both planes cover it from -45 to 45 pixels.
@@ -187,8 +190,8 @@ HandScene Spheres(bool innerLines = true) {
           [](int i, int j) {
             const bool inner = j <= kLatitudes;
             const double radius = inner ? 10 : 20;
-            const double latitude =
-                std::numbers::pi * (inner ? -0.5 + double(j) / kLatitudes : 0.5 - double(j - kLatitudes - 1) / kLatitudes);
+            const double latitude = std::numbers::pi * (inner ? -0.5 + double(j) / kLatitudes
+                                                              : 0.5 - double(j - kLatitudes - 1) / kLatitudes);
             const double longitude = 2 * std::numbers::pi * i / kLongitudes;
             return Vec3{radius * std::cos(latitude) * std::cos(longitude),
                         radius * std::cos(latitude) * std::sin(longitude), radius * std::sin(latitude)};
@@ -204,8 +207,12 @@ TEST(DepthPainter, ASphereInsideALargerOneIsHidden) {
   // On black, with black grid lines, any red or green at all is the inside showing.
   for (int projection : kProjections)
     for (int way : {0, 1, 2}) {
-      SCOPED_TRACE(testing::Message() << kProjectionNames[projection] << (way == 1 ? ", smooth" : way == 2 ? ", split" : ""));
-      const Picture picture = way == 2 ? DrawSplit(Spheres(false), projection) : Draw(Spheres(), projection, {true, way == 1});
+      SCOPED_TRACE(testing::Message() << kProjectionNames[projection]
+                                      << (way == 1   ? ", smooth"
+                                          : way == 2 ? ", split"
+                                                     : ""));
+      const Picture picture =
+          way == 2 ? DrawSplit(Spheres(false), projection) : Draw(Spheres(), projection, {true, way == 1});
       int inside = 0, outer = 0;
       for (std::uint32_t pixel : picture.pixels) {
         inside += (pixel & 0xFFFF00) != 0;
@@ -325,7 +332,10 @@ TEST(DepthPainter, SmoothedLinesCoverTheSamplesTheyRoundTo) {
   const double kX[] = {-30.95, -20.9, -10.65, -0.37, 10.15, 20.6, 30.8};
   constexpr int kLines = static_cast<int>(std::size(kX));
   const double kZ[] = {-12, 0, 12}, kDepth = 4;
-  const HandScene grid{3, kLines, [&](int i, int j) { return Vec3{kX[j], kDepth, kZ[i]}; },
+  const HandScene grid{3, kLines,
+                       [&](int i, int j) {
+                         return Vec3{kX[j], kDepth, kZ[i]};
+                       },
                        [](PaintedFacet& f) {
                          f.brush = kRed;
                          f.pen = kGreen;

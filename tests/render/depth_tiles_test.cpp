@@ -99,7 +99,8 @@ TEST(DepthTiles, ALineIsUnderOnlyBeyondTheDepthAndTheSteepestStep) {
       {"beyond the step where the steep piece filled", {4, 4, 12, 12}, 1.2, false},
       {"beyond the steep piece's step too", {4, 4, 12, 12}, 3.2, true},
   };
-  for (const Case& test : cases) EXPECT_EQ(band.tiles.Under(band.depth.data(), test.area, test.key), test.under) << test.name;
+  for (const Case& test : cases)
+    EXPECT_EQ(band.tiles.Under(band.depth.data(), test.area, test.key), test.under) << test.name;
   band.At(17, 3) = kEmpty;
   EXPECT_FALSE(band.tiles.Under(band.depth.data(), {16, 0, 19, 7}, 100)) << "a sample without depth shows any line";
 }

@@ -45,7 +45,8 @@ TEST_F(FitToPicture, FittedDrawingReachesTheMarginAndStaysInside) {
     SCOPED_TRACE(surface.x);
     SetFormulas(surface.x, surface.y, surface.z);
     values.view.projection = surface.projection;
-    for (int k = 0; k < 3; ++k) values.spins[static_cast<std::size_t>(3 + k)] = surface.angles[static_cast<std::size_t>(k)];
+    for (int k = 0; k < 3; ++k)
+      values.spins[static_cast<std::size_t>(3 + k)] = surface.angles[static_cast<std::size_t>(k)];
     ASSERT_EQ(scene.ReadSceneSettings(), "");
     const std::optional<double> scale = renderer.FitScale(values.view, kFirstFrame);
     ASSERT_TRUE(scale);
@@ -56,8 +57,8 @@ TEST_F(FitToPicture, FittedDrawingReachesTheMarginAndStaysInside) {
     const PixelRect inside = renderer.Picture().Rect().Adjusted(margin, margin, -margin, -margin);
     EXPECT_TRUE(inside.Adjusted(-1, -1, 1, 1).Contains(drawn))
         << drawn.left << " " << drawn.top << " " << drawn.Width();
-    const int gap = std::min({drawn.left - inside.left, inside.right - drawn.right, drawn.top - inside.top,
-                              inside.bottom - drawn.bottom});
+    const int gap = std::min(
+        {drawn.left - inside.left, inside.right - drawn.right, drawn.top - inside.top, inside.bottom - drawn.bottom});
     EXPECT_LE(std::abs(gap), 1);
   }
 }
@@ -75,8 +76,8 @@ TEST_F(FitToPicture, FitsOnlyWhatPaints) {
     double reach;
   };
   const Case kCases[] = {
-      {"u", kCentral, 2},                // 50u / (50 - 25)
-      {"u*(1-v/25)", kOrthogonal, 3},    // at y = -50; the unpainted rows reach 5
+      {"u", kCentral, 2},              // 50u / (50 - 25)
+      {"u*(1-v/25)", kOrthogonal, 3},  // at y = -50; the unpainted rows reach 5
   };
   values.ranges = {"-1", "-100", "0", "1", "0", "1"};
   values.spins[0] = values.spins[1] = 4;

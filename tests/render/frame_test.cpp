@@ -42,9 +42,9 @@ void SetSquare(ControlValues& values, const Square& square) {
 TEST(Frames, FollowingDrawingsMatchFreshOnes) {
   // Squares that jump about, shrink and grow, change background; after each
   // the picture must hold nothing of the squares before.
-  const Square kSteps[] = {{"-1", "0", "0.5", false}, {"1", "0.5", "0.5", false}, {"0", "-1", "0.3", false},
-                           {"0", "0", "2", false},    {"1.5", "1", "0.2", false}, {"1.5", "1", "0.2", true},
-                           {"-1.5", "0", "0.4", true}, {"0", "0", "0.1", false}, {"-2", "-1", "0.3", false}};
+  const Square kSteps[] = {{"-1", "0", "0.5", false},  {"1", "0.5", "0.5", false}, {"0", "-1", "0.3", false},
+                           {"0", "0", "2", false},     {"1.5", "1", "0.2", false}, {"1.5", "1", "0.2", true},
+                           {"-1.5", "0", "0.4", true}, {"0", "0", "0.1", false},   {"-2", "-1", "0.3", false}};
   Scene scene(kPanel);
   for (const Square& step : kSteps) {
     SCOPED_TRACE(testing::Message() << "square at " << step.x << "," << step.z << " size " << step.size);

@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-
 #include <QImage>
 
 #include "formula/tokens.h"
 #include "render/facet_painter.h"
-#include "render_qt/image_view.h"
 #include "render/line_raster.h"
+#include "render_qt/image_view.h"
 
 namespace morvanta::render {
 namespace {
@@ -39,8 +38,7 @@ TEST(DrawLine, FarEndpointsDrawTheVisiblePartExactly) {
       Wide q = numerator / denominator;
       if (numerator % denominator != 0 && numerator < 0) --q;
       const long long py = a.y() + static_cast<long long>(q);
-      for (int row = 0; row < 80; ++row)
-        EXPECT_EQ(image.pixel(px, row) == kInk, row == py) << px << "," << row;
+      for (int row = 0; row < 80; ++row) EXPECT_EQ(image.pixel(px, row) == kInk, row == py) << px << "," << row;
     }
   }
 }

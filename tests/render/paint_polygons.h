@@ -14,7 +14,7 @@ namespace morvanta::render {
 // Fills each polygon in turn (a convex one as a fan of triangles where it
 // has more corners than a fill takes), then draws its grid lines over it.
 inline std::vector<std::uint32_t> PaintPolygons(const std::vector<PicturePolygon>& polygons, int width, int height,
-                                         std::uint32_t background) {
+                                                std::uint32_t background) {
   std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height, background);
   const RowBand all{0, height - 1};
   const auto fill = [&](const DevicePoint* points, int count, std::uint32_t pixel) {

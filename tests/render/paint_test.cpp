@@ -57,8 +57,8 @@ TEST(PaintScene, GridLinesBackgroundAndOutlines) {
   source.uCount = 2;
 
   PaintScene(bitmap, mesh, list, SetupColorRamp(0), source, {}, 0, {20, 20});
-  EXPECT_EQ(At(bitmap, 0, 0), 0u);                         // black background
-  EXPECT_EQ(At(bitmap, 10, 20), 0u);                       // black outline
+  EXPECT_EQ(At(bitmap, 0, 0), 0u);                            // black background
+  EXPECT_EQ(At(bitmap, 10, 20), 0u);                          // black outline
   EXPECT_EQ(At(bitmap, 20, 20), qRgb(255, 0, 0) & 0xFFFFFF);  // fill
 
   for (MeshPoint& p : mesh.Points()) p.painted = false;

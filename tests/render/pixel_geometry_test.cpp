@@ -59,10 +59,8 @@ TEST(TimeFrames, StepsWrapAndComeOnce) {
     std::vector<int> indices;
   };
   const Case kCases[] = {
-      {0, 3, 1, {0}},
-      {0, 3, 4, {0, 1, 2, 3}},
-      {2, 3, 3, {2, 3, 0}},
-      {2, 3, 100, {2, 3, 0, 1}},  // once round, then nothing new
+      {0, 3, 1, {0}},       {0, 3, 4, {0, 1, 2, 3}},
+      {2, 3, 3, {2, 3, 0}}, {2, 3, 100, {2, 3, 0, 1}},  // once round, then nothing new
       {0, 0, 5, {0}},
   };
   for (const Case& c : kCases) EXPECT_EQ(TimeFrameIndices(c.first, c.count, c.frames), c.indices) << c.first;

@@ -1,8 +1,8 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <optional>
 #include <numbers>
+#include <optional>
 
 #include "tests/render/render_fixture.h"
 
@@ -16,8 +16,8 @@ using SceneSettingsRead = RenderFixture;
 TEST_F(SceneSettingsRead, ConstantsFromFieldTexts) {
   SetFormulas("u", "v", "0");
   const std::pair<const char*, double> kCases[] = {
-      {"0", 0.000001}, {"", 0.000001},   {"abc", 0.000001},           {"2,5", 2.5},
-      {"sqrt(2)", 1.4142135623730951}, {"int(2.5)", 0.000001}, {"-0,7", -0.7},
+      {"0", 0.000001},        {"", 0.000001}, {"abc", 0.000001}, {"2,5", 2.5}, {"sqrt(2)", 1.4142135623730951},
+      {"int(2.5)", 0.000001}, {"-0,7", -0.7},
   };
   for (const auto& [text, value] : kCases) {
     SCOPED_TRACE(text);

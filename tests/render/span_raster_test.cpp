@@ -11,8 +11,8 @@
 #include "formula/tokens.h"
 #include "render/facet_fill.h"
 #include "render/facet_painter.h"
-#include "render_qt/image_view.h"
 #include "render/polygon_clip.h"
+#include "render_qt/image_view.h"
 
 namespace morvanta::render {
 namespace {
@@ -34,8 +34,10 @@ QImage ToolkitFill(const Quad& corners) {
   for (const PixelPoint& p : corners)
     inside = inside && p.x >= clip.left && p.x <= clip.right && p.y >= clip.top && p.y <= clip.bottom;
   if (inside) {
-    const QPoint points[4] = {{corners[0].x, corners[0].y}, {corners[1].x, corners[1].y},
-                              {corners[2].x, corners[2].y}, {corners[3].x, corners[3].y}};
+    const QPoint points[4] = {{corners[0].x, corners[0].y},
+                              {corners[1].x, corners[1].y},
+                              {corners[2].x, corners[2].y},
+                              {corners[3].x, corners[3].y}};
     painter.drawPolygon(points, 4);
   } else {
     DevicePoint points[4], clipped[PolygonSpans::kMaxPoints];
@@ -101,7 +103,8 @@ void Slivers(Random& random, Quad& q) {
   const int length = Uniform(random, 10, 120);
   const bool wide = Uniform(random, 0, 1);
   const PixelPoint ends[4] = {{0, 0}, {length, Uniform(random, -2, 2)}, {length, Uniform(random, 1, 3)}, {0, 1}};
-  for (int k = 0; k < 4; ++k) q[k] = wide ? PixelPoint{x + ends[k].x, y + ends[k].y} : PixelPoint{x + ends[k].y, y + ends[k].x};
+  for (int k = 0; k < 4; ++k)
+    q[k] = wide ? PixelPoint{x + ends[k].x, y + ends[k].y} : PixelPoint{x + ends[k].y, y + ends[k].x};
 }
 
 struct Shape {
@@ -120,8 +123,8 @@ TEST(FacetSpans, FillTheToolkitsPixels) {
       shape.make(random, q);
       if (ToolkitFill(q) == SpanFill(q)) continue;
       ++differing;
-      ADD_FAILURE() << shape.name << ": " << q[0].x << "," << q[0].y << " " << q[1].x << "," << q[1].y << " "
-                    << q[2].x << "," << q[2].y << " " << q[3].x << "," << q[3].y;
+      ADD_FAILURE() << shape.name << ": " << q[0].x << "," << q[0].y << " " << q[1].x << "," << q[1].y << " " << q[2].x
+                    << "," << q[2].y << " " << q[3].x << "," << q[3].y;
     }
   }
 }

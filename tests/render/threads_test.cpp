@@ -6,8 +6,8 @@
 
 #include "catalogue/catalogue.h"
 #include "document/apply_record.h"
-#include "render/band_workers.h"
 #include "document/scene.h"
+#include "render/band_workers.h"
 #include "render/threads.h"
 
 namespace morvanta::render {

@@ -50,8 +50,8 @@ TEST(SplitCrossingFacets, PaintedInOrderTheyShowTheExactPicture) {
     // Most of the pixels that differ are grid-line pixels a step aside,
     // where a line cut at a crossing is drawn from a point between pixels.
     const Agreement agreement = Compare(picture, painted, background);
-    std::printf("example %d: %zu pieces; %.1f %% of the pixels agree, %.1f %% of those showing the surface\n",
-                example, polygons.size(), 100 * agreement.all, 100 * agreement.surface);
+    std::printf("example %d: %zu pieces; %.1f %% of the pixels agree, %.1f %% of those showing the surface\n", example,
+                polygons.size(), 100 * agreement.all, 100 * agreement.surface);
     EXPECT_GE(agreement.all, 0.95);
     EXPECT_GE(agreement.surface, 0.9);
   }

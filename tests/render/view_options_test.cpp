@@ -34,12 +34,15 @@ TEST(HeadLight, ShadesByTheAngleToTheEyeOnBothSides) {
   };
   const double k60 = kAmbientLight + (1 - kAmbientLight) * 0.5;
   const Case kCases[] = {
-      {{0, 0, 0}, 0, false, kOrthogonal, 1},         {{0, 0, 0}, 0, true, kOrthogonal, 1},
-      {{0, 0, 0}, 60, false, kOrthogonal, k60},      {{0, 0, 0}, 60, true, kOrthogonal, k60},
+      {{0, 0, 0}, 0, false, kOrthogonal, 1},
+      {{0, 0, 0}, 0, true, kOrthogonal, 1},
+      {{0, 0, 0}, 60, false, kOrthogonal, k60},
+      {{0, 0, 0}, 60, true, kOrthogonal, k60},
       {{0, 0, 0}, 90, false, kOrthogonal, kAmbientLight},
       // Off to the side, the central eye sees a facet facing along y at an
       // angle: 50 to the side at depth 0 is 45 degrees from the eye.
-      {{0, 0, 0}, 0, false, kCentral, 1},            {{50, 0, 0}, 0, false, kOrthogonal, 1},
+      {{0, 0, 0}, 0, false, kCentral, 1},
+      {{50, 0, 0}, 0, false, kOrthogonal, 1},
       {{50, 0, 0}, 0, false, kCentral, kAmbientLight + (1 - kAmbientLight) * std::sqrt(0.5)},
       // A facet turned toward the eye of the central projection at 45 degrees.
       {{50, 0, 0}, -45, false, kCentral, 1},

@@ -13,7 +13,7 @@ TEST(EvalSpecialFunction, SelectsByCodeAndClearsTheStatus) {
     bool failed;
   };
   const Case kCases[] = {
-      {sfGammaLn, 3, 0.69314718051, false},     // ln 2
+      {sfGammaLn, 3, 0.69314718051, false},  // ln 2
       {sfBesselJ0, 1, 0.76519768, false},
       {sfBesselJ1, 1, 0.44005059, false},
       {sfDigamma, 1, -0.5772156649015329, false},

@@ -31,12 +31,9 @@ std::string Repeat(std::string_view piece, int times) {
 TEST(BadInput, NestingBeyondTheBoundIsRefusedAsAWhole) {
   const int bound = TermInterpreter::kMaxNesting;
   const std::string kTooDeep[] = {
-      Repeat("(", 100000),
-      Repeat("(", 100000) + "1" + Repeat(")", 100000),
-      Repeat("SIN(", 50000) + "1",
-      Repeat("[|(", 40000),
-      Repeat("-(", bound + 1) + "2",
-      "SGN(1)+" + Repeat("(", bound + 1) + "1",  // nothing later can clear the failure
+      Repeat("(", 100000),           Repeat("(", 100000) + "1" + Repeat(")", 100000),
+      Repeat("SIN(", 50000) + "1",   Repeat("[|(", 40000),
+      Repeat("-(", bound + 1) + "2", "SGN(1)+" + Repeat("(", bound + 1) + "1",  // nothing later can clear the failure
   };
   for (const std::string& text : kTooDeep) {
     SCOPED_TRACE(text.substr(0, 12));

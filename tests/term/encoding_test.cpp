@@ -34,15 +34,17 @@ TEST(ToWindows1252, EveryOtherCharacterAndMalformedByteBecomesOneUnknownByte) {
     std::string_view bytes;
   };
   const Case kCases[] = {
-      {"\xCF\x80", "?"},                  // π has no byte
-      {"\xC2\x81", "?"},                  // a C1 control where the code page has none
-      {"\xF0\x9F\x98\x80", "?"},          // beyond the basic plane
-      {"2\xC3", "2?"},                    // truncated sequence
-      {"\x80" "1", "?1"},                 // stray continuation byte
-      {"\xC3\x28", "?("},                 // lead byte without its continuation
-      {"\xC0\xB7", "??"},                 // overlong "·"
-      {"\xED\xA0\x80", "???"},            // an encoded surrogate
-      {"\xF4\x90\x80\x80", "????"},       // beyond U+10FFFF
+      {"\xCF\x80", "?"},          // π has no byte
+      {"\xC2\x81", "?"},          // a C1 control where the code page has none
+      {"\xF0\x9F\x98\x80", "?"},  // beyond the basic plane
+      {"2\xC3", "2?"},            // truncated sequence
+      {"\x80"
+       "1",
+       "?1"},                        // stray continuation byte
+      {"\xC3\x28", "?("},            // lead byte without its continuation
+      {"\xC0\xB7", "??"},            // overlong "·"
+      {"\xED\xA0\x80", "???"},       // an encoded surrogate
+      {"\xF4\x90\x80\x80", "????"},  // beyond U+10FFFF
       {"\xFF\xFE", "??"},
   };
   for (const Case& c : kCases) {

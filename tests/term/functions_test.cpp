@@ -21,24 +21,78 @@ TEST(FunctionNames, EveryNameIsFoundAtItsCode) {
     std::int32_t code;
   };
   const Name kNames[] = {
-      {"SQR", kSqr},         {"SQRT", kSqrt},         {"EXP", kExp},         {"LN", kLn},
-      {"ABS", kAbs},         {"SI", kSi},             {"SIN", kSin},         {"COS", kCos},
-      {"TAN", kTan},         {"ARCCOS", kArccos},     {"LG", kLg},           {"ARCTAN", kArctan},
-      {"SINH", kSinh},       {"COSH", kCosh},         {"TANH", kTanh},       {"INT", kInt},
-      {"SGN", kSgn},         {"F1", kF1},             {"F2", kF2},           {"F3", kF3},
-      {"F4", kF4},           {"COT", kCot},           {"LD", kLd},           {"ARCSIN", kArcsin},
-      {"ARSINH", kArsinh},   {"ARCOSH", kArcosh},     {"ARTANH", kArtanh},   {"SEC", kSec},
-      {"GAMMA", kGamma},     {"GAUSS", kGauss},       {"MCARLO", kMcarlo},   {"CI", kCi},
-      {"EI", kEi},           {"BETA", kBeta},         {"BESSJ0", kBessj0},   {"BESSJ1", kBessj1},
-      {"WURZEL", kWurzel},   {"WURZEL3", kWurzel3},   {"EHOCH", kEhoch},     {"WURZEL4", kWurzel4},
-      {"W3", kW3},           {"W4", kW4},             {"LOG", kLog},         {"CSC", kCsc},
-      {"WP", kWp},           {"F5", kF5},             {"VORZEICHEN", kVorzeichen}, {"FRAC", kFrac},
-      {"EXPP", kExpp},       {"GAMMALN", kGammaln},   {"HEAVISIDE", kHeaviside}, {"SINW", kSinw},
-      {"COSW", kCosw},       {"TANW", kTanw},         {"COTW", kCotw},       {"ARCTANW", kArctanw},
-      {"ARCSINW", kArcsinw}, {"GSUMME", kGsumme},     {"SN", kSn},           {"CN", kCn},
-      {"DN", kDn},           {"EULERPHI", kEulerphi}, {"AI", kAi},           {"BI", kBi},
-      {"ARCCOT", kArccot},   {"ARCSEC", kArcsec},     {"DIGAMMA", kDigamma}, {"TIME", kTime},
-      {"ARCCSC", kArccsc},   {"COTH", kCoth},         {"SZ", kSz},           {"W5", kW5},
+      {"SQR", kSqr},
+      {"SQRT", kSqrt},
+      {"EXP", kExp},
+      {"LN", kLn},
+      {"ABS", kAbs},
+      {"SI", kSi},
+      {"SIN", kSin},
+      {"COS", kCos},
+      {"TAN", kTan},
+      {"ARCCOS", kArccos},
+      {"LG", kLg},
+      {"ARCTAN", kArctan},
+      {"SINH", kSinh},
+      {"COSH", kCosh},
+      {"TANH", kTanh},
+      {"INT", kInt},
+      {"SGN", kSgn},
+      {"F1", kF1},
+      {"F2", kF2},
+      {"F3", kF3},
+      {"F4", kF4},
+      {"COT", kCot},
+      {"LD", kLd},
+      {"ARCSIN", kArcsin},
+      {"ARSINH", kArsinh},
+      {"ARCOSH", kArcosh},
+      {"ARTANH", kArtanh},
+      {"SEC", kSec},
+      {"GAMMA", kGamma},
+      {"GAUSS", kGauss},
+      {"MCARLO", kMcarlo},
+      {"CI", kCi},
+      {"EI", kEi},
+      {"BETA", kBeta},
+      {"BESSJ0", kBessj0},
+      {"BESSJ1", kBessj1},
+      {"WURZEL", kWurzel},
+      {"WURZEL3", kWurzel3},
+      {"EHOCH", kEhoch},
+      {"WURZEL4", kWurzel4},
+      {"W3", kW3},
+      {"W4", kW4},
+      {"LOG", kLog},
+      {"CSC", kCsc},
+      {"WP", kWp},
+      {"F5", kF5},
+      {"VORZEICHEN", kVorzeichen},
+      {"FRAC", kFrac},
+      {"EXPP", kExpp},
+      {"GAMMALN", kGammaln},
+      {"HEAVISIDE", kHeaviside},
+      {"SINW", kSinw},
+      {"COSW", kCosw},
+      {"TANW", kTanw},
+      {"COTW", kCotw},
+      {"ARCTANW", kArctanw},
+      {"ARCSINW", kArcsinw},
+      {"GSUMME", kGsumme},
+      {"SN", kSn},
+      {"CN", kCn},
+      {"DN", kDn},
+      {"EULERPHI", kEulerphi},
+      {"AI", kAi},
+      {"BI", kBi},
+      {"ARCCOT", kArccot},
+      {"ARCSEC", kArcsec},
+      {"DIGAMMA", kDigamma},
+      {"TIME", kTime},
+      {"ARCCSC", kArccsc},
+      {"COTH", kCoth},
+      {"SZ", kSz},
+      {"W5", kW5},
   };
   EXPECT_EQ(FunctionNames.size(), 369u);
   EXPECT_EQ(std::size(kNames), 72u);
@@ -51,22 +105,22 @@ TEST(FunctionNames, EveryNameIsFoundAtItsCode) {
 
 TEST(CallFunction, ShortenedNamesSelectTheFirstNameThatBeginsWithThem) {
   const TermCase kCases[] = {
-      {"S(0.5)", 0.25, 0},     // SQR
+      {"S(0.5)", 0.25, 0},  // SQR
       {"SQ(3)", 9, 0},
       {"E(1)", 2.718281828459045, 0},  // EXP
       {"EX(0)", 1, 0},
-      {"L(1)", 0, 0},          // LN
-      {"A(-2)", 2, 0},         // ABS
-      {"C(0)", 1, 0},          // COS
+      {"L(1)", 0, 0},   // LN
+      {"A(-2)", 2, 0},  // ABS
+      {"C(0)", 1, 0},   // COS
       {"CO(0)", 1, 0},
-      {"AR(1)", 0, 0},         // ARCCOS
+      {"AR(1)", 0, 0},  // ARCCOS
       {"ARC(1)", 0, 0},
-      {"F(1)", 0, 1},          // F1, empty
-      {"W(9)", 3, 0},          // WURZEL
+      {"F(1)", 0, 1},  // F1, empty
+      {"W(9)", 3, 0},  // WURZEL
       {"WU(9)", 3, 0},
-      {"GA(5)", 24, 0},        // GAMMA
+      {"GA(5)", 24, 0},  // GAMMA
       {"BESSJ(0)", kJ0AtZero, 0},
-      {"TI(25)", 1, 0},        // TIME
+      {"TI(25)", 1, 0},  // TIME
       // Found only inside another name: no function, the argument is not read.
       {"T(1)", 0, 1},
       {"N(1)", 0, 1},
@@ -109,7 +163,7 @@ TEST(CallFunction, ElementaryRows) {
       {"LD(8)", std::log(8.0) * 1.442695040889, 0},
       {"LD(-8)", 0, 2},
       {"LOG(8;2)", 3, 0},
-      {"LOG(8)", 0, 2},       // P is 0 at the start of a run
+      {"LOG(8)", 0, 2},  // P is 0 at the start of a run
       {"LOG(8;1)", 0, 2},
       {"LOG(0;2)", 0, 2},
       {"LOG(8;-2)", 0, 2},
@@ -119,7 +173,7 @@ TEST(CallFunction, ElementaryRows) {
       {"VORZEICHEN(5)", 1, 0},
       {"INT(2.7)", 2, 3},
       {"INT(-2)", -3, 3},
-      {"INT(-2.5)", -3, 3},    // -3.5 truncated
+      {"INT(-2.5)", -3, 3},  // -3.5 truncated
       {"FRAC(2.75)", 0.75, 0},
       {"FRAC(-2.75)", -0.75, 0},
       {"FRAC(10000000000)", 0, 2},
@@ -138,7 +192,7 @@ TEST(CallFunction, ElementaryRows) {
       {"WP(8;-3)", 0.5, 0},
       {"WP(8;0)", 0, 2},
       {"WP(0;2)", 0, 2},
-      {"WP(8;0.01)", 0, 2},   // ln 8 / 0.01 is 208
+      {"WP(8;0.01)", 0, 2},  // ln 8 / 0.01 is 208
       {"EXPP(3;2)", 8, 0},
       {"EXPP(3;-2)", 0, 2},
       {"EXPP(100;2)", 0, 2},  // 100·ln 2 passes 50
@@ -149,11 +203,11 @@ TEST(CallFunction, ElementaryRows) {
 TEST(CallFunction, TrigonometricAndHyperbolicRows) {
   const TermCase kCases[] = {
       {"SIN(PI/2)", 1, 0},
-      {"SIN(10000000000000000000)", 0, 0},   // beyond 2^63
+      {"SIN(10000000000000000000)", 0, 0},  // beyond 2^63
       {"COS(PI)", -1, 0},
       {"COS(10000000000000000000)", 0, 0},
       {"TAN(PI/4)", std::tan(pi / 4), 0},
-      {"TAN(PI/2)", TermLimit, 4},           // cos(π/2) is 6e-17, not 0
+      {"TAN(PI/2)", TermLimit, 4},  // cos(π/2) is 6e-17, not 0
       {"COT(0)", 0, 0},
       {"COT(PI/4)", std::cos(pi / 4) / std::sin(pi / 4), 0},
       {"SEC(0)", 1, 0},
@@ -227,11 +281,11 @@ TEST(CallFunction, DegreeFunctionsMultiplyByPiBeforeDividing) {
   const TermCase kCases[] = {
       {"SINW(10000000000)", -0.984807756207572, 0}, {"COSW(10000000000)", 0.17364815954511975, 0},
       {"TANW(10000000000)", -5.671282429870414, 0}, {"COTW(10000000000)", -0.1763269617349756, 0},
-      {"SINW(3)", 0.05233595624294383, 0},           {"TANW(3)", 0.052407779283041196, 0},
-      {"SINW(57)", 0.8386705679454239, 0},           {"COSW(57)", 0.5446390350150272, 0},
-      {"TANW(57)", 1.5398649638145827, 0},           {"COTW(57)", 0.6494075931975107, 0},
-      {"COSW(89)", 0.017452406437283376, 0},         {"TANW(89)", 57.289961630759876, 0},
-      {"COTW(89)", 0.01745506492821745, 0},          {"SINW(100000)", -0.9848077530122566, 0},
+      {"SINW(3)", 0.05233595624294383, 0},          {"TANW(3)", 0.052407779283041196, 0},
+      {"SINW(57)", 0.8386705679454239, 0},          {"COSW(57)", 0.5446390350150272, 0},
+      {"TANW(57)", 1.5398649638145827, 0},          {"COTW(57)", 0.6494075931975107, 0},
+      {"COSW(89)", 0.017452406437283376, 0},        {"TANW(89)", 57.289961630759876, 0},
+      {"COTW(89)", 0.01745506492821745, 0},         {"SINW(100000)", -0.9848077530122566, 0},
   };
   for (const TermCase& c : kCases) {
     SCOPED_TRACE(c.text);
@@ -271,58 +325,109 @@ TEST(CallFunction, DomainEdgesFromBothSides) {
     int error;
   };
   const Edge kEdges[] = {
-      {"SQR(9999999999)", 4},          {"SQR(10000000000)", 0},  // TermLimit itself from there on
-      {"SQRT(0)", 0},                  {"SQRT(-0.0000001)", 2},
-      {"W4(0)", 0},                    {"W4(-0.0000001)", 2},
-      {"LN(0.0000001)", 0},            {"LN(0)", 2},
-      {"LG(0.0000001)", 0},            {"LG(0)", 2},
-      {"LD(0.0000001)", 0},            {"LD(0)", 2},
-      {"LOG(0.0000001;2)", 0},         {"LOG(0;2)", 2},
-      {"LOG(8;0.0000001)", 0},         {"LOG(8;0)", 2},
-      {"LOG(8;1.0000001)", 0},         {"LOG(8;1)", 2},
-      {"ARCSIN(1)", 0},                {"ARCSIN(1.0000001)", 2},
-      {"ARCSIN(-1)", 0},               {"ARCSIN(-1.0000001)", 2},
-      {"ARCCOS(1)", 0},                {"ARCCOS(1.0000001)", 2},
-      {"ARCCOS(-1)", 0},               {"ARCCOS(-1.0000001)", 2},
-      {"ARCSINW(1)", 0},               {"ARCSINW(1.0000001)", 2},
-      {"ARCSINW(-1)", 0},              {"ARCSINW(-1.0000001)", 2},
-      {"ARCSEC(1)", 0},                {"ARCSEC(0.9999999)", 2},
-      {"ARCSEC(-1)", 0},               {"ARCSEC(-0.9999999)", 2},
-      {"ARCCSC(1)", 0},                {"ARCCSC(0.9999999)", 2},
-      {"ARCCSC(-1)", 0},               {"ARCCSC(-0.9999999)", 2},
-      {"ARCOSH(1)", 0},                {"ARCOSH(0.9999999)", 2},
-      {"ARTANH(0.9999999)", 0},        {"ARTANH(1)", 2},
-      {"ARTANH(-0.9999999)", 0},       {"ARTANH(-1)", 2},
-      {"SQRT(SINH(-49.9))", 2},        {"SQRT(SINH(-50))", 0},  // TermLimit from 50 on, for either sign
-      {"COSH(49.9)/EXP(100)", 0},      {"COSH(50)", 2},
-      {"TANH(49.9)", 0},               {"TANH(50)", 1},
-      {"TANH(-49.9)", 0},              {"TANH(-50)", 1},
-      {"COTH(49.9)", 0},               {"COTH(50)", 1},
-      {"GAUSS(50)", 0},                {"GAUSS(50.0001)", 4},
-      {"GAUSS(-50)", 0},               {"GAUSS(-50.0001)", 4},
-      {"GAMMA(43)/EXP(100)", 0},       {"GAMMA(43.0001)/EXP(100)", 4},
-      {"SI(0.0000001)", 0},            {"SI(0)", 2},
-      {"SI(49.9999)", 0},              {"SI(50)", 2},
-      {"CI(0.0000001)", 0},            {"CI(0)", 2},
-      {"CI(49.9999)", 0},              {"CI(50)", 2},
-      {"EI(0.0000001)", 0},            {"EI(0)", 2},
-      {"EI(39.9999)/EXP(100)", 0},     {"EI(40)", 2},
-      {"EULERPHI(0.6)", 0},            {"EULERPHI(0.4)", 1},
-      {"EULERPHI(10000.4)", 0},        {"EULERPHI(10000.6)", 1},
-      {"FRAC(9999999999.5)", 0},       {"FRAC(10000000000)", 2},
-      {"WP(0.0000001;2)", 0},          {"WP(0;2)", 2},
-      {"WP(EXP(-12.4);0.25)", 0},      {"WP(EXP(-12.5);0.25)", 2},  // ln x / P reaches -50
-      {"EXPP(1;0.0000001)", 0},        {"EXPP(1;-0.0000001)", 2},
-      {"EXPP(49.9;\xC9)/EXP(100)", 0}, {"EXPP(50;\xC9)", 2},
+      {"SQR(9999999999)", 4},
+      {"SQR(10000000000)", 0},  // TermLimit itself from there on
+      {"SQRT(0)", 0},
+      {"SQRT(-0.0000001)", 2},
+      {"W4(0)", 0},
+      {"W4(-0.0000001)", 2},
+      {"LN(0.0000001)", 0},
+      {"LN(0)", 2},
+      {"LG(0.0000001)", 0},
+      {"LG(0)", 2},
+      {"LD(0.0000001)", 0},
+      {"LD(0)", 2},
+      {"LOG(0.0000001;2)", 0},
+      {"LOG(0;2)", 2},
+      {"LOG(8;0.0000001)", 0},
+      {"LOG(8;0)", 2},
+      {"LOG(8;1.0000001)", 0},
+      {"LOG(8;1)", 2},
+      {"ARCSIN(1)", 0},
+      {"ARCSIN(1.0000001)", 2},
+      {"ARCSIN(-1)", 0},
+      {"ARCSIN(-1.0000001)", 2},
+      {"ARCCOS(1)", 0},
+      {"ARCCOS(1.0000001)", 2},
+      {"ARCCOS(-1)", 0},
+      {"ARCCOS(-1.0000001)", 2},
+      {"ARCSINW(1)", 0},
+      {"ARCSINW(1.0000001)", 2},
+      {"ARCSINW(-1)", 0},
+      {"ARCSINW(-1.0000001)", 2},
+      {"ARCSEC(1)", 0},
+      {"ARCSEC(0.9999999)", 2},
+      {"ARCSEC(-1)", 0},
+      {"ARCSEC(-0.9999999)", 2},
+      {"ARCCSC(1)", 0},
+      {"ARCCSC(0.9999999)", 2},
+      {"ARCCSC(-1)", 0},
+      {"ARCCSC(-0.9999999)", 2},
+      {"ARCOSH(1)", 0},
+      {"ARCOSH(0.9999999)", 2},
+      {"ARTANH(0.9999999)", 0},
+      {"ARTANH(1)", 2},
+      {"ARTANH(-0.9999999)", 0},
+      {"ARTANH(-1)", 2},
+      {"SQRT(SINH(-49.9))", 2},
+      {"SQRT(SINH(-50))", 0},  // TermLimit from 50 on, for either sign
+      {"COSH(49.9)/EXP(100)", 0},
+      {"COSH(50)", 2},
+      {"TANH(49.9)", 0},
+      {"TANH(50)", 1},
+      {"TANH(-49.9)", 0},
+      {"TANH(-50)", 1},
+      {"COTH(49.9)", 0},
+      {"COTH(50)", 1},
+      {"GAUSS(50)", 0},
+      {"GAUSS(50.0001)", 4},
+      {"GAUSS(-50)", 0},
+      {"GAUSS(-50.0001)", 4},
+      {"GAMMA(43)/EXP(100)", 0},
+      {"GAMMA(43.0001)/EXP(100)", 4},
+      {"SI(0.0000001)", 0},
+      {"SI(0)", 2},
+      {"SI(49.9999)", 0},
+      {"SI(50)", 2},
+      {"CI(0.0000001)", 0},
+      {"CI(0)", 2},
+      {"CI(49.9999)", 0},
+      {"CI(50)", 2},
+      {"EI(0.0000001)", 0},
+      {"EI(0)", 2},
+      {"EI(39.9999)/EXP(100)", 0},
+      {"EI(40)", 2},
+      {"EULERPHI(0.6)", 0},
+      {"EULERPHI(0.4)", 1},
+      {"EULERPHI(10000.4)", 0},
+      {"EULERPHI(10000.6)", 1},
+      {"FRAC(9999999999.5)", 0},
+      {"FRAC(10000000000)", 2},
+      {"WP(0.0000001;2)", 0},
+      {"WP(0;2)", 2},
+      {"WP(EXP(-12.4);0.25)", 0},
+      {"WP(EXP(-12.5);0.25)", 2},  // ln x / P reaches -50
+      {"EXPP(1;0.0000001)", 0},
+      {"EXPP(1;-0.0000001)", 2},
+      {"EXPP(49.9;\xC9)/EXP(100)", 0},
+      {"EXPP(50;\xC9)", 2},
       // The operators' limits.
-      {"\xC9^15.9", 0},                {"\xC9^16.1", 2},
-      {"\xC9\\(1/14.9)", 0},          {"\xC9\\(1/15.1)", 2},
-      {"(0-\xC9)^-15", 0},             {"(0-\xC9)^-16", 2},
-      {"36~18", 0},                    {"37~18", 2},
-      {"10^10", 0},                    {"10^11", 4},
-      {"9999999999*1", 0},             {"10000000000*1", 2},
-      {"0#(0-1)", 0},                  {"(0-0.0000001)#1", 2},
-      {"10000000000", 0},              {"10000000000.000002", 4},
+      {"\xC9^15.9", 0},
+      {"\xC9^16.1", 2},
+      {"\xC9\\(1/14.9)", 0},
+      {"\xC9\\(1/15.1)", 2},
+      {"(0-\xC9)^-15", 0},
+      {"(0-\xC9)^-16", 2},
+      {"36~18", 0},
+      {"37~18", 2},
+      {"10^10", 0},
+      {"10^11", 4},
+      {"9999999999*1", 0},
+      {"10000000000*1", 2},
+      {"0#(0-1)", 0},
+      {"(0-0.0000001)#1", 2},
+      {"10000000000", 0},
+      {"10000000000.000002", 4},
   };
   for (const Edge& e : kEdges) {
     SCOPED_TRACE(e.text);
@@ -338,7 +443,7 @@ TEST(CallFunction, SpecialFunctionRows) {
       {"GAMMA(0)", 0, 4},
       {"GAMMA(-2)", 0, 4},
       {"GAMMA(44)", 0, 4},
-      {"BETA(2)", 0, 4},       // P = 0 at the start: Γ(0) fails
+      {"BETA(2)", 0, 4},  // P = 0 at the start: Γ(0) fails
       {"GAUSS(0)", 1 / 2.506628274631, 0},
       {"GAUSS(60)", std::exp(-1250.0) / 2.506628274631, 4},
       {"GAUSS(-60)", 0, 4},
@@ -363,7 +468,7 @@ TEST(CallFunction, SpecialFunctionRows) {
       {"DN(1)", 1, 0},
       {"EULERPHI(10)", 4, 0},
       {"EULERPHI(1)", 1, 0},
-      {"EULERPHI(9.5)", 4, 0},     // rounds to 10
+      {"EULERPHI(9.5)", 4, 0},  // rounds to 10
       {"EULERPHI(0)", 0, 1},
       {"EULERPHI(10001)", 0, 1},
       {"TIME(25)", 1, 0},

@@ -22,13 +22,13 @@ TEST(EvaluateTerm, PreparesTheText) {
       {"-0,7", -0.7, 0},
       {" 1 . 5 ", 1.5, 0},
       {"-PI/4", -0.7853981633974483, 0},
-      {" -2", -2, 0},       // blanks go before the leading minus is looked at
+      {" -2", -2, 0},  // blanks go before the leading minus is looked at
       {"+3", 3, 0},
-      {"-2^2", -4, 0},      // "0-2^2"
-      {"(-X^2)", -1, 0},    // "(0-X^2)"
+      {"-2^2", -4, 0},    // "0-2^2"
+      {"(-X^2)", -1, 0},  // "(0-X^2)"
       {"2*(-X^2)", -2, 0},
       {"(- X ^2)", -1, 0},
-      {"(-3^2)", 9, 0},     // only "(-X^" is rewritten
+      {"(-3^2)", 9, 0},  // only "(-X^" is rewritten
       {"2*(-3^2)", 18, 0},
       {"", 0, 1},
       {" ", 0, 1},
@@ -39,19 +39,13 @@ TEST(EvaluateTerm, PreparesTheText) {
 
 TEST(EvaluateTerm, BindsInThreeLevelsLeftToRight) {
   const TermCase kCases[] = {
-      {"2+3*4", 14, 0},
-      {"(2+3)*4", 20, 0},
-      {"2*(3+4*5)^2", 1058, 0},
-      {"2^3^2", 64, 0},
-      {"8/4/2", 1, 0},
-      {"2-3-4", -5, 0},
-      {"2*3^2", 18, 0},
-      {"2^3*2", 16, 0},
-      {"1+2*3^2*2-1", 36, 0},
-      {"12/2\\2", 12 / std::sqrt(2.0), 0},
-      {"7-2<1", 1, 0},     // "<" binds like "-": (7-2)<1
-      {"2*3&4*5", 13, 0},
-      {"2^(3*4+1)/2^12", 2, 0},
+      {"2+3*4", 14, 0},         {"(2+3)*4", 20, 0},
+      {"2*(3+4*5)^2", 1058, 0}, {"2^3^2", 64, 0},
+      {"8/4/2", 1, 0},          {"2-3-4", -5, 0},
+      {"2*3^2", 18, 0},         {"2^3*2", 16, 0},
+      {"1+2*3^2*2-1", 36, 0},   {"12/2\\2", 12 / std::sqrt(2.0), 0},
+      {"7-2<1", 1, 0},  // "<" binds like "-": (7-2)<1
+      {"2*3&4*5", 13, 0},       {"2^(3*4+1)/2^12", 2, 0},
       {"2^(3^2*2)", 262144, 0},
   };
   ExpectTerms(kCases);
@@ -59,12 +53,8 @@ TEST(EvaluateTerm, BindsInThreeLevelsLeftToRight) {
 
 TEST(EvaluateTerm, UnaryMinusTakesThePrimaryAlone) {
   const TermCase kCases[] = {
-      {"3*-2^2", 12, 0},
-      {"2^-1", 0.5, 0},
-      {"-2^2", -4, 0},
-      {"2*-(1+2)", -6, 0},
-      {"--2", 2, 0},        // "0--2" is 0 - (-2)
-      {"3*--2", -2, 1},     // the second minus is an unknown primary worth 0, then a subtraction
+      {"3*-2^2", 12, 0}, {"2^-1", 0.5, 0}, {"-2^2", -4, 0}, {"2*-(1+2)", -6, 0}, {"--2", 2, 0},  // "0--2" is 0 - (-2)
+      {"3*--2", -2, 1},  // the second minus is an unknown primary worth 0, then a subtraction
       {"3*+2", 2, 1},
   };
   ExpectTerms(kCases);
@@ -72,17 +62,8 @@ TEST(EvaluateTerm, UnaryMinusTakesThePrimaryAlone) {
 
 TEST(EvaluateTerm, AnyClosingCharacterEndsAnyBracket) {
   const TermCase kCases[] = {
-      {"(2+3]", 5, 0},
-      {"(2+3|", 5, 0},
-      {"(2+3", 5, 0},
-      {"2*(3+(4", 14, 0},
-      {"2)+5", 2, 0},
-      {"|-3|", 3, 0},
-      {"|2-5|*2", 6, 0},
-      {"[2.7]", 2, 0},
-      {"[-2.5]", -3, 0},
-      {"[-2]", -3, 0},
-      {"[2]", 2, 0},
+      {"(2+3]", 5, 0},   {"(2+3|", 5, 0}, {"(2+3", 5, 0},    {"2*(3+(4", 14, 0}, {"2)+5", 2, 0}, {"|-3|", 3, 0},
+      {"|2-5|*2", 6, 0}, {"[2.7]", 2, 0}, {"[-2.5]", -3, 0}, {"[-2]", -3, 0},    {"[2]", 2, 0},
   };
   ExpectTerms(kCases);
 }
@@ -97,7 +78,9 @@ TEST(EvaluateTerm, OperatorsAndTheirFailures) {
       {"3>5", 5, 0},
       {"5;3", 5, 0},
       {"3*4", 12, 0},
-      {"3\xB7" "4", 12, 0},
+      {"3\xB7"
+       "4",
+       12, 0},
       {"10000000000*0", TermLimit, 2},
       {"0*(0-10000000000)", TermLimit, 2},
       {"9999999999*1", 9999999999, 0},
@@ -106,8 +89,8 @@ TEST(EvaluateTerm, OperatorsAndTheirFailures) {
       {"7%3", 1, 0},
       {"(-7)%3", -1, 0},
       {"7%-3", 1, 0},
-      {"7.5%2", 0, 0},      // 8 % 2: ties round to even
-      {"6.5%4", 2, 0},      // 6 % 4
+      {"7.5%2", 0, 0},  // 8 % 2: ties round to even
+      {"6.5%4", 2, 0},  // 6 % 4
       {"5%0", TermLimit, 2},
       {"5%0.3", TermLimit, 2},  // a divisor that rounds to 0 fails as 0 does
       {"5%-1", 0, 0},
@@ -134,8 +117,8 @@ TEST(EvaluateTerm, OperatorsAndTheirFailures) {
       {"(-100)^7", TermLimit, 4},   // (-100)^6 = 10^12
       {"(-2)^35", TermLimit, 4},    // (-2)^34 = 17179869184
       {"(-2)^33", -8589934592, 0},  // (-2)^32 = 4294967296 stays below
-      {"2^40", TermLimit, 4},     // multiplied out: caught in the loop
-      {"2^40.5", 0, 2},           // e^(40.5·ln 2) passes the bound of 16
+      {"2^40", TermLimit, 4},       // multiplied out: caught in the loop
+      {"2^40.5", 0, 2},             // e^(40.5·ln 2) passes the bound of 16
       {"2^23", 8388608, 0},
       {"27\\3", std::exp(std::log(27.0) / 3), 0},
       {"16\\0.5", 256, 0},
@@ -145,20 +128,20 @@ TEST(EvaluateTerm, OperatorsAndTheirFailures) {
       {"2\\0", 0, 2},
       {"3\\0.0625", 43046721, 0},  // an integral 1/r multiplies out
       {"2^22.5", std::exp(22.5 * std::log(2.0)), 0},
-      {"2\\(1/22.5)", 0, 2},     // 22.5·ln 2 is within the power's bound of 16, not the root's 15
+      {"2\\(1/22.5)", 0, 2},  // 22.5·ln 2 is within the power's bound of 16, not the root's 15
   };
   ExpectTerms(kCases);
 }
 
 TEST(EvaluateTerm, EarlierFailuresChangeLaterOperations) {
   const TermCase kCases[] = {
-      {"1/0+2^2", TermLimit, 2},         // the power refuses once a code of 2 or more is recorded
-      {"INT(1)+2^2", 1, 2},              // a step function counts as well, and becomes 2
-      {"K+2^2", 4, 1},                   // a syntax failure does not stop the power
+      {"1/0+2^2", TermLimit, 2},  // the power refuses once a code of 2 or more is recorded
+      {"INT(1)+2^2", 1, 2},       // a step function counts as well, and becomes 2
+      {"K+2^2", 4, 1},            // a syntax failure does not stop the power
       {"SQRT(-1)+8\\3", 0, 2},
-      {"SQRT(-1)+5~2", TermLimit, 2},    // the binomial stops after its first factor
+      {"SQRT(-1)+5~2", TermLimit, 2},  // the binomial stops after its first factor
       {"INT(0)+5~2", TermLimit, 3},
-      {"1/0+1", TermLimit, 4},           // the final cap overwrites the 2
+      {"1/0+1", TermLimit, 4},  // the final cap overwrites the 2
       {"99999*99999*99999", TermLimit, 4},
       {"-99999*99999*99999", -99999.0 * 99999 * 99999, 0},  // only positive values are capped
       {"SGN(1/0)", 1, 0},
@@ -184,7 +167,7 @@ TEST(EvaluateTerm, PrimariesConstantsAndVariables) {
       {"K6", 1.6487212707, 0},
       {"K7", 0, 0},
       {"K9+1", 1, 0},
-      {"K", 0, 1},        // no digit after K: a syntax failure
+      {"K", 0, 1},  // no digit after K: a syntax failure
       {"K+1", 1, 1},
       {"2*KA", 0, 1},
       {"P", 0, 0},
@@ -197,9 +180,11 @@ TEST(EvaluateTerm, PrimariesConstantsAndVariables) {
       {".", 0, 0},
       {"007.250", 7.25, 0},
       {"1E5", 1, 1},
-      {"1.2.3", 0, 1},       // not a number: a syntax failure worth 0
+      {"1.2.3", 0, 1},  // not a number: a syntax failure worth 0
       {"1.2.3+4", 4, 1},
-      {"2.5\xE9" "3", 0, 1},
+      {"2.5\xE9"
+       "3",
+       0, 1},
       {"\xE9", 0, 1},
       {"2X", 2, 1},
       {"2+", 2, 0},
@@ -265,7 +250,7 @@ TEST(EvaluateTerm, UnguardedFloatingPointFaultsLeaveAsTermFault) {
   const std::string tooLargeForInteger = "(1/0.0000000001/0.0000000001)";  // 1e20
   std::string denormal = "0.0000000001";
   for (int i = 0; i < 30; ++i) denormal += "/10000000000";  // 1e-310, whose cotangent overflows
-  const auto tenToThe = [](int tens) {  // 10^(10·tens)
+  const auto tenToThe = [](int tens) {                      // 10^(10·tens)
     std::string text = "1";
     for (int i = 0; i < tens; ++i) text += "/0.0000000001";
     return text;
@@ -320,16 +305,18 @@ TEST(FieldValue, ReadsTheFieldAsTheWindowDoes) {
       {"4,8", 4.8, 0},
       {"2,5", 2.5, 0},
       {"Sin(pi/2)", 1, 0},
-      {"\xC3\x89", 2.718281828459045, 0},       // "É" in UTF-8
-      {"2\xC2\xB7" "3", 6, 0},                  // "2·3"
-      {"\xC3\xA9", 0, 1},                       // "é" is not upper-cased to "É"
+      {"\xC3\x89", 2.718281828459045, 0},  // "É" in UTF-8
+      {"2\xC2\xB7"
+       "3",
+       6, 0},              // "2·3"
+      {"\xC3\xA9", 0, 1},  // "é" is not upper-cased to "É"
       {"0", 0, 0},
       {"", 0, 1},
       {"abc", 0, 1},
       {"int(2.5)", 0, 3},
       {"10^11", 0, 4},
       {"1/0", 0, 2},
-      {"2\xE2\x82\xAC", 0, 1},                  // "2€": the euro sign is byte 128, unknown here
+      {"2\xE2\x82\xAC", 0, 1},  // "2€": the euro sign is byte 128, unknown here
   };
   TermInterpreter interpreter;
   for (const Case& c : kCases) {
