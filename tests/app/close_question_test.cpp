@@ -43,6 +43,15 @@ const Change kChanges[] = {
     {"a zoom step", [](TestWindow& w) { QTest::mouseClick(w.S1, Qt::LeftButton); }},
 };
 
+// Example n's record as a surface file in the folder.
+QString ExampleFile(const QTemporaryDir& folder, int n) {
+  const QString file = folder.filePath(QString("%1.txt").arg(n));
+  QFile record(file);
+  if (!record.open(QIODevice::WriteOnly)) qFatal("cannot write %s", qPrintable(file));
+  for (const std::string& line : morvanta::catalogue::ExampleRecordLines(n)) record.write((line + "\n").c_str());
+  return file;
+}
+
 // Another surface over the one in the window: an example chosen, a file
 // opened with "Öffnen…" or dropped on a field. `file` holds example 113.
 struct Replacement {
@@ -121,11 +130,7 @@ class CloseQuestionTest : public QObject {
   // (and the example's name in the list), "Verwerfen" replaces it.
   void anotherSurfaceOverAChangedOneAsks() {
     QTemporaryDir folder;
-    const QString file = folder.filePath("113.txt");
-    QFile record(file);
-    QVERIFY(record.open(QIODevice::WriteOnly));
-    for (const std::string& line : morvanta::catalogue::ExampleRecordLines(113)) record.write((line + "\n").c_str());
-    record.close();
+    const QString file = ExampleFile(folder, 113);
     for (const Replacement& replacement : kReplacements) {
       auto window = StartWindow();
       Choose(window->CB3, "Torus (02)");
@@ -146,11 +151,7 @@ class CloseQuestionTest : public QObject {
 
   void anotherSurfaceOverAnUnchangedOneAsksNothing() {
     QTemporaryDir folder;
-    const QString file = folder.filePath("113.txt");
-    QFile record(file);
-    QVERIFY(record.open(QIODevice::WriteOnly));
-    for (const std::string& line : morvanta::catalogue::ExampleRecordLines(113)) record.write((line + "\n").c_str());
-    record.close();
+    const QString file = ExampleFile(folder, 113);
     for (const Replacement& replacement : kReplacements) {
       auto window = StartWindow();
       Choose(window->CB3, QString::fromUtf8("Wellenfläche (01)"));
