@@ -8,6 +8,7 @@
 #include "app/controls_view.h"
 #include "app/feedback_line.h"
 #include "app/format_number.h"
+#include "app/frame_pacing.h"
 #include "app/image_control.h"
 #include "app/spin_edit.h"
 #include "render/control_steps.h"
@@ -26,7 +27,7 @@ AnimationController::AnimationController(render::Renderer& renderer, ControlsVie
       rotationButtons_(rotationButtons) {
   Timer1 = new QTimer(this);
   Timer1->setObjectName("Timer1");
-  Timer1->setInterval(10);
+  Timer1->setInterval(period_);
   // The animation period is counted in single milliseconds; a coarse timer
   // lets each tick slip, which cost a tenth of the frames at 1 ms.
   Timer1->setTimerType(Qt::PreciseTimer);
@@ -61,7 +62,7 @@ void AnimationController::S10c() {
       MalP->ShowChanged(renderer_.RenderScene(ViewNow()));
       ShowTimeStep();
     }
-    Timer1->start();
+    Timer1->start(Paced(period_));
   }
 }
 
@@ -72,15 +73,23 @@ void AnimationController::S4c() {
 
 void AnimationController::StopTime() { Timer1->stop(); }
 
-void AnimationController::RunTime(int interval) { Timer1->start(interval); }
+void AnimationController::RunTime(int interval) {
+  period_ = interval;
+  Timer1->start(Paced(period_));
+}
 
 bool AnimationController::TimeRuns() const { return Timer1->isActive(); }
 
 bool AnimationController::Rotates() const { return Timer2->isActive(); }
 
 void AnimationController::SetPeriod(double milliseconds) {
-  Timer1->setInterval(static_cast<int>(std::nearbyint(milliseconds)));
+  period_ = static_cast<int>(std::nearbyint(milliseconds));
+  Timer1->setInterval(Paced(period_));
 }
+
+// The screen is asked at each start, so a window moved to another screen
+// takes its pace from the next start on.
+int AnimationController::Paced(int period) const { return PacedInterval(period, RefreshRateOf(*MalP)); }
 
 void AnimationController::S9C() { ToggleRotation(1); }
 
@@ -93,7 +102,7 @@ void AnimationController::ToggleRotation(int axis) {
   if (Timer2->isActive())
     Timer2->stop();
   else
-    Timer2->start();
+    Timer2->start(Paced(render::kTurnInterval));
   const bool rotating = Timer2->isActive();
   RotationButton(axis)->setChecked(rotating);
   rotationAxis = rotating ? axis : 0;

@@ -45,6 +45,9 @@ class AnimationController : public QObject {
   bool Rotates() const;
   // A new speed for a running animation, without a redraw.
   void SetPeriod(double milliseconds);
+  // The pause between two time steps the user set, in milliseconds; the
+  // timer waits at least one frame of the screen.
+  int Period() const { return period_; }
   // The start: no axis is chosen.
   void ForgetRotationAxis() { rotationAxis = 0; }
   // A load: the rotation stops, every rotation button shows unchecked.
@@ -60,6 +63,7 @@ class AnimationController : public QObject {
   void StopRotation();
   QToolButton* RotationButton(int axis) const { return rotationButtons_.at(axis - 1); }
   render::ViewValues ViewNow() const;
+  int Paced(int period) const;
 
   render::Renderer& renderer_;
   ControlsView& controls_;
@@ -69,6 +73,7 @@ class AnimationController : public QObject {
   QTimer* Timer1 = nullptr;  // time animation
   QTimer* Timer2 = nullptr;  // continuous rotation
   int rotationAxis = 0;      // which angle Timer2 advances: 0 none, 1 X, 2 Y, 3 Z
+  int period_ = 10;          // Timer1's period as set, before pacing
 };
 
 }  // namespace morvanta::app

@@ -197,6 +197,8 @@ void ControlsView::BuildInputs(QWidget* P3) {
   speedFont.setPixelSize(15);
   speedFont.setBold(true);
   rx2->setFont(speedFont);
+  ShowText(*rx2, "toolTip", "ControlsLayout",
+           QT_TRANSLATE_NOOP("ControlsLayout", "Pause zwischen zwei Schritten in Millisekunden"));
   r4 = AddSpin(P3, "r4", {880, 106, 81, 22}, render::SpinEditLimits(4), start.spins[3]);
   r5 = AddSpin(P3, "r5", {880, 130, 81, 22}, render::SpinEditLimits(5), start.spins[4]);
   r6 = AddSpin(P3, "r6", {880, 154, 81, 22}, render::SpinEditLimits(6), start.spins[5]);

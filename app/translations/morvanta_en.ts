@@ -74,6 +74,10 @@
         <source>nur Gitter</source>
         <translation>grid only</translation>
     </message>
+    <message>
+        <source>Pause zwischen zwei Schritten in Millisekunden</source>
+        <translation>Pause between two steps in milliseconds</translation>
+    </message>
 </context>
 <context>
     <name>ExportActions</name>

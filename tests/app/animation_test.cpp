@@ -3,11 +3,14 @@
 // are counted exactly.
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
+#include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 
+#include "app/frame_pacing.h"
 #include "app/spin_edit.h"
 #include "headless_drawing.h"
 #include "window_fixture.h"
@@ -69,7 +72,7 @@ class AnimationTest : public QObject {
     SetFormulas(*window, "u", "v", "sin(u+t)");
     window->r3->setValue(2);  // steps 0, 1, 2
     QVERIFY(window->Timer1->isActive());
-    QCOMPARE(window->Timer1->interval(), 1);
+    QCOMPARE(window->form->Animation().Period(), 1);
     const QImage step0 = Picture(*window);
 
     // Space stops the animation and shows the next step.
@@ -114,6 +117,71 @@ class AnimationTest : public QObject {
     QVERIFY(window->Timer1->isActive());
     QCOMPARE(window->Timer1->interval(), 500);
     QCOMPARE(Picture(*window), drawn);
+  }
+
+  // A timer waits at least one frame of the screen; a longer period is kept.
+  void pacedIntervalIsAtLeastOneFrame_data() {
+    QTest::addColumn<int>("period");
+    QTest::addColumn<double>("refreshRate");
+    QTest::addColumn<int>("interval");
+    QTest::newRow("1 ms at 60 Hz") << 1 << 60.0 << 17;
+    QTest::newRow("1 ms at 144 Hz") << 1 << 144.0 << 7;
+    QTest::newRow("1 ms at 50 Hz") << 1 << 50.0 << 20;
+    QTest::newRow("1 ms, rate unknown") << 1 << 0.0 << 17;
+    QTest::newRow("1 ms, rate negative") << 1 << -1.0 << 17;
+    QTest::newRow("rotation at 60 Hz") << 10 << 60.0 << 17;
+    QTest::newRow("rotation at 120 Hz") << 10 << 120.0 << 10;
+    QTest::newRow("one frame") << 17 << 60.0 << 17;
+    QTest::newRow("one past a frame") << 18 << 60.0 << 18;
+    QTest::newRow("500 ms") << 500 << 60.0 << 500;
+  }
+  void pacedIntervalIsAtLeastOneFrame() {
+    QFETCH(int, period);
+    QFETCH(double, refreshRate);
+    QFETCH(int, interval);
+    QCOMPARE(PacedInterval(period, refreshRate), interval);
+  }
+
+  // Both timers of the window wait one frame of its screen at the shortest
+  // period; the period set stays as it was.
+  void timersAreShownAtTheScreensPace() {
+    const int frame = FrameTime(window->MalP->screen()->refreshRate());
+    QVERIFY(frame > 1);
+    SetFormulas(*window, "u", "v", "sin(u+t)");
+    QCOMPARE(window->rx2->value(), 1.0);
+    QCOMPARE(window->form->Animation().Period(), 1);
+    QCOMPARE(window->Timer1->interval(), frame);
+    Press(Qt::Key_F2);
+    Press(Qt::Key_F2);
+    QCOMPARE(window->Timer1->interval(), frame);
+    window->rx2->setValue(2);
+    QCOMPARE(window->Timer1->interval(), frame);
+
+    SetFormulas(*window, "u", "v", "u*v");
+    QTest::mouseClick(window->S7, Qt::LeftButton);
+    QVERIFY(window->Timer2->isActive());
+    QCOMPARE(window->Timer2->interval(), frame);
+  }
+
+  // Run by the real timer, the steps come one a frame at most, in order,
+  // none skipped.
+  void pacedStepsComeInOrder() {
+    SetFormulas(*window, "u", "v", "sin(u+t)");
+    window->r3->setValue(4);  // steps 0 to 4
+    QVERIFY(window->Timer1->isActive());
+    std::vector<int> steps;
+    connect(window->Timer1, &QTimer::timeout, this,
+            [&] { steps.push_back(window->form->Scene().Settings().timeIndex); });
+    QElapsedTimer clock;
+    clock.start();
+    QTest::qWait(400);
+    const qint64 elapsed = clock.elapsed();
+    window->Timer1->stop();
+    QVERIFY2(steps.size() >= 3, qPrintable(QString("%1 steps").arg(steps.size())));
+    const int frame = FrameTime(window->MalP->screen()->refreshRate());
+    QVERIFY2(static_cast<qint64>(steps.size()) <= elapsed / frame + 2,
+             qPrintable(QString("%1 steps in %2 ms").arg(steps.size()).arg(elapsed)));
+    for (size_t k = 1; k < steps.size(); ++k) QCOMPARE(steps[k], (steps[k - 1] + 1) % 5);
   }
 
   void rotationTurnsOneAxisByTwoDegrees() {

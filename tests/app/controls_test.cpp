@@ -106,9 +106,10 @@ class ControlsTest : public QObject {
 
   void speedButtonsSayWhatTheyDo() {
     const std::pair<const char*, const char*> kTips[] = {
-        {"S1", "Vergrößern (Strg++)"},       {"S2", "Verkleinern (Strg+-)"},   {"S10", "Simulation (F2)"},
-        {"S4", "Einzelschritt (Leertaste)"}, {"S9", "Drehung um die X-Achse"}, {"S8", "Drehung um die Y-Achse"},
-        {"S7", "Drehung um die Z-Achse"},
+        {"S1", "Vergrößern (Strg++)"},    {"S2", "Verkleinern (Strg+-)"},
+        {"S10", "Simulation (F2)"},       {"S4", "Einzelschritt (Leertaste)"},
+        {"S9", "Drehung um die X-Achse"}, {"S8", "Drehung um die Y-Achse"},
+        {"S7", "Drehung um die Z-Achse"}, {"rx2", "Pause zwischen zwei Schritten in Millisekunden"},
     };
     for (const auto& [name, tip] : kTips)
       QCOMPARE(Find<QWidget>(*window->form, name)->toolTip(), QString::fromUtf8(tip));

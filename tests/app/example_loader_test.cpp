@@ -134,7 +134,7 @@ class ExampleLoaderTest : public QObject {
     QCOMPARE(window->L9->text(), scale);
     QVERIFY(window->L9->width() >= window->L9->sizeHint().width());  // not clipped
     QCOMPARE(window->Timer1->isActive(), animated);
-    if (animated) QCOMPARE(window->Timer1->interval(), 1);
+    if (animated) QCOMPARE(window->form->Animation().Period(), 1);
     QCOMPARE(window->form->Scene().Settings().p, p);
     QVERIFY(window->form->Scene().Settings().valid);
     QVERIFY(HasDrawing(Picture(*window)));

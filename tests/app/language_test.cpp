@@ -89,6 +89,7 @@ class LanguageTest : public QObject {
     QCOMPARE(window.v7->currentText(), QString("Central perspective"));
     QCOMPARE(window.S9->toolTip(), QString("Rotation about the X axis"));
     QCOMPARE(window.S1->toolTip(), QString("Zoom in (Ctrl++)"));
+    QCOMPARE(window.rx2->toolTip(), QString("Pause between two steps in milliseconds"));
     QVERIFY(Find<QAction>(*window.form, "EnglishItem")->isChecked());
     // Starting writes nothing: only a choice of the user is remembered.
     QCOMPARE(Remembered(), QString("en"));
