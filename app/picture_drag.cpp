@@ -1,5 +1,6 @@
 #include "app/picture_drag.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QWheelEvent>
@@ -22,6 +23,8 @@ constexpr int kNotch = 120;
 PictureDrag::PictureDrag(QWidget* picture, const std::array<SpinEdit*, 3>& angles, std::function<void(int)> zoom)
     : QObject(picture), picture_(picture), angles_(angles), zoom_(std::move(zoom)) {
   picture->setCursor(Qt::OpenHandCursor);
+  // A click gives the picture the keys; Tab passes it by, as before.
+  picture->setFocusPolicy(Qt::ClickFocus);
   picture->installEventFilter(this);
 }
 
@@ -53,6 +56,27 @@ bool PictureDrag::eventFilter(QObject* watched, QEvent* event) {
       if (notches != 0) zoom_(notches);
       return true;
     }
+    case QEvent::KeyPress: return Key(*static_cast<QKeyEvent*>(event));
+    default: return false;
+  }
+}
+
+// The arrows turn as a drag does (right about Z, down about X), by a step of
+// the rotation timer; + and - zoom a notch of the wheel. With Ctrl, Alt or
+// Meta the key is left to the shortcuts.
+bool PictureDrag::Key(const QKeyEvent& key) {
+  if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  const auto turn = [this](int axis, double degrees) {
+    SpinEdit* angle = angles_[axis];
+    angle->setValue(render::WrappedAngle(angle->value() + degrees));
+  };
+  switch (key.key()) {
+    case Qt::Key_Left: turn(2, -render::kTurnStep); return true;
+    case Qt::Key_Right: turn(2, render::kTurnStep); return true;
+    case Qt::Key_Up: turn(0, -render::kTurnStep); return true;
+    case Qt::Key_Down: turn(0, render::kTurnStep); return true;
+    case Qt::Key_Plus: zoom_(1); return true;
+    case Qt::Key_Minus: zoom_(-1); return true;
     default: return false;
   }
 }

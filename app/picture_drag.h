@@ -2,7 +2,8 @@
 // a horizontal drag about Z (with Shift about Y), a vertical one about X, one
 // degree for every two pixels. It sets the angle spin edits, whose change
 // handler redraws, so the picture is the one the spin edits give. The wheel
-// zooms about the centre.
+// zooms about the centre. Clicked, the picture takes the arrow keys and +
+// and - for the same.
 #pragma once
 
 #include <QObject>
@@ -11,6 +12,7 @@
 #include <functional>
 #include <optional>
 
+class QKeyEvent;
 class QWidget;
 
 namespace morvanta::app {
@@ -28,6 +30,7 @@ class PictureDrag : public QObject {
 
  private:
   void Turn(QPoint to, bool aboutY);
+  bool Key(const QKeyEvent& key);
 
   QWidget* picture_;
   std::array<SpinEdit*, 3> angles_;

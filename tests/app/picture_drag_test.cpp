@@ -1,5 +1,6 @@
-// The mouse on the picture: a drag turns the surface through the angle spin
-// edits, the wheel zooms, and Ctrl++ and Ctrl+- zoom as the commands do.
+// The mouse and the keys on the picture: a drag and the arrows turn the
+// surface through the angle spin edits, the wheel and + and - zoom, and
+// Ctrl++ and Ctrl+- zoom as the commands do.
 #include <QSignalSpy>
 #include <QWheelEvent>
 
@@ -109,6 +110,43 @@ class PictureDragTest : public QObject {
     QCOMPARE(window->L9->text(), QString("47,6"));
   }
 
+  // Clicked, the picture turns with the arrows by the rotation's step, as a
+  // drag turns (right about Z, down about X), and zooms with + and - as the
+  // wheel does; the keys go where the focus is.
+  void keysTurnAndZoomTheClickedPicture() {
+    SetFormulas(*window, "u", "v", "u*v");
+    window->e1->setFocus();
+    PressFocused(Qt::Key_Right);
+    QCOMPARE(window->r6->value(), 0.0);
+    QTest::mouseClick(window->MalP, Qt::LeftButton, Qt::NoModifier, QPoint(300, 200));
+    QCOMPARE(QApplication::focusWidget(), window->MalP);
+
+    struct Step {
+      Qt::Key key;
+      double x, z;
+    };
+    const Step kSteps[] = {
+        {Qt::Key_Right, 0, 2},  {Qt::Key_Right, 0, 4},  {Qt::Key_Left, 0, 2}, {Qt::Key_Left, 0, 0},
+        {Qt::Key_Left, 0, 358}, {Qt::Key_Down, 2, 358}, {Qt::Key_Up, 0, 358}, {Qt::Key_Up, 358, 358},
+    };
+    for (const Step& step : kSteps) {
+      PressFocused(step.key);
+      QCOMPARE(window->r4->value(), step.x);
+      QCOMPARE(window->r5->value(), 0.0);
+      QCOMPARE(window->r6->value(), step.z);
+    }
+    QCOMPARE(Picture(*window), DrawnHeadless("u*v", 358, 0, 358, 50));
+
+    PressFocused(Qt::Key_Plus);
+    QCOMPARE(window->L9->text(), QString("55"));
+    QCOMPARE(Picture(*window), DrawnHeadless("u*v", 358, 0, 358, 50 * 1.1));
+    PressFocused(Qt::Key_Minus);
+    PressFocused(Qt::Key_Minus, Qt::KeypadModifier);
+    QCOMPARE(window->form->Scene().Settings().sizeFactor, 50 * 1.1 / 1.1 / 1.1);
+    QCOMPARE(window->L9->text(), QString("45,5"));
+    QCOMPARE(QApplication::focusWidget(), window->MalP);
+  }
+
   // The drag goes through the angle fields' change handler, which draws
   // without a read: a running time animation and rotation go on.
   void timersRunOnWhileDragging() {
@@ -144,6 +182,10 @@ class PictureDragTest : public QObject {
   }
 
  private:
+  static void PressFocused(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+  }
+
   std::unique_ptr<TestWindow> window;
 };
 
