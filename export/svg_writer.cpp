@@ -23,15 +23,16 @@ void SvgWriter::Rect(int width, int height, std::uint32_t fill) {
                SvgColor(fill) + "\"/>\n");
 }
 
-void SvgWriter::Number(std::string& out, long tenths) {
-  // "12", "12.5", "-.2": no trailing zero, no leading one.
-  if (tenths < 0) out.push_back('-');
-  const unsigned long magnitude = static_cast<unsigned long>(tenths < 0 ? -tenths : tenths);
-  if (magnitude >= 10 || magnitude == 0) out.append(std::to_string(magnitude / 10));
-  const unsigned long fraction = magnitude % 10;
+void SvgWriter::Number(std::string& out, long hundredths) {
+  // "12", "12.5", "-.25": no trailing zeros, no leading one.
+  if (hundredths < 0) out.push_back('-');
+  const unsigned long magnitude = static_cast<unsigned long>(hundredths < 0 ? -hundredths : hundredths);
+  if (magnitude >= 100 || magnitude == 0) out.append(std::to_string(magnitude / 100));
+  const unsigned long fraction = magnitude % 100;
   if (fraction == 0) return;
   out.push_back('.');
-  out.push_back(static_cast<char>('0' + fraction));
+  out.push_back(static_cast<char>('0' + fraction / 10));
+  if (fraction % 10 != 0) out.push_back(static_cast<char>('0' + fraction % 10));
 }
 
 void SvgWriter::Point(char command, long x, long y) {
@@ -60,15 +61,15 @@ void SvgWriter::Separate(long next, char separator) {
   if (next < 0) return;
   const std::size_t start = data_.find_last_of(" ,-lhvmMz");
   const bool pointBefore = data_.find('.', start == std::string::npos ? 0 : start) != std::string::npos;
-  if (!(pointBefore && next < 10 && next % 10 != 0)) data_.push_back(separator);
+  if (!(pointBefore && next < 100 && next % 100 != 0)) data_.push_back(separator);
 }
 
 namespace {
 
-long Tenths(double value) {
+long Hundredths(double value) {
   // Beyond this a coordinate lies far outside any picture; it is held there.
   constexpr double kLimit = 1e12;
-  return static_cast<long>(std::nearbyint(std::clamp(value, -kLimit, kLimit) * 10));
+  return static_cast<long>(std::nearbyint(std::clamp(value, -kLimit, kLimit) * 100));
 }
 
 }  // namespace
@@ -77,7 +78,7 @@ long Tenths(double value) {
 // one before: shorter, and as the points are rounded before the
 // differences are taken, a point shared by two paths stays the same.
 void SvgWriter::MoveTo(double x, double y) {
-  const long hx = Tenths(x), hy = Tenths(y);
+  const long hx = Hundredths(x), hy = Hundredths(y);
   if (data_.empty())
     Point('M', hx, hy);
   else if (!(lastCommand_ == 'z' && hx == x_ && hy == y_))  // after "z" a new subpath starts where it closed
@@ -87,7 +88,7 @@ void SvgWriter::MoveTo(double x, double y) {
 }
 
 void SvgWriter::LineTo(double x, double y) {
-  const long hx = Tenths(x), hy = Tenths(y);
+  const long hx = Hundredths(x), hy = Hundredths(y);
   // Back at the subpath's start: closed, so the ends join.
   if (hx == startX_ && hy == startY_ && (lastCommand_ == 'l' || lastCommand_ == 'h' || lastCommand_ == 'v'))
     return Close();
@@ -109,7 +110,7 @@ void SvgWriter::Close() {
   y_ = startY_;
 }
 
-bool SvgWriter::At(double x, double y) const { return !data_.empty() && Tenths(x) == x_ && Tenths(y) == y_; }
+bool SvgWriter::At(double x, double y) const { return !data_.empty() && Hundredths(x) == x_ && Hundredths(y) == y_; }
 
 void SvgWriter::EndPath(std::string_view attributes) {
   if (data_.empty()) return;

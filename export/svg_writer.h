@@ -1,6 +1,6 @@
 // A small writer of SVG documents as plain text: the root with the picture's
 // size, a title, groups that state shared attributes once, and paths whose
-// coordinates are written to a tenth of a unit, as short as they go.
+// coordinates are written to a hundredth of a unit, as short as they go.
 //
 // Standard library only.
 #pragma once
@@ -39,7 +39,7 @@ class SvgWriter {
   std::string Finish();
 
  private:
-  static void Number(std::string& out, long tenths);
+  static void Number(std::string& out, long hundredths);
   void Point(char command, long x, long y);
   void Single(char command, long value);
   void Separate(long next, char separator);
@@ -47,7 +47,7 @@ class SvgWriter {
   std::string text_;
   std::string data_;
   char lastCommand_ = 0;
-  long x_ = 0, y_ = 0, startX_ = 0, startY_ = 0;  // the current point and its subpath's start, in tenths
+  long x_ = 0, y_ = 0, startX_ = 0, startY_ = 0;  // the current point and its subpath's start, in hundredths
 };
 
 // "#rrggbb" of a packed colour (red in the low byte).

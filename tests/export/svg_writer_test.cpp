@@ -20,10 +20,10 @@ struct PathCase {
 
 const PathCase kPaths[] = {
     {"whole pixels, then relative steps", {{10, 20}, {13, 16}, {3, 16}}, true, "M10,20l3-4h-10z"},
-    {"tenths, rounded; no leading zero", {{1.04, 2.06}, {1.54, 2.26}}, false, "M1,2.1l.5.2"},
-    {"negative numbers need no separator", {{0, 0}, {-1.5, -2}, {-1.5, -3.2}}, false, "M0,0l-1.5-2v-1.2"},
+    {"hundredths, rounded; no leading zero", {{1.004, 2.006}, {1.504, 2.256}}, false, "M1,2.01l.5.25"},
+    {"negative numbers need no separator", {{0, 0}, {-1.5, -2}, {-1.5, -3.25}}, false, "M0,0l-1.5-2v-1.25"},
     {"back at the start is closed", {{5, 5}, {6, 5}, {6, 6}, {5, 5}}, false, "M5,5h1v1z"},
-    {"a point before its point after one", {{0, 0}, {0.5, 0.2}, {1, 0.4}}, false, "M0,0l.5.2.5.2"},
+    {"a point before its point after one", {{0, 0}, {0.5, 0.25}, {1, 0.5}}, false, "M0,0l.5.25.5.25"},
 };
 
 TEST(SvgWriter, WritesShortPathData) {

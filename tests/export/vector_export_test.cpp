@@ -199,7 +199,7 @@ TEST(SvgExport, KeepsFractionsSizeAndTitle) {
   EXPECT_FALSE(SvgOf(smooth.renderer.ResampleShown()->drawing).contains("crispEdges"));
 }
 
-// The points of an SVG's paths in tenths of a pixel, read as a viewer reads
+// The points of an SVG's paths in hundredths of a pixel, read as a viewer reads
 // the path data: the first point absolute, each later one a step from the one
 // before, a closed subpath back at its start.
 std::set<std::pair<long, long>> PathPoints(const QString& svg, int& coordinates, int& withFraction) {
@@ -216,19 +216,19 @@ std::set<std::pair<long, long>> PathPoints(const QString& svg, int& coordinates,
         if (command.toLower() == 'z') x = startX, y = startY;
         continue;
       }
-      const auto tenths = [&](qsizetype i) { return std::lround(tokens[i].toDouble() * 10); };
+      const auto hundredths = [&](qsizetype i) { return std::lround(tokens[i].toDouble() * 100); };
       if (command == 'M' || command == 'm' || command == 'l') {
-        const long dx = tenths(k), dy = tenths(k + 1);
+        const long dx = hundredths(k), dy = hundredths(k + 1);
         x = command == 'M' ? dx : x + dx;
         y = command == 'M' ? dy : y + dy;
         if (command != 'l') startX = x, startY = y;
         k += 2;
       } else {
-        (command == 'h' ? x : y) += tenths(k++);
+        (command == 'h' ? x : y) += hundredths(k++);
       }
       points.insert({x, y});
       coordinates += 2;
-      withFraction += (x % 10 != 0) + (y % 10 != 0);
+      withFraction += (x % 100 != 0) + (y % 100 != 0);
     }
   }
   return points;
@@ -236,7 +236,7 @@ std::set<std::pair<long, long>> PathPoints(const QString& svg, int& coordinates,
 
 // With exact occlusion the pieces stand where the surface is, not on the
 // pixel grid: the coordinates have their fractions, and the facets' corners
-// are there to a tenth of a pixel.
+// are there to a hundredth of a pixel.
 TEST(SvgExport, ExactPiecesKeepTheUnroundedCorners) {
   const document::Scene torus =
       DrawnExample(2, render::kDesignPanel, [](render::ControlValues& v) { v.view.exactOcclusion = true; });
@@ -250,7 +250,7 @@ TEST(SvgExport, ExactPiecesKeepTheUnroundedCorners) {
   for (const render::DrawnFacet& facet : shown->drawing.facets)
     for (const render::DevicePoint& p : facet.places) {
       ++places;
-      found += points.contains({std::lround(p.x * 10), std::lround(p.y * 10)});
+      found += points.contains({std::lround(p.x * 100), std::lround(p.y * 100)});
     }
   EXPECT_GT(found, places * 0.9) << found << " of " << places;
 }
