@@ -51,9 +51,9 @@ class ShapeBuilder {
   }
 
  private:
-  // A sliver the splitting leaves along a cut, thinner than the hundredth of
-  // a pixel the coordinates keep, covers nothing a viewer shows.
-  static constexpr double kNoArea = 1e-4;  // square pixels
+  // A sliver the splitting leaves along a cut, of less than a hundredth of a
+  // square pixel, covers nothing a viewer shows, even zoomed to 8x.
+  static constexpr double kNoArea = 1e-2;  // square pixels
 
   static double Area(const render::PicturePolygon& piece) {
     double twice = 0;

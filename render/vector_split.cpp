@@ -191,7 +191,7 @@ std::vector<PicturePolygon> SplitCrossingFacets(const std::vector<PaintedFacet>&
   std::vector<Piece> pieces;
   for (std::size_t f = 0; f < facets.size(); ++f) {
     FacetPart triangles[2];
-    const int count = FacetParts(facets[f], scene, false).Triangles(triangles);
+    const int count = FacetParts(facets[f], scene, true).Triangles(triangles);
     for (int t = 0; t < count; ++t) {
       Piece piece{{}, {}, {}, static_cast<int>(f)};
       for (int k = 0; k < triangles[t].count; ++k) {

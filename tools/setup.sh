@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 # From desktop-file-utils on: the checks of the installed tree and cpack's Debian package (which
 # needs file), then the format check (which reads the file list from git).
 packages="g++ make cmake qt6-base-dev qt6-svg-dev qt6-translations-l10n qt6-l10n-tools qt6-tools-dev libgif-dev libgtest-dev
-libgmock-dev libbenchmark-dev fonts-arkpandora libxcb1-dev librsvg2-bin poppler-utils python3-pil admesh
+libgmock-dev libbenchmark-dev fonts-arkpandora libxcb1-dev librsvg2-bin poppler-utils python3-pil admesh assimp-utils
 desktop-file-utils appstream groff man-db imagemagick libglib2.0-bin shared-mime-info dpkg-dev file
 clang-format git $*"
 missing=""

@@ -1,6 +1,8 @@
 // SVG and PDF read back by other programs: rasterised at the picture's size,
 // they show the picture.
 #include <QRegularExpression>
+#include <cmath>
+#include <set>
 
 #include "export/pdf_export.h"
 #include "export/svg_export.h"
@@ -93,7 +95,10 @@ TEST(SvgExport, WithExactOcclusionShowsWhereTheFacetsCross) {
         shown += (rasterised.pixel(x, y) & 0xFFFFFF) == wanted;
       }
     ASSERT_GT(crossing, 100);
-    EXPECT_GE(static_cast<double>(shown) / static_cast<double>(crossing), 0.7);
+    // The picture finds its crossings between the rounded corners, the SVG
+    // between the unrounded ones: where two facets cross at a shallow angle
+    // the two lines lie a pixel or two apart.
+    EXPECT_GE(static_cast<double>(shown) / static_cast<double>(crossing), 0.65);
   }
 }
 
@@ -192,6 +197,62 @@ TEST(SvgExport, KeepsFractionsSizeAndTitle) {
   const document::Scene smooth =
       DrawnExample(2, render::kDesignPanel, [](render::ControlValues& v) { v.view.smoothEdges = true; });
   EXPECT_FALSE(SvgOf(smooth.renderer.ResampleShown()->drawing).contains("crispEdges"));
+}
+
+// The points of an SVG's paths in hundredths of a pixel, read as a viewer reads
+// the path data: the first point absolute, each later one a step from the one
+// before, a closed subpath back at its start.
+std::set<std::pair<long, long>> PathPoints(const QString& svg, int& coordinates, int& withFraction) {
+  std::set<std::pair<long, long>> points;
+  const QRegularExpression path(R"re( d="([^"]*)")re"), token(R"re([MmlhvzZ]|-?(\d+\.?\d*|\.\d+))re");
+  for (const QRegularExpressionMatch& data : path.globalMatch(svg)) {
+    QStringList tokens;
+    for (const QRegularExpressionMatch& t : token.globalMatch(data.captured(1))) tokens.push_back(t.captured(0));
+    long x = 0, y = 0, startX = 0, startY = 0;
+    QChar command;
+    for (qsizetype k = 0; k < tokens.size();) {
+      if (tokens[k][0].isLetter()) {
+        command = tokens[k++][0];
+        if (command.toLower() == 'z') x = startX, y = startY;
+        continue;
+      }
+      const auto hundredths = [&](qsizetype i) { return std::lround(tokens[i].toDouble() * 100); };
+      if (command == 'M' || command == 'm' || command == 'l') {
+        const long dx = hundredths(k), dy = hundredths(k + 1);
+        x = command == 'M' ? dx : x + dx;
+        y = command == 'M' ? dy : y + dy;
+        if (command != 'l') startX = x, startY = y;
+        k += 2;
+      } else {
+        (command == 'h' ? x : y) += hundredths(k++);
+      }
+      points.insert({x, y});
+      coordinates += 2;
+      withFraction += (x % 100 != 0) + (y % 100 != 0);
+    }
+  }
+  return points;
+}
+
+// With exact occlusion the pieces stand where the surface is, not on the
+// pixel grid: the coordinates have their fractions, and the facets' corners
+// are there to a hundredth of a pixel.
+TEST(SvgExport, ExactPiecesKeepTheUnroundedCorners) {
+  const document::Scene torus =
+      DrawnExample(2, render::kDesignPanel, [](render::ControlValues& v) { v.view.exactOcclusion = true; });
+  const std::optional<render::ShownScene> shown = torus.renderer.ResampleShown();
+  ASSERT_TRUE(shown && shown->drawing.split);
+  int coordinates = 0, withFraction = 0;
+  const std::set<std::pair<long, long>> points =
+      PathPoints(QString::fromUtf8(SvgOf(shown->drawing)), coordinates, withFraction);
+  EXPECT_GT(withFraction, coordinates * 0.8);
+  int places = 0, found = 0;
+  for (const render::DrawnFacet& facet : shown->drawing.facets)
+    for (const render::DevicePoint& p : facet.places) {
+      ++places;
+      found += points.contains({std::lround(p.x * 100), std::lround(p.y * 100)});
+    }
+  EXPECT_GT(found, places * 0.9) << found << " of " << places;
 }
 
 // The exact Klein bottle is some 40,000 pieces; each costs a few dozen bytes.

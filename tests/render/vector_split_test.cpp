@@ -2,6 +2,7 @@
 // polygon fill, against the depth painter's picture of the same drawing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -48,12 +49,54 @@ TEST(SplitCrossingFacets, PaintedInOrderTheyShowTheExactPicture) {
     const std::uint32_t background = PixelOf(scene.renderer.Settings().backgroundColor);
     const std::vector<std::uint32_t> painted = PaintPolygons(polygons, picture.Width(), picture.Height(), background);
     // Most of the pixels that differ are grid-line pixels a step aside,
-    // where a line cut at a crossing is drawn from a point between pixels.
+    // where a line cut at a crossing is drawn from a point between pixels,
+    // and fill pixels along the sides: the pieces keep the unrounded
+    // corners, the picture fills between the rounded ones.
     const Agreement agreement = Compare(picture, painted, background);
     std::printf("example %d: %zu pieces; %.1f %% of the pixels agree, %.1f %% of those showing the surface\n", example,
                 polygons.size(), 100 * agreement.all, 100 * agreement.surface);
     EXPECT_GE(agreement.all, 0.95);
-    EXPECT_GE(agreement.surface, 0.9);
+    EXPECT_GE(agreement.surface, 0.88);
+  }
+}
+
+// Each corner of a piece is one of its facet's unrounded places, or a point
+// where a cut crossed it, and then the piece on the other side of the cut
+// has the same point, to the last bit: the two meet without a seam.
+TEST(SplitCrossingFacets, PiecesKeepTheUnroundedPlacesAndShareTheirCuts) {
+  for (int example : {2, 43}) {
+    SCOPED_TRACE(example);
+    Scene scene(kDesignPanel);
+    scene.ApplyRecord(catalogue::Example(example));
+    scene.values.view.exactOcclusion = true;
+    scene.ReadAndDraw();
+    const std::optional<ShownScene> shown = scene.renderer.ResampleShown();
+    ASSERT_TRUE(shown && shown->drawing.split);
+    const FacetDrawing& drawing = shown->drawing;
+    const auto same = [](const DevicePoint& a, const DevicePoint& b) { return a.x == b.x && a.y == b.y; };
+    std::vector<std::vector<const PicturePolygon*>> ofFacet(drawing.facets.size());
+    for (const PicturePolygon& piece : drawing.pieces)
+      if (piece.facet >= 0) ofFacet[static_cast<std::size_t>(piece.facet)].push_back(&piece);
+    int atPlaces = 0, withFraction = 0, cuts = 0, alone = 0;
+    for (std::size_t f = 0; f < ofFacet.size(); ++f)
+      for (const PicturePolygon* piece : ofFacet[f])
+        for (const DevicePoint& corner : piece->corners) {
+          const std::array<DevicePoint, 4>& places = drawing.facets[f].places;
+          if (std::ranges::any_of(places, [&](const DevicePoint& p) { return same(p, corner); })) {
+            ++atPlaces;
+            withFraction += corner.x != std::round(corner.x) || corner.y != std::round(corner.y);
+            continue;
+          }
+          ++cuts;
+          alone += std::ranges::none_of(ofFacet[f], [&](const PicturePolygon* other) {
+            return other != piece &&
+                   std::ranges::any_of(other->corners, [&](const auto& c) { return same(c, corner); });
+          });
+        }
+    EXPECT_GT(atPlaces, 1000);
+    EXPECT_GT(withFraction, atPlaces * 0.95);
+    EXPECT_GT(cuts, 1000);
+    EXPECT_EQ(alone, 0);
   }
 }
 
