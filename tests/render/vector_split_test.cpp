@@ -82,15 +82,15 @@ TEST(SplitCrossingFacets, PiecesKeepTheUnroundedPlacesAndShareTheirCuts) {
       for (const PicturePolygon* piece : ofFacet[f])
         for (const DevicePoint& corner : piece->corners) {
           const std::array<DevicePoint, 4>& places = drawing.facets[f].places;
-          if (std::ranges::any_of(places, [&](const DevicePoint& p) { return same(p, corner); })) {
+          if (std::any_of(places.begin(), places.end(), [&](const DevicePoint& p) { return same(p, corner); })) {
             ++atPlaces;
             withFraction += corner.x != std::round(corner.x) || corner.y != std::round(corner.y);
             continue;
           }
           ++cuts;
-          alone += std::ranges::none_of(ofFacet[f], [&](const PicturePolygon* other) {
-            return other != piece &&
-                   std::ranges::any_of(other->corners, [&](const auto& c) { return same(c, corner); });
+          alone += std::none_of(ofFacet[f].begin(), ofFacet[f].end(), [&](const PicturePolygon* other) {
+            return other != piece && std::any_of(other->corners.begin(), other->corners.end(),
+                                                 [&](const DevicePoint& c) { return same(c, corner); });
           });
         }
     EXPECT_GT(atPlaces, 1000);
