@@ -3,24 +3,15 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
-#include <QStringList>
 
 #include "app/language.h"
 
 namespace morvanta::app {
 
-// The German is the exports' own, which morvanta-cli prints too.
+// Both languages' notes are the exports' tables.
 QString ShownMeshNote(const exports::MeshShape& shape) {
-  if (!EnglishShown()) return QString::fromStdString(exports::MeshShapeNote(shape));
-  QStringList faults;
-  if (shape.borderEdges > 0) faults << QString("open (%1 border edges)").arg(shape.borderEdges);
-  if (shape.crowdedEdges > 0)
-    faults << QString("not manifold (%1 edges of more than two faces)").arg(shape.crowdedEdges);
-  if (!shape.orientable) faults << "not orientable";
-  if (faults.isEmpty()) return {};
-  const QString last = faults.takeLast();
-  const QString all = faults.isEmpty() ? last : faults.join(", ") + " and " + last;
-  return QString("Note: the mesh is %1. A 3D printer needs a closed solid.").arg(all);
+  return QString::fromStdString(EnglishShown() ? exports::MeshShapeNoteInEnglish(shape)
+                                               : exports::MeshShapeNote(shape));
 }
 
 void AddMeshNote(QFileDialog& dialog, const QString& note) {

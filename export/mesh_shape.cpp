@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <queue>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -80,17 +81,43 @@ std::string MeshShapeLine(const MeshShape& shape) {
   return line + "; a printer needs a closed solid";
 }
 
-std::string MeshShapeNote(const MeshShape& shape) {
+namespace {
+
+// The export dialog's words for a mesh that is no closed solid, one table a
+// language: the faults' words around their counts, how the list is joined.
+struct NoteWords {
+  std::string_view open, borderEdges, crowded, crowdedEdges, notOrientable;
+  std::string_view start, and_, end;
+};
+constexpr NoteWords kGermanNote = {"offen (",
+                                   " Randkanten)",
+                                   "nicht mannigfaltig (",
+                                   " Kanten an mehr als zwei Flächen)",
+                                   "nicht orientierbar",
+                                   "Hinweis: Das Netz ist ",
+                                   " und ",
+                                   ". Ein 3D-Drucker braucht einen geschlossenen Körper."};
+constexpr NoteWords kEnglishNote = {
+    "open (",         " border edges)",     "not manifold (", " edges of more than two faces)",
+    "not orientable", "Note: the mesh is ", " and ",          ". A 3D printer needs a closed solid."};
+
+std::string Note(const MeshShape& shape, const NoteWords& words) {
   std::vector<std::string> faults;
-  if (shape.borderEdges > 0) faults.push_back("offen (" + std::to_string(shape.borderEdges) + " Randkanten)");
+  if (shape.borderEdges > 0)
+    faults.push_back(std::string(words.open) + std::to_string(shape.borderEdges) + std::string(words.borderEdges));
   if (shape.crowdedEdges > 0)
-    faults.push_back("nicht mannigfaltig (" + std::to_string(shape.crowdedEdges) + " Kanten an mehr als zwei Flächen)");
-  if (!shape.orientable) faults.push_back("nicht orientierbar");
+    faults.push_back(std::string(words.crowded) + std::to_string(shape.crowdedEdges) + std::string(words.crowdedEdges));
+  if (!shape.orientable) faults.emplace_back(words.notOrientable);
   if (faults.empty()) return {};
-  std::string note = "Hinweis: Das Netz ist ";
+  std::string note(words.start);
   for (std::size_t k = 0; k < faults.size(); ++k)
-    note += (k == 0 ? "" : k + 1 == faults.size() ? " und " : ", ") + faults[k];
-  return note + ". Ein 3D-Drucker braucht einen geschlossenen Körper.";
+    note += (k == 0 ? "" : k + 1 == faults.size() ? std::string(words.and_) : ", ") + faults[k];
+  return note + std::string(words.end);
 }
+
+}  // namespace
+
+std::string MeshShapeNote(const MeshShape& shape) { return Note(shape, kGermanNote); }
+std::string MeshShapeNoteInEnglish(const MeshShape& shape) { return Note(shape, kEnglishNote); }
 
 }  // namespace morvanta::exports

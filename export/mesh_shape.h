@@ -23,8 +23,10 @@ MeshShape ShapeOf(const SurfaceModel& model);
 
 // What stands between the mesh and a closed solid, in one English line for
 // morvanta-cli ("the mesh is open: 72 border edges; a printer needs a closed
-// solid"), or in German for the window; "" for a closed solid.
+// solid"), or as the window's export dialog notes it, in German or English;
+// "" for a closed solid.
 std::string MeshShapeLine(const MeshShape& shape);
 std::string MeshShapeNote(const MeshShape& shape);
+std::string MeshShapeNoteInEnglish(const MeshShape& shape);
 
 }  // namespace morvanta::exports

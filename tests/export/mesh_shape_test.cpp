@@ -52,6 +52,10 @@ TEST(MeshShape, SaysWhatKeepsItFromBeingASolid) {
   EXPECT_EQ(MeshShapeNote({4, 0, false}),
             "Hinweis: Das Netz ist offen (4 Randkanten) und nicht orientierbar. Ein 3D-Drucker braucht einen "
             "geschlossenen Körper.");
+  EXPECT_EQ(MeshShapeNoteInEnglish({}), "");
+  EXPECT_EQ(MeshShapeNoteInEnglish({4, 1, false}),
+            "Note: the mesh is open (4 border edges), not manifold (1 edges of more than two faces) and not "
+            "orientable. A 3D printer needs a closed solid.");
 }
 
 }  // namespace
