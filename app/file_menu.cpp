@@ -27,7 +27,7 @@ QString ExtensionOf(const QString& filter) { return QRegularExpression(R"(\(\*\.
 
 void FileActions::AddFileMenu() {
   QMenu* menu =
-      Showing(window_.menuBar()->addMenu(QString()), "title", "FileMenu", QT_TRANSLATE_NOOP("FileMenu", "Datei"));
+      Showing(window_.menuBar()->addMenu(QString()), "title", "FileMenu", QT_TRANSLATE_NOOP("FileMenu", "&Datei"));
   menu->setObjectName("FileMenu");
   const auto add = [menu](const char* name, const char* text, QKeySequence shortcut = {}) {
     QAction* action = Showing(menu->addAction(QString()), "text", "FileMenu", text);

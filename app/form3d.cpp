@@ -179,7 +179,7 @@ void Tform3d::BuildMenu() {
   M2 = Showing(menuBar()->addAction(QString()), "text", "Form3d", QT_TRANSLATE_NOOP("Form3d", "Beenden"));
   M2->setObjectName("M2");
   M2->setShortcut(Qt::Key_Escape);
-  QMenu* M23 = Showing(menuBar()->addMenu(QString()), "title", "Form3d", QT_TRANSLATE_NOOP("Form3d", "Steuerung"));
+  QMenu* M23 = Showing(menuBar()->addMenu(QString()), "title", "Form3d", QT_TRANSLATE_NOOP("Form3d", "&Steuerung"));
   M23->setObjectName("M23");
   M10 = Showing(M23->addAction(QString()), "text", "Form3d", QT_TRANSLATE_NOOP("Form3d", "Simulation"));
   M10->setObjectName("M10");

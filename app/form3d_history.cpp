@@ -55,7 +55,7 @@ class DragSteps : public QObject {
 }  // namespace
 
 void Tform3d::BuildEditMenu() {
-  QMenu* menu = Showing(menuBar()->addMenu(QString()), "title", "Form3d", QT_TRANSLATE_NOOP("Form3d", "Bearbeiten"));
+  QMenu* menu = Showing(menuBar()->addMenu(QString()), "title", "Form3d", QT_TRANSLATE_NOOP("Form3d", "&Bearbeiten"));
   menu->setObjectName("EditMenu");
   undoItem_ = Showing(menu->addAction(QString()), "text", "Form3d", QT_TRANSLATE_NOOP("Form3d", "Rückgängig"));
   undoItem_->setObjectName("UndoAction");

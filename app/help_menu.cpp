@@ -37,7 +37,7 @@ void ShowAbout(QWidget* window) {
 }  // namespace
 
 void BuildHelpMenu(QMenuBar& bar, QWidget* window) {
-  QMenu* help = Showing(bar.addMenu(QString()), "title", "HelpMenu", QT_TRANSLATE_NOOP("HelpMenu", "Hilfe"));
+  QMenu* help = Showing(bar.addMenu(QString()), "title", "HelpMenu", QT_TRANSLATE_NOOP("HelpMenu", "&Hilfe"));
   help->setObjectName("Hilfe");
   QAction* formulas =
       Showing(help->addAction(QString()), "text", "HelpMenu", QT_TRANSLATE_NOOP("HelpMenu", "Formeln…"));

@@ -49,7 +49,7 @@ static_assert(SameItemTexts());
 }  // namespace
 
 void ControlsView::AddViewMenu(QMenuBar& menuBar) {
-  auto* menu = Showing(new QMenu(&menuBar), "title", "ViewMenu", QT_TRANSLATE_NOOP("ViewMenu", "Ansicht"));
+  auto* menu = Showing(new QMenu(&menuBar), "title", "ViewMenu", QT_TRANSLATE_NOOP("ViewMenu", "&Ansicht"));
   menu->setObjectName("ViewMenu");
   // Right after "Steuerung", whatever menus follow it.
   const QList<QAction*> bar = menuBar.actions();

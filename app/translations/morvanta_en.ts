@@ -136,8 +136,8 @@
 <context>
     <name>FileMenu</name>
     <message>
-        <source>Datei</source>
-        <translation>File</translation>
+        <source>&amp;Datei</source>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>Öffnen…</source>
@@ -339,8 +339,8 @@ Line %2: %3</translation>
         <translation>Quit</translation>
     </message>
     <message>
-        <source>Steuerung</source>
-        <translation>Control</translation>
+        <source>&amp;Steuerung</source>
+        <translation>&amp;Control</translation>
     </message>
     <message>
         <source>Simulation</source>
@@ -363,8 +363,8 @@ Line %2: %3</translation>
         <translation>Rotation about the %1 axis</translation>
     </message>
     <message>
-        <source>Bearbeiten</source>
-        <translation>Edit</translation>
+        <source>&amp;Bearbeiten</source>
+        <translation>&amp;Edit</translation>
     </message>
     <message>
         <source>Rückgängig</source>
@@ -401,8 +401,8 @@ Line %2: %3</translation>
         <translation>&lt;p&gt;&lt;b&gt;Morvanta %1&lt;/b&gt;&lt;/p&gt;&lt;p&gt;Draws surfaces in space from three formulas for x, y and z in the parameters u and v and the time t, turns them and plays them.&lt;/p&gt;&lt;p&gt;Dragging the surface with the left mouse button turns it (with Shift about the Y axis), the mouse wheel zooms in and out. 119 examples are under “Examples”, the formula language under “Help” → “Formulas…”.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>Hilfe</source>
-        <translation>Help</translation>
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>Formeln…</source>
@@ -1182,8 +1182,8 @@ Line %2: %3</translation>
         <translation>Axes</translation>
     </message>
     <message>
-        <source>Ansicht</source>
-        <translation>View</translation>
+        <source>&amp;Ansicht</source>
+        <translation>&amp;View</translation>
     </message>
 </context>
 </TS>

@@ -117,7 +117,7 @@ class ControlsTest : public QObject {
 
   void theHelpMenuComesLastAndSearches() {
     const QList<QAction*> menus = window->form->menuBar()->actions();
-    QCOMPARE(menus.last()->text(), QString("Hilfe"));
+    QCOMPARE(menus.last()->text(), QString("&Hilfe"));
     auto* formulas = Find<QAction>(*window->form, "Formeln");
     QCOMPARE(formulas->text(), QString::fromUtf8("Formeln…"));
     QCOMPARE(Find<QAction>(*window->form, "UeberMorvanta")->text(), QString::fromUtf8("Über Morvanta"));

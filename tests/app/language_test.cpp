@@ -80,7 +80,7 @@ class LanguageTest : public QObject {
   void startsInTheLanguageRemembered() {
     TestWindow window("en");
     QCOMPARE(MenuTitles(*window.form),
-             QStringList({"File", "Quit", "Control", "View", "Edit", "Sprache / Language", "Help"}));
+             QStringList({"&File", "Quit", "&Control", "&View", "&Edit", "Sprache / Language", "&Help"}));
     QCOMPARE(Find<QMenu>(*window.form, "M23")->actions().at(0)->text(), QString("Simulation"));
     QCOMPARE(Find<QAction>(*window.form, "OpenAction")->text(), QString("Open…"));
     QCOMPARE(Find<QAction>(*window.form, "Formeln")->text(), QString("Formulas…"));

@@ -116,7 +116,7 @@ class SurfaceFilesTest : public QObject {
 
   void theFileMenuComesFirst() {
     const QList<QAction*> menus = window->form->menuBar()->actions();
-    QCOMPARE(menus.front()->text(), QString("Datei"));
+    QCOMPARE(menus.front()->text(), QString("&Datei"));
     QCOMPARE(menus.at(1)->text(), QString("Beenden"));
     QStringList items;
     for (QAction* item : menus.front()->menu()->actions())

@@ -50,7 +50,7 @@ class ViewMenuTest : public QObject {
   void followsSteuerungWithFourUncheckedItems() {
     QStringList bar;
     for (QAction* action : window->form->menuBar()->actions()) bar << action->text();
-    QCOMPARE(bar.indexOf("Ansicht"), bar.indexOf("Steuerung") + 1);
+    QCOMPARE(bar.indexOf("&Ansicht"), bar.indexOf("&Steuerung") + 1);
     QStringList texts;
     for (QAction* item : Find<QMenu>(*window->form, "ViewMenu")->actions()) {
       texts << item->text();
