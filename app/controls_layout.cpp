@@ -1,5 +1,5 @@
 // The inputs on P3, at the positions and sizes of the window design, one
-// line per control, and their order for the tab key.
+// line per control.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -231,12 +231,6 @@ void ControlsView::RetranslateUi() {
   }
   if (shownDecimals_ >= 0) ShowSizeFactor(shownScale_, shownDecimals_);
   for (SpinEdit* angle : {r4, r5, r6}) angle->ShowValueAgain();
-}
-
-void ControlsView::SetTabOrder() {
-  QWidget* const order[] = {e1,  e2, e3, v1,  v4, v2, v5, v3, v6, v7, v8, CB4, CB5,
-                            CB2, r4, r5, rx2, r6, e4, e5, e6, r1, r2, r3, CB1, CB6};
-  for (std::size_t k = 1; k < std::size(order); ++k) QWidget::setTabOrder(order[k - 1], order[k]);
 }
 
 }  // namespace morvanta::app

@@ -16,7 +16,6 @@ namespace morvanta::app {
 
 ControlsView::ControlsView(QWidget* inputs) : QObject(inputs) {
   BuildInputs(inputs);
-  SetTabOrder();
   BindEvents();
   // A wheel passing over "Perspektive" changed the projection.
   TakeWheelOnlyWithFocus({v1, v2, v3, v4, v5, v6, v7, v8, CB4, r1, r2, r3, r4, r5, r6, rx2}, this);

@@ -86,7 +86,6 @@ class ControlsView : public QObject {
 
  private:
   void BuildInputs(QWidget* inputs);
-  void SetTabOrder();
   void BindEvents();
   // The check items of "Ansicht" into the view options, and back without a
   // drawing.

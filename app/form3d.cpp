@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "app/animation_controller.h"
+#include "app/button_space.h"
 #include "app/controls_view.h"
 #include "app/file_actions.h"
 #include "app/glyphs.h"
@@ -24,6 +25,7 @@
 #include "app/open_list.h"
 #include "app/panel.h"
 #include "app/shown_texts.h"
+#include "app/tab_order.h"
 
 namespace morvanta::app {
 
@@ -37,13 +39,13 @@ constexpr int kToolBarHeight = 27;
 constexpr int kInputsHeight = 200;
 constexpr QSize kClientSize(render::kDesignPanel.width, kToolBarHeight + render::kDesignPanel.height + kInputsHeight);
 
-// A flat speed button: it takes no focus, so Space stays the window's
-// single-step shortcut wherever the focus is not in a text.
+// A flat speed button, reached by Tab; a click leaves the focus where it
+// was, so a formula being typed keeps it.
 QToolButton* SpeedButton(QWidget* parent, const char* name, const QPixmap& glyph, QRect geometry) {
   auto* button = new QToolButton(parent);
   button->setObjectName(name);
   button->setAutoRaise(true);
-  button->setFocusPolicy(Qt::NoFocus);
+  button->setFocusPolicy(Qt::TabFocus);
   button->setIcon(glyph);
   button->setIconSize(glyph.size());
   button->setGeometry(geometry);
@@ -91,6 +93,8 @@ Tform3d::Tform3d(QWidget* parent) : QMainWindow(parent) {
   languages_->AddMenu(*menuBar(), menuBar()->findChild<QMenu*>("EditMenu")->menuAction());
   // Last in the menu bar.
   BuildHelpMenu(*menuBar(), this);
+  LeaveSpaceToButtons(*this);
+  FollowLayoutWithTab(*this);
   connect(languages_, &LanguageSwitch::Switched, this, &Tform3d::RetranslateUi);
   controls_->FirstField()->setFocus();
 

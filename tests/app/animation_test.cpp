@@ -2,7 +2,6 @@
 // S9, Timer2). Timer ticks are run by calling their handlers, so the steps
 // are counted exactly.
 #include <QApplication>
-#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
@@ -24,8 +23,8 @@ class AnimationTest : public QObject {
  private slots:
   void init() {
     window = StartWindow();
-    // Keys go where the focus is; a check box leaves Space to the shortcut.
-    window->CB2->setFocus();
+    // Keys go where the focus is; the picture leaves Space to the shortcut.
+    window->MalP->setFocus();
   }
   void cleanup() { window.reset(); }
 
@@ -45,7 +44,7 @@ class AnimationTest : public QObject {
     window->e3->setText("sin(u+t)");
     QVERIFY(window->Timer1->isActive());
     QVERIFY(marked());
-    window->CB2->setFocus();
+    window->MalP->setFocus();
     Press(Qt::Key_F2);
     QVERIFY(!window->Timer1->isActive());
     QVERIFY(!marked());

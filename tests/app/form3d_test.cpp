@@ -277,13 +277,14 @@ class Form3dTest : public QObject {
     QCOMPARE(window->e1->text(), QString("u "));
     QCOMPARE(window->v1->currentText(), QString("-pi "));
 
-    window->CB2->setFocus();
-    QTest::keyClick(window->CB2, Qt::Key_Space);
-    QVERIFY(!window->CB2->isChecked());
-    QVERIFY(!window->Timer1->isActive());
-    QCOMPARE(window->L17->text(), QString("1"));
+    // A check box's Space is its own (keyboard_test); a spin edit and the
+    // clicked picture have no use for it.
     window->r4->setFocus();
     QTest::keyClick(window->r4, Qt::Key_Space);
+    QVERIFY(!window->Timer1->isActive());
+    QCOMPARE(window->L17->text(), QString("1"));
+    QTest::mouseClick(window->MalP, Qt::LeftButton, Qt::NoModifier, QPoint(300, 200));
+    QTest::keyClick(window->MalP, Qt::Key_Space);
     QCOMPARE(window->L17->text(), QString("2"));
   }
 
