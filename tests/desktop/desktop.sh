@@ -4,7 +4,9 @@
 # Alt for the menu bar). Sourced by the checks in this folder:
 #
 #   . tests/desktop/desktop.sh
-#   desktop_start SHOTS_DIR [WxH]  # Xvfb on a free display (1280x1024), openbox on it; screenshots go to SHOTS_DIR
+#   desktop_start SHOTS_DIR [WxH [none]]  # Xvfb on a free display (1280x1024), openbox on it unless none;
+#                                # screenshots go to SHOTS_DIR
+#   desktop_stop                 # ends what desktop_start started, for another desktop after it
 #   window_start PROGRAM         # the window with settings of its own, as on a first run
 #   window_click X Y             # a left click at (X, Y) of the window's client area
 #   window_key KEY...            # xdotool key names: Escape, alt+d, space, Left
@@ -46,6 +48,7 @@ fail() {
 
 desktop_stop() {
   for pid in $desktop_pids; do kill "$pid" 2>/dev/null; done
+  desktop_pids=""
   [ -n "$desktop_dir" ] && rm -rf "$desktop_dir"
 }
 trap desktop_stop EXIT
@@ -74,6 +77,8 @@ desktop_start() {
   wait_until "Xvfb starts" grep -q '[0-9]' "$desktop_dir/display"
   DISPLAY=:$(cat "$desktop_dir/display")
   export DISPLAY
+  manager=${3:-openbox}
+  [ "$manager" = none ] && return
   openbox --sm-disable >"$desktop_dir/openbox.log" 2>&1 &
   desktop_pids="$desktop_pids $!"
   wait_until "openbox starts" manager_runs
@@ -87,6 +92,9 @@ window_start() {
   WINDOW_PID=$!
   desktop_pids="$desktop_pids $WINDOW_PID"
   wait_until "the window opens" main_window_found
+  # Without a manager nobody gives the window the keyboard; whoever starts
+  # it does, as a session without one does.
+  [ "$manager" = none ] && xdotool windowfocus "$WINDOW"
   wait_until "the window gets the keyboard" window_focused
   MENU_BAR=$(($(xwininfo -id "$WINDOW" | sed -n 's/^ *Height: //p') - DESIGN_CLIENT_HEIGHT))
 }

@@ -1,9 +1,10 @@
 #!/bin/sh
-# The window's keys under a window manager: Esc in an open list closes the
-# list and nothing else, after which Esc quits again; Alt+D opens "Datei"
-# from a formula field without typing a "d"; Space toggles the focused
-# "dunkle Unterseite"; the clicked picture turns with the arrows and zooms
-# with +. Usage: keys_check.sh MORVANTA SHOTS_DIR (the screenshots to look at).
+# The window's keys on a real desktop: Esc in an open list closes the list
+# and nothing else, after which Esc quits again, with a window manager and
+# without one; Alt+D opens "Datei" from a formula field without typing a "d";
+# Space toggles the focused "dunkle Unterseite"; the clicked picture turns
+# with the arrows and zooms with +.
+# Usage: keys_check.sh MORVANTA SHOTS_DIR (the screenshots to look at).
 . "$(dirname "$0")/desktop.sh"
 
 program=${1:?the window program}
@@ -92,4 +93,11 @@ wait_until "Left on the clicked picture turns the Z angle" crop_changed z_angle 
 window_key plus
 wait_until "+ on the clicked picture zooms" crop_changed size $l9
 shot keys_on_the_picture
-echo "all desktop key checks passed; screenshots in $SHOTS"
+# Without a window manager nobody hands the keyboard back after the list
+# closed: Esc in it closes it all the same, and Esc after it still quits.
+shots=$SHOTS
+desktop_stop
+desktop_start "$shots/without_manager" 1280x1024 none
+esc_closes_only_the_list beispiele
+esc_closes_only_the_list u_von_list
+echo "all desktop key checks passed; screenshots in $shots"
