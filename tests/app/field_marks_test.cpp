@@ -72,11 +72,15 @@ class FieldMarksTest : public QObject {
     QCOMPARE(window->e3->toolTip(), QString::fromUtf8("Operand fehlt nach „*“ an Stelle 4"));
     QVERIFY(!Marked(window->e1));
 
-    // The first formula that fails carries the mark; the others are not compiled.
+    // A failure in x, where the read stops, leaves the mark on z; the line
+    // has the marked field in focus, else the first marked one.
     window->e1->setText("u+(*v)");
     QVERIFY(Marked(window->e1));
-    QVERIFY(!Marked(window->e3));
-    QVERIFY(!ShowsRed(window->e3));
+    QVERIFY(ShowsRed(window->e1));
+    QVERIFY(Marked(window->e3));
+    QVERIFY(ShowsRed(window->e3));
+    QCOMPARE(line->Message(), QString::fromUtf8("Formel z: Operand fehlt nach „*“ an Stelle 4"));
+    window->e2->setFocus();
     QCOMPARE(line->Message(), QString::fromUtf8("Formel x: Operand fehlt vor „*“ an Stelle 4"));
 
     window->e1->setText("u");
@@ -91,6 +95,45 @@ class FieldMarksTest : public QObject {
     // An emptied formula among written ones is a mistake.
     window->e2->clear();
     QCOMPARE(line->Message(), QString::fromUtf8("Formel y: Die Formel ist leer"));
+  }
+
+  // Each formula that fails is marked with its own sentence, wherever the
+  // read stopped; the others stay clear.
+  void everyFailingFormulaIsMarked_data() {
+    QTest::addColumn<QStringList>("formulas");
+    QTest::addColumn<QStringList>("sentences");
+    const QString none;
+    const QString missing = QString::fromUtf8("Operand fehlt nach „*“ an Stelle 7");
+    QTest::newRow("x and z") << QStringList{"u+(*v)", "v", "sin(u)*+v"}
+                             << QStringList{QString::fromUtf8("Operand fehlt vor „*“ an Stelle 4"), none, missing};
+    QTest::newRow("y and z") << QStringList{"u", "v*", "exq(u)"}
+                             << QStringList{none, QString::fromUtf8("Formel endet mit „*“ an Stelle 2"),
+                                            QString::fromUtf8("Unbekannter Name „exq“ an Stelle 1")};
+    QTest::newRow("z alone") << QStringList{"u", "v", "sin(u)*+v"} << QStringList{none, none, missing};
+    QTest::newRow("all three") << QStringList{"u?", "", "sin(u)*+v"}
+                               << QStringList{QString::fromUtf8("Unbekanntes Zeichen „?“ an Stelle 2"),
+                                              QString::fromUtf8("Die Formel ist leer"), missing};
+  }
+  void everyFailingFormulaIsMarked() {
+    QFETCH(QStringList, formulas);
+    QFETCH(QStringList, sentences);
+    window->P1->setFocus();
+    SetFormulas(*window, formulas[0], formulas[1], formulas[2]);
+    QVERIFY(!window->form->Scene().Settings().valid);
+    const std::array fields{window->e1, window->e2, window->e3};
+    for (int f = 0; f < 3; ++f) {
+      QCOMPARE(fields[f]->toolTip(), sentences[f]);
+      QCOMPARE(Marked(fields[f]), !sentences[f].isEmpty());
+      // An empty field has no text to colour.
+      QCOMPARE(ShowsRed(fields[f]), !sentences[f].isEmpty() && !formulas[f].isEmpty());
+    }
+    // Mended one by one, each mark goes with its own mistake.
+    for (int f = 0; f < 3; ++f) {
+      fields[f]->setText(QStringList{"u", "v", "u*v"}[f]);
+      QVERIFY(!Marked(fields[f]));
+      for (int later = f + 1; later < 3; ++later) QCOMPARE(fields[later]->toolTip(), sentences[later]);
+    }
+    QVERIFY(window->form->Scene().Settings().valid);
   }
 
   // The red starts at the character the compiler names, counted as the user
