@@ -1,11 +1,13 @@
 // Marks on the fields a read could not take as they are, their sentences in
 // the feedback line and as tool tips, and the time step in the same line.
 #include <QComboBox>
+#include <QPainter>
 
 #include "app/feedback_line.h"
 #include "app/field_marks.h"
 #include "app/format_number.h"
 #include "app/german_texts.h"
+#include "app/stale_picture_note.h"
 #include "window_fixture.h"
 
 using namespace morvanta::app;
@@ -225,6 +227,51 @@ class FieldMarksTest : public QObject {
     window->e4->setText("expp(2)");
     QVERIFY(watcher.seen);
     QVERIFY(Marked(window->e4));
+  }
+
+  // While the fields fail, the picture is the last one drawn, and a note over
+  // it says so; the renderer's picture, which exports take, holds no note.
+  void aPictureTheFieldsNoLongerDrawIsNoted() {
+    auto* note = Find<StalePictureNote>(*window->form, "StalePictureNote");
+    const auto shown = [&] { return window->MalP->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    QVERIFY(!note->isVisible());
+    SetFormulas(*window, "u", "v", "sin(u)");
+    QVERIFY(!note->isVisible());
+    const QImage picture = Picture(*window);
+    QCOMPARE(shown(), picture);
+
+    const auto noted = [&] {
+      QVERIFY(note->isVisible());
+      QCOMPARE(Picture(*window), picture);
+      const QImage seen = shown();
+      QVERIFY(seen != picture);
+      // Only the note's corner differs, and it holds the note's text.
+      QImage outside = seen;
+      QPainter blank(&outside);
+      blank.drawImage(note->geometry(), picture, note->geometry());
+      blank.end();
+      QCOMPARE(outside, picture);
+      QVERIFY(window->MalP->rect().contains(note->geometry()));
+      QVERIFY(note->width() > note->fontMetrics().horizontalAdvance(StalePictureNote::Text()));
+    };
+    window->e3->setText("sin(u)*+v");
+    noted();
+    QCOMPARE(StalePictureNote::Text(), QString::fromUtf8("Letztes gültiges Bild: Die Eingabe ist fehlerhaft."));
+    window->e3->setText("sin(u)");
+    QVERIFY(!note->isVisible());
+    QCOMPARE(shown(), picture);
+
+    // A fault that stops the read, too; a constant's new bitmap shows none.
+    MessageBoxWatcher watcher;
+    window->v1->setEditText("expp(1)");
+    QVERIFY(watcher.seen);
+    noted();
+    window->v1->setEditText("-pi");
+    QVERIFY(!note->isVisible());
+    QCOMPARE(shown(), picture);
+    Retype(window->e4, "expp(2)");
+    QVERIFY(!window->form->Scene().Settings().valid);
+    QVERIFY(!note->isVisible());
   }
 
   void theLineShowsTheTimeStepOfThePicture() {
