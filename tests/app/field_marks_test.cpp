@@ -29,6 +29,23 @@ bool ShowsRed(QWidget* field) {
   return false;
 }
 
+// The runs of rows with red in them, from top to bottom: one per line of text.
+int RedBands(QWidget* widget) {
+  const QImage image = widget->grab().toImage();
+  int bands = 0;
+  bool inBand = false;
+  for (int y = 0; y < image.height(); ++y) {
+    bool red = false;
+    for (int x = 0; x < image.width() && !red; ++x) {
+      const QColor c = image.pixelColor(x, y);
+      red = c.red() > 120 && c.green() < 100 && c.blue() < 100;
+    }
+    bands += red && !inBand;
+    inBand = red;
+  }
+  return bands;
+}
+
 void Retype(QWidget* field, const QString& text) {
   field->setFocus();
   QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
@@ -187,6 +204,7 @@ class FieldMarksTest : public QObject {
     QVERIFY(Marked(control));
     QVERIFY2(control->toolTip().contains(sentence), qPrintable(control->toolTip()));
     QVERIFY(control->toolTip().endsWith(QString::fromUtf8("das Feld zählt als 0")));
+    QCOMPARE(line->MessageLines().join(' '), line->Message());
     // The reading is as before: the picture is drawn with the field as 0.
     QVERIFY(window->form->Scene().Settings().valid);
     if (box)
@@ -272,6 +290,48 @@ class FieldMarksTest : public QObject {
     Retype(window->e4, "expp(2)");
     QVERIFY(!window->form->Scene().Settings().valid);
     QVERIFY(!note->isVisible());
+  }
+
+  // The sentence is never cut off unseen: whole on one line or wrapped onto
+  // two, and where even two cannot hold it, cut with "…" and whole in the
+  // line's tool tip.
+  void theLineShowsTheWholeSentence_data() {
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("short") << QString("Formel z: Die Formel ist leer") << 1 << true;
+    QTest::newRow("a domain failure")
+        << QString::fromUtf8("u bis: Außerhalb des Definitionsbereichs, etwa Division durch 0 – das Feld zählt als 0")
+        << 2 << true;
+    QTest::newRow("in English")
+        << QString("u to: Outside the domain, such as division by 0 - the field counts as 0, and more words") << 2
+        << true;
+    QTest::newRow("a long name")
+        << QString::fromUtf8("Formel x: Unbekannter Name „%1“ an Stelle 3").arg(QString(300, 'a')) << 2 << false;
+  }
+  void theLineShowsTheWholeSentence() {
+    QFETCH(QString, message);
+    QFETCH(int, lines);
+    QFETCH(bool, whole);
+    line->SetMessage(message);
+    const QStringList shown = line->MessageLines();
+    QCOMPARE(shown.size(), lines);
+    QCOMPARE(RedBands(line), lines);
+    const QFontMetrics metrics(line->MessageFont());
+    for (const QString& text : shown) QVERIFY(metrics.horizontalAdvance(text) <= line->width());
+    QVERIFY(lines * metrics.lineSpacing() <= line->height());
+    if (whole) {
+      QCOMPARE(shown.join(' '), message);
+      QCOMPARE(line->toolTip(), QString());
+    } else {
+      QVERIFY(message.startsWith(shown[0]));
+      QVERIFY(shown[1].endsWith(QString::fromUtf8("…")));
+      QCOMPARE(line->toolTip(), message);
+    }
+    // A shorter one after it stands alone.
+    line->SetMessage("p: Logarithmus von 0");
+    QCOMPARE(line->MessageLines(), QStringList{"p: Logarithmus von 0"});
+    QCOMPARE(line->toolTip(), QString());
   }
 
   void theLineShowsTheTimeStepOfThePicture() {
