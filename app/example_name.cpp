@@ -1,6 +1,5 @@
 #include "app/example_name.h"
 
-#include <QComboBox>
 #include <algorithm>
 
 namespace morvanta::app {

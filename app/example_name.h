@@ -4,16 +4,17 @@
 // none, and edited back or undone, that example again.
 #pragma once
 
-#include "render/control_values.h"
+#include <QComboBox>
 
-class QComboBox;
+#include "render/control_values.h"
 
 namespace morvanta::app {
 
-class ExampleName {
+// Goes with the list.
+class ExampleName : public QObject {
  public:
   // The list's items carry their example's number as data.
-  explicit ExampleName(QComboBox& list) : list_(list) {}
+  explicit ExampleName(QComboBox& list) : QObject(&list), list_(list) {}
 
   // Example `number` goes into the controls with `values`.
   void Loaded(int number, const render::ControlValues& values);

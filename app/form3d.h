@@ -109,8 +109,8 @@ class Tform3d : public QMainWindow {
   // inputs.
   Panel *P9 = nullptr, *P8 = nullptr, *P1 = nullptr, *P2 = nullptr, *P3 = nullptr;
   ImageControl* MalP = nullptr;
-  QComboBox* CB3 = nullptr;  // "Beispiele"; each item's data is its example's number
-  ExampleName* exampleName_ = nullptr;
+  QComboBox* CB3 = nullptr;             // "Beispiele"; each item's data is its example's number
+  ExampleName* exampleName_ = nullptr;  // which example CB3 names
   QToolButton *S1 = nullptr, *S2 = nullptr, *S10 = nullptr, *S4 = nullptr;
   QToolButton *S9 = nullptr, *S8 = nullptr, *S7 = nullptr;  // rotation about X, Y, Z
 
