@@ -8,6 +8,7 @@
 
 #include "app/animation_controller.h"
 #include "app/controls_view.h"
+#include "app/example_name.h"
 #include "app/file_actions.h"
 #include "app/form3d.h"
 #include "app/language.h"
@@ -43,20 +44,20 @@ void Tform3d::FillExampleNames() {
   CB3->addItem("-");
   for (const Entry& entry : entries) CB3->addItem(entry.name, entry.number);
   CB3->setCurrentIndex(-1);
-  shownExample_ = -1;
 }
 
 void Tform3d::CB3C(int index) {
   if (index <= 0) return;
   // Asked like closing: the example would replace the edited surface.
   if (!files_->MayClose()) {
-    CB3->setCurrentIndex(shownExample_);
+    exampleName_->Follow(ControlsNow());
     return;
   }
-  shownExample_ = index;
+  const int number = CB3->itemData(index).toInt();
   render::ControlValues values = ControlsNow();
   double scale = renderer_.Settings().sizeFactor;
-  document::ApplyRecord(catalogue::Example(CB3->itemData(index).toInt()), values, scale);
+  document::ApplyRecord(catalogue::Example(number), values, scale);
+  exampleName_->Loaded(number, values);
   LoadValues(values, scale);
 }
 
@@ -65,8 +66,7 @@ void Tform3d::LoadSurface(const catalogue::SurfaceFile& surface) {
   double scale = renderer_.Settings().sizeFactor;
   document::ApplySurface(surface, values, scale);
   // The surface is no longer the example last chosen.
-  shownExample_ = -1;
-  CB3->setCurrentIndex(-1);
+  exampleName_->Forget();
   LoadValues(values, scale);
 }
 

@@ -115,13 +115,17 @@ FieldMarks::FieldMarks(const std::array<QLineEdit*, kFormulaFields>& formulas,
 void FieldMarks::Show(const formula::CompileFailure& failure, const render::NumericFieldReport& report,
                       std::optional<term::FaultKind> fault) {
   std::array<Said, kMarkedFields> said;
-  int failedFormula = -1;
   // Three empty formulas are the start, not a mistake.
   bool nothingTyped = true;
   for (const QLineEdit* formula : formulas_) nothingTyped = nothingTyped && formula->text().isEmpty();
   if (failure.kind != formula::FailureKind::kNone && !nothingTyped) {
-    failedFormula = failure.formula;
-    said.at(failedFormula) = {Said::What::kFailure, failure};
+    said.at(failure.formula) = {Said::What::kFailure, failure};
+    formula::ParseArrayType code;
+    for (int f = failure.formula + 1; f < kFormulaFields; ++f)
+      if (!check_.CompileFormula(formulas_[f]->text().toStdString(), code)) {
+        said[f] = {Said::What::kFailure, check_.Failure()};
+        said[f].failure.formula = f;
+      }
   }
   // A field the read did not reach keeps its mark.
   for (int n = 0; n < render::kNumericFields; ++n)
@@ -133,7 +137,8 @@ void FieldMarks::Show(const formula::CompileFailure& failure, const render::Nume
 
   for (int f = 0; f < kMarkedFields; ++f) {
     int textFrom = -1;
-    if (f == failedFormula) textFrom = FailureTextIndex(formulas_[f]->text(), failure.position);
+    if (f < kFormulaFields && said[f].what == Said::What::kFailure)
+      textFrom = FailureTextIndex(formulas_[f]->text(), said[f].failure.position);
     Mark(f, Sentence(said[f]), textFrom);
   }
   ShowLine();

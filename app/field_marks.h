@@ -1,5 +1,5 @@
-// Marks on the fields the last read could not take as they are: the formula
-// that did not compile, red from the character where the trouble starts; a
+// Marks on the fields the last read could not take as they are: each formula
+// that does not compile, red from the character where the trouble starts; a
 // numeric field whose term failed (TermError not 0) or faulted. A marked
 // field has a pale red ground and its sentence as tool tip; the feedback line
 // shows the sentence of the marked field in focus, or else of the first one.
@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "formula/compile_failure.h"
+#include "formula/compiler.h"
 #include "render/renderer.h"
 #include "term/errors.h"
 
@@ -41,6 +42,8 @@ class FieldMarks : public QObject {
 
   // Marks the fields as a read found them: the compiler's failure, the
   // numeric fields' report, and the fault that stopped the read, if one did.
+  // The read stops at the first formula that fails; the ones after it are
+  // compiled here, for their marks alone.
   void Show(const formula::CompileFailure& failure, const render::NumericFieldReport& report,
             std::optional<term::FaultKind> fault);
   // The sentences again, in the language just chosen.
@@ -58,6 +61,7 @@ class FieldMarks : public QObject {
   void Mark(int field, const QString& sentence, int textFrom);
   void ShowLine();
 
+  formula::FormulaCompiler check_;
   std::array<QLineEdit*, kFormulaFields> formulas_;
   std::array<QWidget*, kMarkedFields> fields_;
   FeedbackLine* line_;

@@ -23,6 +23,7 @@ namespace morvanta::app {
 
 class AnimationController;
 class ControlsView;
+class ExampleName;
 class FeedbackLine;
 class FieldMarks;
 class FileActions;
@@ -30,6 +31,7 @@ class ImageControl;
 class InputQueueWatch;
 class LanguageSwitch;
 class Panel;
+class StalePictureNote;
 
 class Tform3d : public QMainWindow {
   Q_OBJECT
@@ -90,8 +92,10 @@ class Tform3d : public QMainWindow {
   void NameToolButtons();
   // Every text shown, in the language just chosen.
   void RetranslateUi();
-  // The marks of the read just made, and the fault that stopped it, if one did.
-  void ShowFieldMarks(std::optional<term::FaultKind> fault);
+  // What the read just made tells: the marks on the fields and on the
+  // picture, with the fault that stopped it, if one did; and whether
+  // "Beispiele" still names the surface.
+  void ShowReadOutcome(std::optional<term::FaultKind> fault);
   // A keystroke with more keys waiting behind it: one read and drawing once
   // they are applied, not one for each.
   void ReadAfterWaitingKeys();
@@ -105,8 +109,8 @@ class Tform3d : public QMainWindow {
   // inputs.
   Panel *P9 = nullptr, *P8 = nullptr, *P1 = nullptr, *P2 = nullptr, *P3 = nullptr;
   ImageControl* MalP = nullptr;
-  QComboBox* CB3 = nullptr;  // "Beispiele"; each item's data is its example's number
-  int shownExample_ = -1;    // the item of CB3 last loaded, shown again when a choice is cancelled
+  QComboBox* CB3 = nullptr;             // "Beispiele"; each item's data is its example's number
+  ExampleName* exampleName_ = nullptr;  // which example CB3 names
   QToolButton *S1 = nullptr, *S2 = nullptr, *S10 = nullptr, *S4 = nullptr;
   QToolButton *S9 = nullptr, *S8 = nullptr, *S7 = nullptr;  // rotation about X, Y, Z
 
@@ -134,6 +138,7 @@ class Tform3d : public QMainWindow {
   InputQueueWatch* inputQueue_ = nullptr;
   FeedbackLine* feedbackLine_ = nullptr;
   FieldMarks* fieldMarks_ = nullptr;
+  StalePictureNote* staleNote_ = nullptr;
 
   UndoHistory history_;
   QAction* undoItem_ = nullptr;

@@ -52,7 +52,7 @@ void Tform3d::StaS() {
     // the half-read settings until a read succeeds.
     fault = caught.Kind();
   }
-  ShowFieldMarks(fault);
+  ShowReadOutcome(fault);
   animation_->ShowTimeStep();
   // While the user types, the field's mark says it: a message box would take
   // the next keystrokes.

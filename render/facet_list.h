@@ -16,10 +16,15 @@ namespace morvanta::render {
 class HeadLight;
 
 struct FacetOptions {
-  bool darkUnderside = false;  // "dunkle Unterseite"
-  bool gridOff = false;        // "Gitternetz ausschalten"
-  bool gridOnly = false;       // "nur Gitter"
+  bool darkUnderside = false;   // "dunkle Unterseite"
+  bool gridOff = false;         // "Gitternetz ausschalten"
+  bool gridOnly = false;        // "nur Gitter"
+  std::uint32_t gridColor = 0;  // of the grid lines (packed), black but where that would not show
 };
+
+// The grid lines of "nur Gitter" on a black background, which black lines
+// would leave an empty picture.
+inline constexpr std::uint32_t kGridOnBlack = 0xFFFFFF;
 
 struct PaintedFacet {
   int row = 0, column = 0;

@@ -107,7 +107,7 @@ void ApplyFacetStyle(const SurfaceMesh& mesh, int row, int column, const ColorRa
       style.brushSolid = true;
     }
   }
-  style.penColor = options.gridOff ? style.brushColor : 0;
+  style.penColor = options.gridOff ? style.brushColor : options.gridColor;
   if (options.gridOnly) style.brushSolid = false;
 }
 

@@ -18,6 +18,7 @@ PaintSetup SetupPaint(const ViewValues& view, const SceneSettings& settings, Sce
   setup.options.darkUnderside = view.darkUnderside;
   setup.options.gridOff = view.gridOff;
   setup.options.gridOnly = view.gridOnly;
+  if (view.gridOnly && settings.backgroundColor == 0) setup.options.gridColor = kGridOnBlack;
   return setup;
 }
 

@@ -1,5 +1,6 @@
 // What the view options and the settings read make of the painting: the
-// colour ramp, what the colour follows, and the grid options.
+// colour ramp, what the colour follows, the grid options and the colour of
+// the grid lines.
 #pragma once
 
 #include "render/color_ramp.h"

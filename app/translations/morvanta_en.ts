@@ -500,7 +500,7 @@ Line %2: %3</translation>
     </message>
     <message>
         <source>Macht die Fläche zu einem geschlossenen Körper dieser Dicke, in Einheiten des Modells</source>
-        <translation>Makes the surface a closed solid of this thickness, in the model's units</translation>
+        <translation>Makes the surface a closed solid of this thickness, in the model&apos;s units</translation>
     </message>
     <message>
         <source>Netzfeinheit:</source>
@@ -1123,6 +1123,13 @@ Line %2: %3</translation>
     <message>
         <source>Terme: Fehler</source>
         <translation>Terms: errors</translation>
+    </message>
+</context>
+<context>
+    <name>StalePictureNote</name>
+    <message>
+        <source>Letztes gültiges Bild: Die Eingabe ist fehlerhaft.</source>
+        <translation>Last valid picture: the input has errors.</translation>
     </message>
 </context>
 <context>

@@ -127,7 +127,8 @@ class CloseQuestionTest : public QObject {
   }
 
   // Another surface asks first, as closing does: "Abbrechen" keeps the edit
-  // (and the example's name in the list), "Verwerfen" replaces it.
+  // (and the list as it was, naming no example: x is edited), "Verwerfen"
+  // replaces it.
   void anotherSurfaceOverAChangedOneAsks() {
     QTemporaryDir folder;
     const QString file = ExampleFile(folder, 113);
@@ -135,13 +136,14 @@ class CloseQuestionTest : public QObject {
       auto window = StartWindow();
       Choose(window->CB3, "Torus (02)");
       window->e1->setText("u*v");
+      QCOMPARE(window->CB3->currentText(), QString());
       {
         Answers cancel("Abbrechen", file);
         replacement.make(*window, file);
         QVERIFY2(cancel.asked, replacement.what);
       }
       QCOMPARE(window->e1->text(), QString("u*v"));
-      QCOMPARE(window->CB3->currentText(), QString("Torus (02)"));
+      QCOMPARE(window->CB3->currentText(), QString());
       Answers discard("Verwerfen", file);
       replacement.make(*window, file);
       QVERIFY2(discard.asked, replacement.what);

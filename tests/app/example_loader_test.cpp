@@ -194,6 +194,54 @@ class ExampleLoaderTest : public QObject {
     QCOMPARE(Picture(*window), torus);
   }
 
+  // "Beispiele" names the example while its formulas are the example's:
+  // another constant, range, count, angle, colour or scale leaves the name,
+  // an edited formula takes it away, and undone or typed back, it returns.
+  void theNameGoesWithAnEditedFormula_data() {
+    QTest::addColumn<QString>("field");
+    QTest::newRow("x") << "e1";
+    QTest::newRow("y") << "e2";
+    QTest::newRow("z") << "e3";
+  }
+  void theNameGoesWithAnEditedFormula() {
+    QFETCH(QString, field);
+    const QString torus("Torus (02)");
+    Choose(window->CB3, torus);
+    window->e4->setText("5");
+    window->v1->setEditText("0");
+    window->r1->setValue(12);
+    window->r4->setValue(30);
+    Pick(window->CB4, QString::fromUtf8("Blau-Grün"));
+    QTest::mouseClick(window->S1, Qt::LeftButton);
+    QCOMPARE(window->CB3->currentText(), torus);
+
+    auto* formula = Find<QLineEdit>(*window->form, qPrintable(field));
+    const QString given = formula->text();
+    formula->setFocus();
+    formula->end(false);
+    QTest::keyClicks(formula, "+1");
+    QVERIFY(window->form->Scene().Settings().valid);
+    QCOMPARE(window->CB3->currentIndex(), -1);
+    QTest::keyClick(formula, Qt::Key_Backspace);
+    QTest::keyClick(formula, Qt::Key_Backspace);
+    QCOMPARE(window->CB3->currentText(), torus);
+    formula->setText("u");
+    QCOMPARE(window->CB3->currentIndex(), -1);
+    Find<QAction>(*window->form, "UndoAction")->trigger();
+    QCOMPARE(formula->text(), given);
+    QCOMPARE(window->CB3->currentText(), torus);
+
+    // Another example names itself; an edited one over it, cancelled, names none.
+    formula->setText("v");
+    Choose(window->CB3, "Ellipsoid (08)");
+    QCOMPARE(window->CB3->currentText(), QString("Ellipsoid (08)"));
+    formula->setText("v");
+    OnNextDialog([](QWidget* question) { Click(question, "Abbrechen"); });
+    Pick(window->CB3, torus);
+    QCOMPARE(formula->text(), QString("v"));
+    QCOMPARE(window->CB3->currentIndex(), -1);
+  }
+
   void choosingAnExampleStopsTheRotation() {
     Choose(window->CB3, "Torus (02)");
     QTest::mouseClick(window->S8, Qt::LeftButton);

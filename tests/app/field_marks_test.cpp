@@ -1,11 +1,13 @@
 // Marks on the fields a read could not take as they are, their sentences in
 // the feedback line and as tool tips, and the time step in the same line.
 #include <QComboBox>
+#include <QPainter>
 
 #include "app/feedback_line.h"
 #include "app/field_marks.h"
 #include "app/format_number.h"
 #include "app/german_texts.h"
+#include "app/stale_picture_note.h"
 #include "window_fixture.h"
 
 using namespace morvanta::app;
@@ -25,6 +27,23 @@ bool ShowsRed(QWidget* field) {
       if (c.red() > 150 && c.green() < 90 && c.blue() < 90) return true;
     }
   return false;
+}
+
+// The runs of rows with red in them, from top to bottom: one per line of text.
+int RedBands(QWidget* widget) {
+  const QImage image = widget->grab().toImage();
+  int bands = 0;
+  bool inBand = false;
+  for (int y = 0; y < image.height(); ++y) {
+    bool red = false;
+    for (int x = 0; x < image.width() && !red; ++x) {
+      const QColor c = image.pixelColor(x, y);
+      red = c.red() > 120 && c.green() < 100 && c.blue() < 100;
+    }
+    bands += red && !inBand;
+    inBand = red;
+  }
+  return bands;
 }
 
 void Retype(QWidget* field, const QString& text) {
@@ -72,11 +91,15 @@ class FieldMarksTest : public QObject {
     QCOMPARE(window->e3->toolTip(), QString::fromUtf8("Operand fehlt nach „*“ an Stelle 4"));
     QVERIFY(!Marked(window->e1));
 
-    // The first formula that fails carries the mark; the others are not compiled.
+    // A failure in x, where the read stops, leaves the mark on z; the line
+    // has the marked field in focus, else the first marked one.
     window->e1->setText("u+(*v)");
     QVERIFY(Marked(window->e1));
-    QVERIFY(!Marked(window->e3));
-    QVERIFY(!ShowsRed(window->e3));
+    QVERIFY(ShowsRed(window->e1));
+    QVERIFY(Marked(window->e3));
+    QVERIFY(ShowsRed(window->e3));
+    QCOMPARE(line->Message(), QString::fromUtf8("Formel z: Operand fehlt nach „*“ an Stelle 4"));
+    window->e2->setFocus();
     QCOMPARE(line->Message(), QString::fromUtf8("Formel x: Operand fehlt vor „*“ an Stelle 4"));
 
     window->e1->setText("u");
@@ -91,6 +114,45 @@ class FieldMarksTest : public QObject {
     // An emptied formula among written ones is a mistake.
     window->e2->clear();
     QCOMPARE(line->Message(), QString::fromUtf8("Formel y: Die Formel ist leer"));
+  }
+
+  // Each formula that fails is marked with its own sentence, wherever the
+  // read stopped; the others stay clear.
+  void everyFailingFormulaIsMarked_data() {
+    QTest::addColumn<QStringList>("formulas");
+    QTest::addColumn<QStringList>("sentences");
+    const QString none;
+    const QString missing = QString::fromUtf8("Operand fehlt nach „*“ an Stelle 7");
+    QTest::newRow("x and z") << QStringList{"u+(*v)", "v", "sin(u)*+v"}
+                             << QStringList{QString::fromUtf8("Operand fehlt vor „*“ an Stelle 4"), none, missing};
+    QTest::newRow("y and z") << QStringList{"u", "v*", "exq(u)"}
+                             << QStringList{none, QString::fromUtf8("Formel endet mit „*“ an Stelle 2"),
+                                            QString::fromUtf8("Unbekannter Name „exq“ an Stelle 1")};
+    QTest::newRow("z alone") << QStringList{"u", "v", "sin(u)*+v"} << QStringList{none, none, missing};
+    QTest::newRow("all three") << QStringList{"u?", "", "sin(u)*+v"}
+                               << QStringList{QString::fromUtf8("Unbekanntes Zeichen „?“ an Stelle 2"),
+                                              QString::fromUtf8("Die Formel ist leer"), missing};
+  }
+  void everyFailingFormulaIsMarked() {
+    QFETCH(QStringList, formulas);
+    QFETCH(QStringList, sentences);
+    window->P1->setFocus();
+    SetFormulas(*window, formulas[0], formulas[1], formulas[2]);
+    QVERIFY(!window->form->Scene().Settings().valid);
+    const std::array fields{window->e1, window->e2, window->e3};
+    for (int f = 0; f < 3; ++f) {
+      QCOMPARE(fields[f]->toolTip(), sentences[f]);
+      QCOMPARE(Marked(fields[f]), !sentences[f].isEmpty());
+      // An empty field has no text to colour.
+      QCOMPARE(ShowsRed(fields[f]), !sentences[f].isEmpty() && !formulas[f].isEmpty());
+    }
+    // Mended one by one, each mark goes with its own mistake.
+    for (int f = 0; f < 3; ++f) {
+      fields[f]->setText(QStringList{"u", "v", "u*v"}[f]);
+      QVERIFY(!Marked(fields[f]));
+      for (int later = f + 1; later < 3; ++later) QCOMPARE(fields[later]->toolTip(), sentences[later]);
+    }
+    QVERIFY(window->form->Scene().Settings().valid);
   }
 
   // The red starts at the character the compiler names, counted as the user
@@ -142,6 +204,7 @@ class FieldMarksTest : public QObject {
     QVERIFY(Marked(control));
     QVERIFY2(control->toolTip().contains(sentence), qPrintable(control->toolTip()));
     QVERIFY(control->toolTip().endsWith(QString::fromUtf8("das Feld zählt als 0")));
+    QCOMPARE(line->MessageLines().join(' '), line->Message());
     // The reading is as before: the picture is drawn with the field as 0.
     QVERIFY(window->form->Scene().Settings().valid);
     if (box)
@@ -182,6 +245,93 @@ class FieldMarksTest : public QObject {
     window->e4->setText("expp(2)");
     QVERIFY(watcher.seen);
     QVERIFY(Marked(window->e4));
+  }
+
+  // While the fields fail, the picture is the last one drawn, and a note over
+  // it says so; the renderer's picture, which exports take, holds no note.
+  void aPictureTheFieldsNoLongerDrawIsNoted() {
+    auto* note = Find<StalePictureNote>(*window->form, "StalePictureNote");
+    const auto shown = [&] { return window->MalP->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    QVERIFY(!note->isVisible());
+    SetFormulas(*window, "u", "v", "sin(u)");
+    QVERIFY(!note->isVisible());
+    const QImage picture = Picture(*window);
+    QCOMPARE(shown(), picture);
+
+    const auto noted = [&] {
+      QVERIFY(note->isVisible());
+      QCOMPARE(Picture(*window), picture);
+      const QImage seen = shown();
+      QVERIFY(seen != picture);
+      // Only the note's corner differs, and it holds the note's text.
+      QImage outside = seen;
+      QPainter blank(&outside);
+      blank.drawImage(note->geometry(), picture, note->geometry());
+      blank.end();
+      QCOMPARE(outside, picture);
+      QVERIFY(window->MalP->rect().contains(note->geometry()));
+      QVERIFY(note->width() > note->fontMetrics().horizontalAdvance(StalePictureNote::Text()));
+    };
+    window->e3->setText("sin(u)*+v");
+    noted();
+    QCOMPARE(StalePictureNote::Text(), QString::fromUtf8("Letztes gültiges Bild: Die Eingabe ist fehlerhaft."));
+    window->e3->setText("sin(u)");
+    QVERIFY(!note->isVisible());
+    QCOMPARE(shown(), picture);
+
+    // A fault that stops the read, too; a constant's new bitmap shows none.
+    MessageBoxWatcher watcher;
+    window->v1->setEditText("expp(1)");
+    QVERIFY(watcher.seen);
+    noted();
+    window->v1->setEditText("-pi");
+    QVERIFY(!note->isVisible());
+    QCOMPARE(shown(), picture);
+    Retype(window->e4, "expp(2)");
+    QVERIFY(!window->form->Scene().Settings().valid);
+    QVERIFY(!note->isVisible());
+  }
+
+  // The sentence is never cut off unseen: whole on one line or wrapped onto
+  // two, and where even two cannot hold it, cut with "…" and whole in the
+  // line's tool tip.
+  void theLineShowsTheWholeSentence_data() {
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("short") << QString("Formel z: Die Formel ist leer") << 1 << true;
+    QTest::newRow("a domain failure")
+        << QString::fromUtf8("u bis: Außerhalb des Definitionsbereichs, etwa Division durch 0 – das Feld zählt als 0")
+        << 2 << true;
+    QTest::newRow("in English")
+        << QString("u to: Outside the domain, such as division by 0 - the field counts as 0, and more words") << 2
+        << true;
+    QTest::newRow("a long name")
+        << QString::fromUtf8("Formel x: Unbekannter Name „%1“ an Stelle 3").arg(QString(300, 'a')) << 2 << false;
+  }
+  void theLineShowsTheWholeSentence() {
+    QFETCH(QString, message);
+    QFETCH(int, lines);
+    QFETCH(bool, whole);
+    line->SetMessage(message);
+    const QStringList shown = line->MessageLines();
+    QCOMPARE(shown.size(), lines);
+    QCOMPARE(RedBands(line), lines);
+    const QFontMetrics metrics(line->MessageFont());
+    for (const QString& text : shown) QVERIFY(metrics.horizontalAdvance(text) <= line->width());
+    QVERIFY(lines * metrics.lineSpacing() <= line->height());
+    if (whole) {
+      QCOMPARE(shown.join(' '), message);
+      QCOMPARE(line->toolTip(), QString());
+    } else {
+      QVERIFY(message.startsWith(shown[0]));
+      QVERIFY(shown[1].endsWith(QString::fromUtf8("…")));
+      QCOMPARE(line->toolTip(), message);
+    }
+    // A shorter one after it stands alone.
+    line->SetMessage("p: Logarithmus von 0");
+    QCOMPARE(line->MessageLines(), QStringList{"p: Logarithmus von 0"});
+    QCOMPARE(line->toolTip(), QString());
   }
 
   void theLineShowsTheTimeStepOfThePicture() {

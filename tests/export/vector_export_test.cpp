@@ -22,6 +22,11 @@ const View kViews[] = {
     {"the torus", 2, {}},
     {"the torus, grid only", 2, [](render::ControlValues& v) { v.view.gridOnly = true; }},
     {"the torus, no grid", 2, [](render::ControlValues& v) { v.view.gridOff = true; }},
+    {"the torus, grid only on black", 2,
+     [](render::ControlValues& v) {
+       v.view.gridOnly = true;
+       v.blackBackground = true;
+     }},
     {"the torus, dark underside on black", 2,
      [](render::ControlValues& v) {
        v.view.darkUnderside = true;

@@ -2,6 +2,7 @@
 
 #include "render/color_ramp.h"
 #include "render/facet_painter.h"
+#include "render/paint_setup.h"
 
 namespace morvanta::render {
 namespace {
@@ -100,6 +101,8 @@ TEST(ApplyFacetStyle, UndersideGridAndOutlineOptions) {
       {"grid off", true, {false, true, false}, {orange, true, orange}},
       {"grid only", true, {false, false, true}, {orange, false, 0}},
       {"grid only, off", false, {true, true, true}, {kUndersideColor, false, kUndersideColor}},
+      {"grid only, light", true, {false, false, true, kGridOnBlack}, {orange, false, kGridOnBlack}},
+      {"grid off, light", true, {false, true, true, kGridOnBlack}, {orange, false, orange}},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -108,6 +111,28 @@ TEST(ApplyFacetStyle, UndersideGridAndOutlineOptions) {
     EXPECT_EQ(style.brushColor, c.expected.brushColor);
     EXPECT_EQ(style.brushSolid, c.expected.brushSolid);
     EXPECT_EQ(style.penColor, c.expected.penColor);
+  }
+}
+
+// Black lines on black would leave "nur Gitter" an empty picture; every other
+// combination keeps its black grid.
+TEST(SetupPaint, TheGridAloneOnBlackHasLightLines) {
+  struct Case {
+    bool gridOnly, gridOff;
+    std::uint32_t background, gridColor;
+  };
+  const Case kCases[] = {
+      {false, false, kWhite, 0},      {true, false, kWhite, 0},      {false, false, 0, 0},
+      {true, false, 0, kGridOnBlack}, {true, true, 0, kGridOnBlack}, {true, false, 0x010101, 0},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(testing::Message() << c.gridOnly << c.gridOff << " on " << c.background);
+    ViewValues view;
+    view.gridOnly = c.gridOnly;
+    view.gridOff = c.gridOff;
+    SceneSettings settings;
+    settings.backgroundColor = c.background;
+    EXPECT_EQ(SetupPaint(view, settings, {}).options.gridColor, c.gridColor);
   }
 }
 

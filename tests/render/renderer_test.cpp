@@ -158,6 +158,33 @@ TEST_F(RenderPipeline, ViewOptionsApplyWithoutANewRead) {
   EXPECT_EQ(PixelAt(101, 38), Rgb32(0, 0, 0));  // the grid line stays
 }
 
+// The grid alone on black is the grid alone on white with the two colours
+// swapped, pixel for pixel, in the plain painter and in the exact one.
+TEST_F(RenderPipeline, TheGridAloneOnBlackIsTheNegativeOfItOnWhite) {
+  SetFormulas("u", "v", "sin(u)*cos(v)");
+  values.spins[3] = 60;
+  values.spins[5] = 30;
+  values.view.gridOnly = true;
+  for (bool exact : {false, true}) {
+    SCOPED_TRACE(exact ? "exact" : "plain");
+    values.view.exactOcclusion = exact;
+    values.blackBackground = false;
+    scene.ReadAndDraw();
+    const PixelBuffer onWhite = renderer.Picture();
+    values.blackBackground = true;
+    scene.ReadAndDraw();
+    int lines = 0;
+    for (int y = 0; y < onWhite.Height(); ++y)
+      for (int x = 0; x < onWhite.Width(); ++x) {
+        const std::uint32_t white = onWhite.Pixel(x, y) & 0xFFFFFF;
+        ASSERT_TRUE(white == 0 || white == 0xFFFFFF) << x << ", " << y;
+        lines += white == 0;
+        ASSERT_EQ(PixelAt(x, y), white ^ 0xFFFFFF) << x << ", " << y;
+      }
+    EXPECT_GT(lines, 500);
+  }
+}
+
 }  // namespace
 }  // namespace morvanta::render
 
