@@ -16,19 +16,20 @@ namespace {
 
 // The width the window gains with the dock: the dock's and its separator's.
 int DockWidth(const QMainWindow& window, const QDockWidget& dock) {
-  return dock.sizeHint().width() + window.style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, &window);
+  return dock.width() + window.style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, &window);
 }
 
 void ShowDock(QMainWindow& window, QDockWidget& dock, SliderPanel& panel, bool show) {
   if (show == dock.isVisible()) return;
   const int width = (show ? 1 : -1) * DockWidth(window, dock);
   const bool grows = !(window.isMaximized() || window.isFullScreen());
-  // The window's least width first, so that it never holds the inputs
-  // narrower than designed while the dock is shown.
-  if (show) window.setMinimumWidth(window.minimumWidth() + width);
+  // Taken before the least width changes, which may widen the window itself.
+  const int newWidth = window.width() + width;
+  // The least width grows with the dock, so the window never holds the
+  // inputs narrower than designed while it shows.
+  window.setMinimumWidth(window.minimumWidth() + width);
   dock.setVisible(show);
-  if (grows) window.resize(window.width() + width, window.height());
-  if (!show) window.setMinimumWidth(window.minimumWidth() + width);
+  if (grows) window.resize(newWidth, window.height());
   if (show) panel.Slider(0)->setFocus();
 }
 
@@ -42,6 +43,8 @@ QAction* AddSliderDock(QMainWindow& window, QMenu& viewMenu, SliderPanel& panel)
   dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
   dock->setWidget(&panel);
   window.addDockWidget(Qt::RightDockWidgetArea, dock);
+  // Of one width, which the window adds to its own.
+  dock->setFixedWidth(dock->sizeHint().width());
   dock->hide();
 
   viewMenu.addSeparator();
