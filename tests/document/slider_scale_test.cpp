@@ -18,17 +18,17 @@ TEST(SliderScale, EndsAreExactAndStepsEqual) {
     double value;
   };
   const Case kCases[] = {
-      {{0, 2, 100}, 0, 0},      {{0, 2, 100}, 100, 2},   {{0, 2, 100}, 37, 0.74},
-      {{-5, 5, 100}, 50, 0},    {{0.1, 0.7, 3}, 3, 0.7},  // 0.1 + 3 * 0.2 is not 0.7 in binary
-      {{4, -4, 8}, 2, 2},       {{4, -4, 8}, 8, -4},      // downwards
-      {{1.5, 1.5, 10}, 7, 1.5},                           // empty
+      {{0, 2, 100}, 0, 0},      {{0, 2, 100}, 100, 2}, {{0, 2, 100}, 37, 0.74}, {{-5, 5, 100}, 50, 0},
+      {{1.1, 0.3, 4}, 2, 0.7},  {{4, -4, 8}, 2, 2},    {{4, -4, 8}, 8, -4},  // downwards
+      {{1.5, 1.5, 10}, 7, 1.5},                                              // empty
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(testing::Message() << c.scale.from << ".." << c.scale.to << " in " << c.scale.steps << " @ "
                                     << c.position);
     EXPECT_DOUBLE_EQ(c.scale.ValueAt(c.position), c.value);
   }
-  EXPECT_EQ(SliderScale({0.1, 0.7, 3}).ValueAt(3), 0.7);
+  // To the bit at the far end, where 1.1 + (0.3 - 1.1) is not 0.3.
+  EXPECT_EQ(SliderScale({1.1, 0.3, 4}).ValueAt(4), 0.3);
 }
 
 TEST(SliderScale, PositionIsTheNearestWithinTheEnds) {
