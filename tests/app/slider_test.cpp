@@ -184,6 +184,13 @@ class SliderTest : public QObject {
     QVERIFY(p.slider->isEnabled());
     QTest::keyClick(p.slider, Qt::Key_Right);
     QCOMPARE(window->e4->text(), QString("4,5"));  // from 3 at 2 of 10
+
+    // Another surface loaded, the range the user set goes with the old one.
+    Choose(window->CB3, "Torus (02)");
+    QCOMPARE(p.from->text(), QString("-5"));
+    QCOMPARE(p.to->text(), QString("5"));
+    QCOMPARE(p.steps->value(), 100);
+    QCOMPARE(window->form->Files().SurfaceNow().sliders[0], morvanta::catalogue::SliderKeys{});
   }
 
   // One step with the arrows, a tenth of the range with the page keys.
