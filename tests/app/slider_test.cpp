@@ -322,13 +322,16 @@ class SliderTest : public QObject {
   std::unique_ptr<TestWindow> window;
 };
 
-// English shows a decimal point, and the field reads it.
+// English shows a decimal point, and the field reads it; the panel's texts
+// are English.
 class EnglishSliderTest : public QObject {
   Q_OBJECT
 
  private slots:
   void moveWritesAPoint() {
     TestWindow window("en");
+    QCOMPARE(Find<QAction>(*window.form, "SliderItem")->text(), QString("Sliders"));
+    QCOMPARE(Find<QDockWidget>(*window.form, "SliderDock")->windowTitle(), QString("Sliders"));
     ShowTorus(window, "3", "1", "1");
     ShowSliders(window);
     QTest::keyClick(RowOf(window, 'p').slider, Qt::Key_Right);
