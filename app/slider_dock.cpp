@@ -39,8 +39,10 @@ QAction* AddSliderDock(QMainWindow& window, QMenu& viewMenu, SliderPanel& panel)
   auto* dock =
       Showing(new QDockWidget(&window), "windowTitle", "SliderPanel", QT_TRANSLATE_NOOP("SliderPanel", "Regler"));
   dock->setObjectName("SliderDock");
-  // Shown and hidden by the menu alone, so the window's width follows it.
+  // Shown and hidden by the menu alone, so the window's width follows it:
+  // neither a close button nor the window's context menu of docks.
   dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+  dock->toggleViewAction()->setVisible(false);
   dock->setWidget(&panel);
   window.addDockWidget(Qt::RightDockWidgetArea, dock);
   // Of one width, which the window adds to its own.

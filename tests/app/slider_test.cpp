@@ -4,6 +4,7 @@
 // and a tenth; a surface file keeps the ranges the user set, and only those.
 #include <QDockWidget>
 #include <QFile>
+#include <QMenu>
 #include <QSlider>
 #include <QSpinBox>
 
@@ -103,6 +104,11 @@ class SliderTest : public QObject {
     auto* dock = Find<QDockWidget>(form, "SliderDock");
     QVERIFY(!dock->isVisible());
     QVERIFY(!Find<QAction>(form, "SliderItem")->isChecked());
+    // The menu item is the only way in: the window's context menu of docks
+    // would show the dock without growing the window.
+    const std::unique_ptr<QMenu> docks(form.createPopupMenu());
+    if (docks)
+      for (QAction* item : docks->actions()) QVERIFY(item->isSeparator() || !item->isVisible());
     const QSize designSize = form.size();
     const auto places = [&form] {
       QList<QRect> rects;
