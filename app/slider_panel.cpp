@@ -92,11 +92,7 @@ void SliderPanel::BuildRow(int k, const char* name) {
     connect(row.slider, &QSlider::sliderReleased, this, &SliderPanel::TimeSliderReleased);
     return;
   }
-  connect(row.slider, &QSlider::valueChanged, this, [this, k](int position) {
-    // A run of the play buttons is one step from start to stop, as a drag is.
-    emit StepKey(play_->isActive() && rows_[k].play->isChecked() ? static_cast<const QObject*>(this) : rows_[k].slider);
-    WriteField(k, position);
-  });
+  connect(row.slider, &QSlider::valueChanged, this, [this, k](int position) { WriteField(k, position); });
   row.from = new QLineEdit(this);
   row.to = new QLineEdit(this);
   row.steps = new QSpinBox(this);
@@ -215,8 +211,13 @@ void SliderPanel::FollowField(int k) {
 
 void SliderPanel::WriteField(int k, int position) {
   const document::SliderScale& scale = rows_[k].scale;
+  const QString text = FormatNumber(scale.ValueAt(position), scale.Decimals());
+  // The same text is no change, and no step to name.
+  if (text == fields_[k]->text()) return;
+  // A run of the play buttons is one step from start to stop, as a drag is.
+  emit StepKey(play_->isActive() && rows_[k].play->isChecked() ? static_cast<const QObject*>(this) : rows_[k].slider);
   writingField_ = true;
-  fields_[k]->setText(FormatNumber(scale.ValueAt(position), scale.Decimals()));
+  fields_[k]->setText(text);
   writingField_ = false;
 }
 
