@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <cmath>
+#include <utility>
 
 #include "app/controls_view.h"
 #include "app/feedback_line.h"
@@ -69,6 +70,24 @@ void AnimationController::S10c() {
 void AnimationController::S4c() {
   Timer1->stop();
   if (renderer_.Settings().usesTime) Abspielen();
+}
+
+void AnimationController::ShowStep(int timeIndex) {
+  Timer1->stop();
+  if (!renderer_.Settings().usesTime) return;
+  renderer_.SetTimeIndex(timeIndex);
+  controls_.ShowTimeIndex(timeIndex);
+  MalP->ShowChanged(renderer_.RenderScene(ViewNow()));
+  ShowTimeStep();
+}
+
+void AnimationController::HoldTime() {
+  heldRunning_ = Timer1->isActive();
+  Timer1->stop();
+}
+
+void AnimationController::ReleaseTime() {
+  if (std::exchange(heldRunning_, false)) Timer1->start(Paced(period_));
 }
 
 void AnimationController::StopTime() { Timer1->stop(); }

@@ -53,6 +53,13 @@ class AnimationController : public QObject {
   // A load: the rotation stops, every rotation button shows unchecked.
   void EndRotation();
 
+  // The time slider: one step shown as the step button shows it, and while
+  // the slider is held down the animation stands, running on from the step
+  // let go at when it ran before.
+  void ShowStep(int timeIndex);
+  void HoldTime();
+  void ReleaseTime();
+
   // The time step of the picture in the feedback line, or nothing while the
   // animation stands.
   void ShowTimeStep();
@@ -70,10 +77,11 @@ class AnimationController : public QObject {
   ImageControl* MalP;
   FeedbackLine& feedbackLine_;
   std::array<QToolButton*, 3> rotationButtons_;
-  QTimer* Timer1 = nullptr;  // time animation
-  QTimer* Timer2 = nullptr;  // continuous rotation
-  int rotationAxis = 0;      // which angle Timer2 advances: 0 none, 1 X, 2 Y, 3 Z
-  int period_ = 10;          // Timer1's period as set, before pacing
+  QTimer* Timer1 = nullptr;   // time animation
+  QTimer* Timer2 = nullptr;   // continuous rotation
+  int rotationAxis = 0;       // which angle Timer2 advances: 0 none, 1 X, 2 Y, 3 Z
+  int period_ = 10;           // Timer1's period as set, before pacing
+  bool heldRunning_ = false;  // the time ran when the time slider was pressed
 };
 
 }  // namespace morvanta::app

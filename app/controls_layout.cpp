@@ -16,6 +16,7 @@
 #include "app/combo_items.h"
 #include "app/controls_view.h"
 #include "app/shown_texts.h"
+#include "app/slider_panel.h"
 #include "app/spin_edit.h"
 #include "render/item_names.h"
 
@@ -231,6 +232,7 @@ void ControlsView::RetranslateUi() {
   }
   if (shownDecimals_ >= 0) ShowSizeFactor(shownScale_, shownDecimals_);
   for (SpinEdit* angle : {r4, r5, r6}) angle->ShowValueAgain();
+  if (sliders_) sliders_->RetranslateUi();
 }
 
 }  // namespace morvanta::app

@@ -9,6 +9,7 @@
 
 #include "app/combo_items.h"
 #include "app/format_number.h"
+#include "app/slider_panel.h"
 #include "app/spin_edit.h"
 #include "app/wheel_focus.h"
 
@@ -51,6 +52,7 @@ render::ControlValues ControlsView::Read() const {
   values.timeIndex = L17->text().toInt();
   values.view = ReadView();
   values.blackBackground = CB1->isChecked();
+  if (sliders_) values.sliders = sliders_->Ranges();
   return values;
 }
 
@@ -86,6 +88,7 @@ void ControlsView::Write(const render::ControlValues& values) {
   CB6->setChecked(values.view.gridOnly);
   WriteViewMenu(values.view);
   L17->setText(QString::number(values.timeIndex));
+  if (sliders_) sliders_->WriteRanges(values.sliders);
 }
 
 void ControlsView::ChooseStartItems() {
@@ -95,7 +98,25 @@ void ControlsView::ChooseStartItems() {
   SetItemIndex(*CB4, start.colorScheme);
 }
 
-void ControlsView::ShowTimeIndex(int timeIndex) { L17->setText(QString::number(timeIndex)); }
+void ControlsView::ShowTimeIndex(int timeIndex) {
+  L17->setText(QString::number(timeIndex));
+  if (sliders_) sliders_->ShowTimeIndex(timeIndex);
+}
+
+SliderPanel& ControlsView::AddSliderPanel(QWidget* parent) {
+  sliders_ = new SliderPanel({e4, e5, e6}, parent);
+  return *sliders_;
+}
+
+void ControlsView::ShowTimeSteps(int count, int timeIndex, bool usable) {
+  if (!sliders_) return;
+  sliders_->ShowTimeSteps(count, usable);
+  sliders_->ShowTimeIndex(timeIndex);
+}
+
+void ControlsView::ChooseStartRanges() {
+  if (sliders_) sliders_->ChooseStartRanges();
+}
 
 void ControlsView::ShowSizeFactor(double sizeFactor, int decimals) {
   shownScale_ = sizeFactor;

@@ -26,6 +26,7 @@ class QWidget;
 
 namespace morvanta::app {
 
+class SliderPanel;
 class SpinEdit;
 
 class ControlsView : public QObject {
@@ -38,6 +39,9 @@ class ControlsView : public QObject {
 
   // "Ansicht", right after "Steuerung" in the bar.
   void AddViewMenu(QMenuBar& bar);
+  // The sliders over p, q, r and the time step, which the window places;
+  // their ranges are read and written with the other controls.
+  SliderPanel& AddSliderPanel(QWidget* parent);
 
   render::ControlValues Read() const;
   // The view options alone, for a redraw without a read.
@@ -49,8 +53,15 @@ class ControlsView : public QObject {
   // The projection, colouring and scheme lists, which hold no item until the
   // window is shown, take the items the core starts from.
   void ChooseStartItems();
-  // The hidden time step caption L17, as the animation advances it.
+  // The hidden time step caption L17, as the animation advances it, and the
+  // time slider with it.
   void ShowTimeIndex(int timeIndex);
+  // After a read: the time slider over its steps 0..count, usable while the
+  // surface drawn moves in time.
+  void ShowTimeSteps(int count, int timeIndex, bool usable);
+  // A surface was loaded: the sliders whose range was not set start from
+  // the new values.
+  void ChooseStartRanges();
   // L9 shows the drawing scale with at most `decimals` decimals.
   void ShowSizeFactor(double sizeFactor, int decimals);
   // After a switch of language: the lists' items and the numbers shown in
@@ -108,6 +119,7 @@ class ControlsView : public QObject {
   QLabel* L9 = nullptr;                  // the drawing scale
   QLabel* L17 = nullptr;                 // hidden: the time step index
   std::array<QAction*, 4> viewItems_{};  // "Ansicht": the check items, in its order
+  SliderPanel* sliders_ = nullptr;
   // What L9 shows, once the window set it.
   double shownScale_ = 0;
   int shownDecimals_ = -1;

@@ -76,6 +76,7 @@ void Tform3d::LoadValues(const render::ControlValues& values, double scale) {
   updatingControls = true;
   animation_->EndRotation();
   controls_->Write(values);
+  controls_->ChooseStartRanges();
   ShowSizeFactor(2);
   updatingControls = false;
   StaS();

@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDockWidget>
 #include <QHBoxLayout>
 #include <QMenuBar>
 #include <QScreen>
@@ -90,6 +91,7 @@ Tform3d::Tform3d(QWidget* parent) : QMainWindow(parent) {
   BindManipulation();
   NameToolButtons();
   BuildEditMenu();
+  BuildSliders();
   languages_->AddMenu(*menuBar(), menuBar()->findChild<QMenu*>("EditMenu")->menuAction());
   // Last in the menu bar.
   BuildHelpMenu(*menuBar(), this);
@@ -108,7 +110,10 @@ Tform3d::Tform3d(QWidget* parent) : QMainWindow(parent) {
 
 // Closing the window releases everything with it. The controls go first,
 // while the modules their signals lead into still exist.
-Tform3d::~Tform3d() { delete takeCentralWidget(); }
+Tform3d::~Tform3d() {
+  delete findChild<QDockWidget*>("SliderDock");
+  delete takeCentralWidget();
+}
 
 void Tform3d::BuildPanels() {
   auto* client = new QWidget(this);

@@ -79,6 +79,8 @@ class Tform3d : public QMainWindow {
   void ShowState(const std::optional<SurfaceState>& state);
   void AddFitItem();
   void BindEvents();
+  // "Regler": the sliders' dock and what their changes lead to.
+  void BuildSliders();
   void FillExampleNames();
   // An opened surface into the controls, as an example goes there.
   void LoadSurface(const catalogue::SurfaceFile& surface);

@@ -54,6 +54,8 @@ void Tform3d::StaS() {
   }
   ShowReadOutcome(fault);
   animation_->ShowTimeStep();
+  const render::SceneSettings& settings = renderer_.Settings();
+  controls_->ShowTimeSteps(settings.tRange.count, settings.timeIndex, settings.valid && settings.usesTime);
   // While the user types, the field's mark says it: a message box would take
   // the next keystrokes.
   if (fault && !typed) QMessageBox::critical(this, windowTitle(), FaultSentence(*fault));

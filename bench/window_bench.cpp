@@ -2,8 +2,9 @@
 // (at the example's period and stepped), what showing those frames costs by
 // itself, the cost of a keystroke in a formula field of a 60 x 60 surface
 // and in one of 30,000 characters, a drag on the picture of that surface, and
-// a long formula typed through the display faster than it can be drawn; the
-// animation and the drag again with every option of "Ansicht" on.
+// a long formula typed through the display faster than it can be drawn, the
+// slider of p dragged over that surface; the animation and the drag again
+// with every option of "Ansicht" on.
 //
 // A window frame counts only when the image control has painted it, so the
 // window's time includes the tick, the redraw, the paint and the copy to the
@@ -17,10 +18,12 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QProcess>
+#include <QSlider>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <clocale>
+#include <string>
 #include <vector>
 
 #include "app/form3d.h"
@@ -311,6 +314,57 @@ void HeadlessTurn60(benchmark::State& state) {
   CountFrames(state);
 }
 
+// The torus at 60 x 60 with its large radius in p, the slider of p dragged
+// over its range of 0 to 12 and back: each move writes the field, which reads
+// and draws as a keystroke does, on a new bitmap as every change of p makes.
+constexpr const char* kTorusPX = "(p+3*cos(u))*cos(v)";
+constexpr const char* kTorusPY = "(p+3*cos(u))*sin(v)";
+
+void SliderDrag60(benchmark::State& state) {
+  auto window = ShownWindow();
+  PaintCounter counter(Find<QWidget>(*window, "MalP"));
+  Choose(Find<QComboBox>(*window, "CB3"), "Torus (02)");
+  Find<QLineEdit>(*window, "e1")->setText(kTorusPX);
+  Find<QLineEdit>(*window, "e2")->setText(kTorusPY);
+  Find<QLineEdit>(*window, "e4")->setText("6");
+  Find<app::SpinEdit>(*window, "r1")->setValue(60);
+  Find<app::SpinEdit>(*window, "r2")->setValue(60);
+  Find<QAction>(*window, "SliderItem")->trigger();
+  QSlider* slider = Find<QSlider>(*window, "Slider_p");
+  Find<QLineEdit>(*window, "SliderTo_p")->setText("12");
+  QCoreApplication::processEvents();
+  // A drag's moves set the slider's value as its single steps do.
+  slider->setSliderDown(true);
+  QAbstractSlider::SliderAction step = QAbstractSlider::SliderSingleStepAdd;
+  for (auto _ : state) {
+    if (slider->value() == slider->maximum()) step = QAbstractSlider::SliderSingleStepSub;
+    if (slider->value() == slider->minimum()) step = QAbstractSlider::SliderSingleStepAdd;
+    slider->triggerAction(step);
+    AwaitPaint(counter);
+  }
+  slider->setSliderDown(false);
+  CountFrames(state);
+}
+
+// The same values of p read and drawn by the core alone, each on a new bitmap.
+void HeadlessSliderRead60(benchmark::State& state) {
+  document::Scene core;
+  SetUpTorus60(core);
+  core.values.edits[0] = kTorusPX;
+  core.values.edits[1] = kTorusPY;
+  int position = 50;
+  int step = 1;
+  for (auto _ : state) {
+    if (position == 100) step = -1;
+    if (position == 0) step = 1;
+    position += step;
+    core.values.edits[3] = std::to_string(position * 0.12);
+    core.ResizeDrawingPanel(render::kDesignPanel);
+    core.ReadAndDraw();
+  }
+  CountFrames(state);
+}
+
 }  // namespace
 
 BENCHMARK(WindowAnimation)->Unit(benchmark::kMillisecond)->MinTime(10)->UseRealTime();
@@ -324,6 +378,8 @@ BENCHMARK(DragTurn60)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
 BENCHMARK(WindowAnimationAllOptions)->Unit(benchmark::kMillisecond)->MinTime(10)->UseRealTime();
 BENCHMARK(DragTurn60AllOptions)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
 BENCHMARK(HeadlessTurn60)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
+BENCHMARK(SliderDrag60)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
+BENCHMARK(HeadlessSliderRead60)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
 
 void RegisterLongFormulas() {
   for (bench::Shape shape : {bench::Shape::kProduct, bench::Shape::kSum, bench::Shape::kNested}) {
@@ -357,6 +413,7 @@ int main(int argc, char** argv) {
        {"DragTurn60/min_time:3.000/real_time", "HeadlessTurn60/min_time:3.000/real_time"},
        {"WindowAnimationAllOptions/min_time:10.000/real_time", "WindowAnimation/min_time:10.000/real_time"},
        {"DragTurn60AllOptions/min_time:3.000/real_time", "DragTurn60/min_time:3.000/real_time"},
+       {"SliderDrag60/min_time:3.000/real_time", "HeadlessSliderRead60/min_time:3.000/real_time"},
        {"KeystrokeRedrawLong/vXXX/min_time:2.000/real_time", "HeadlessReadAndDrawLong/vXXX/min_time:2.000/real_time"},
        {"KeystrokeRedrawLong/u+u/min_time:2.000/real_time", "HeadlessReadAndDrawLong/u+u/min_time:2.000/real_time"},
        {"KeystrokeRedrawLong/sin(sin/min_time:2.000/real_time",

@@ -15,12 +15,20 @@ namespace morvanta::catalogue {
 namespace {
 
 // The keys after the record, one line each. A flag reads "ja" or "nein"; a
-// whole number runs from 0 to the limit named beside it.
+// whole number runs from 0 to the limit named beside it; a slider's bound is
+// any text, a term as in the fields, and its steps run from 1 to their limit.
 struct WholeNumber {
   int SurfaceFile::*field;
   int SurfaceLimits::*last;
 };
-using Entry = std::variant<bool SurfaceFile::*, WholeNumber>;
+struct SliderBound {
+  std::size_t slider;
+  std::string SliderKeys::*field;
+};
+struct SliderSteps {
+  std::size_t slider;
+};
+using Entry = std::variant<bool SurfaceFile::*, WholeNumber, SliderBound, SliderSteps>;
 struct Key {
   std::string_view name;
   Entry entry;
@@ -35,6 +43,15 @@ const Key kKeys[] = {
     {ViewOptionName(ViewOption::kSmoothEdges), &SurfaceFile::smoothEdges},
     {ViewOptionName(ViewOption::kAxes), &SurfaceFile::axes},
     {"Zeitschritt", WholeNumber{&SurfaceFile::timeStep, &SurfaceLimits::lastTimeStep}},
+    {"Regler p von", SliderBound{0, &SliderKeys::from}},
+    {"Regler p bis", SliderBound{0, &SliderKeys::to}},
+    {"Regler p Schritte", SliderSteps{0}},
+    {"Regler q von", SliderBound{1, &SliderKeys::from}},
+    {"Regler q bis", SliderBound{1, &SliderKeys::to}},
+    {"Regler q Schritte", SliderSteps{1}},
+    {"Regler r von", SliderBound{2, &SliderKeys::from}},
+    {"Regler r bis", SliderBound{2, &SliderKeys::to}},
+    {"Regler r Schritte", SliderSteps{2}},
 };
 
 // The record's numbers and the limits they keep to.
@@ -171,13 +188,24 @@ struct EntryReader {
     return std::nullopt;
   }
   std::optional<SurfaceFileError> operator()(const WholeNumber& number) const {
+    return ReadWhole(0, limits.*number.last, surface.*number.field);
+  }
+  std::optional<SurfaceFileError> operator()(const SliderBound& bound) const {
+    surface.sliders[bound.slider].*bound.field = std::string(value);
+    return std::nullopt;
+  }
+  std::optional<SurfaceFileError> operator()(const SliderSteps& steps) const {
+    return ReadWhole(1, limits.mostSliderSteps, surface.sliders[steps.slider].steps);
+  }
+
+  std::optional<SurfaceFileError> ReadWhole(int first, int last, int& field) const {
     int result = 0;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), result);
     if (error != std::errc() || end != value.data() + value.size()) return Fault(SurfaceFileError::kNotAnInteger, line);
-    const int last = limits.*number.last;
-    if (result < 0 || result > last)
-      return SurfaceFileError{SurfaceFileError::kOutOfRange, line, 0, static_cast<double>(last)};
-    surface.*number.field = result;
+    if (result < first || result > last)
+      return SurfaceFileError{SurfaceFileError::kOutOfRange, line, static_cast<double>(first),
+                              static_cast<double>(last)};
+    field = result;
     return std::nullopt;
   }
 };
@@ -272,12 +300,17 @@ std::string FormatSurfaceFile(const SurfaceFile& surface) {
   std::string text;
   for (const std::string& line : FormatRecord(surface.record)) text += line + '\n';
   for (const Key& key : kKeys) {
-    text += std::string(key.name) + " = ";
+    std::string value;
     if (const auto* flag = std::get_if<bool SurfaceFile::*>(&key.entry))
-      text += surface.**flag ? "ja" : "nein";
-    else
-      text += std::to_string(surface.*std::get<WholeNumber>(key.entry).field);
-    text += '\n';
+      value = surface.**flag ? "ja" : "nein";
+    else if (const auto* number = std::get_if<WholeNumber>(&key.entry))
+      value = std::to_string(surface.*number->field);
+    else if (const auto* bound = std::get_if<SliderBound>(&key.entry))
+      value = surface.sliders[bound->slider].*bound->field;
+    else if (const int steps = surface.sliders[std::get<SliderSteps>(key.entry).slider].steps; steps > 0)
+      value = std::to_string(steps);
+    // A slider's range is written only where it was set.
+    if (!value.empty()) text += std::string(key.name) + " = " + value + '\n';
   }
   return text;
 }

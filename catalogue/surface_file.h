@@ -1,13 +1,15 @@
 // A surface file: the text a user keeps a surface in. Its core is an example
 // record as the catalogue writes it, so any record is a file as it stands;
 // after the record, lines of the form "key = value" hold what the window
-// shows beyond the record (the display options and the time step). A key
-// that is missing keeps its start value, so a plain record opens unchanged.
+// shows beyond the record (the display options, the time step and the
+// sliders' ranges). A key that is missing keeps its start value, so a plain
+// record opens unchanged.
 //
 // The text is UTF-8, as typed: formulas keep every character, and numbers
 // are written so that they read back to the same value.
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
@@ -18,6 +20,19 @@
 #include "catalogue/record.h"
 
 namespace morvanta::catalogue {
+
+// The range of a slider for p, q or r as the user set it: "von" and "bis"
+// are terms like the fields', with `steps` positions between them. Empty
+// texts and 0 steps are not set: the slider chooses its start range from
+// the field's value, and the file holds no key for them.
+struct SliderKeys {
+  std::string from;  // "von"
+  std::string to;    // "bis"
+  int steps = 0;     // "Schritte"
+
+  bool operator==(const SliderKeys&) const = default;
+};
+inline constexpr std::size_t kSliders = 3;  // p, q and r
 
 struct SurfaceFile {
   ExampleRecord record;
@@ -31,6 +46,9 @@ struct SurfaceFile {
   bool smoothEdges = false;     // "Kanten glätten"
   bool axes = false;            // "Achsen"
   int timeStep = 0;             // "Zeitschritt": the time step shown
+  // "Regler p von", "Regler p bis", "Regler p Schritte", the same for q and r;
+  // written only when set, so a surface without them is written as before.
+  std::array<SliderKeys, kSliders> sliders{};
 
   bool operator==(const SurfaceFile&) const = default;
 };
@@ -48,6 +66,7 @@ struct SurfaceLimits {
   Range period;  // milliseconds
   int projectionItems, coloringItems, schemeItems;
   int lastTimeStep;
+  int mostSliderSteps;
 };
 
 // Larger than any surface a person writes by far; larger files are refused

@@ -15,6 +15,7 @@ void ApplyRecord(const catalogue::ExampleRecord& record, ControlValues& values, 
   values.SetSpeed(record.period);
   values.view.coloring = ListItem(record.coloring, render::kColoringItems);
   values.view.colorScheme = ListItem(record.scheme, render::kSchemeItems);
+  values.sliders = {};
 }
 
 }  // namespace morvanta::document

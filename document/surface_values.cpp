@@ -26,6 +26,7 @@ catalogue::SurfaceLimits SurfaceFileLimits() {
   limits.schemeItems = render::kSchemeItems;
   // The animation steps up to the largest t count.
   limits.lastTimeStep = static_cast<int>(SpinEditLimits(3).high);
+  limits.mostSliderSteps = render::kMostSliderSteps;
   return limits;
 }
 
@@ -40,6 +41,10 @@ void ApplySurface(const catalogue::SurfaceFile& surface, ControlValues& values, 
   values.view.smoothEdges = surface.smoothEdges;
   values.view.axes = surface.axes;
   values.timeIndex = surface.timeStep;
+  for (std::size_t k = 0; k < catalogue::kSliders; ++k) {
+    const catalogue::SliderKeys& keys = surface.sliders[k];
+    values.sliders[k] = {keys.from, keys.to, keys.steps};
+  }
 }
 
 catalogue::SurfaceFile SurfaceOf(const ControlValues& values, double scale) {
@@ -78,6 +83,10 @@ catalogue::SurfaceFile SurfaceOf(const ControlValues& values, double scale) {
   surface.smoothEdges = values.view.smoothEdges;
   surface.axes = values.view.axes;
   surface.timeStep = values.timeIndex;
+  for (std::size_t k = 0; k < catalogue::kSliders; ++k) {
+    const render::SliderRange& range = values.sliders[k];
+    surface.sliders[k] = {range.from, range.to, range.steps};
+  }
   return surface;
 }
 

@@ -33,6 +33,11 @@ std::string WriteFixed(double value);
 // "%.*f": value rounded exactly to that many decimals (decimals >= 0).
 std::string WriteFixed(double value, int decimals);
 
+// WriteFixed(value, decimals) without the zeros at the end of its decimals
+// (and the point, when none is left), and "0" for a value that rounds to -0:
+// (52.5, 2) gives "52.5", (50, 1) "50", (-0.04, 1) "0".
+std::string WriteTrimmed(double value, int decimals);
+
 // The portable conversions, built everywhere so that tests can hold them
 // against the standard library's.
 namespace portable {

@@ -32,6 +32,19 @@ struct ViewValues {
   bool axes = false;            // "Achsen"
 };
 
+// The range of a slider for p, q or r (beyond the design), as the user set
+// it: from and to are terms like the fields', steps the positions between
+// them. Empty texts and 0 steps are not set: the slider then takes a start
+// range from the field's value.
+struct SliderRange {
+  std::string from;
+  std::string to;
+  int steps = 0;
+
+  bool operator==(const SliderRange&) const = default;
+};
+inline constexpr int kMostSliderSteps = 1000;
+
 struct ControlValues {
   // Formula fields e1..e3 (x, y, z) and constant fields e4..e6 (p, q, r).
   std::array<std::string, 6> edits = {"", "", "", "0", "0", "0"};
@@ -42,7 +55,8 @@ struct ControlValues {
   double speed = 1;   // rx2, the animation step period in ms
   int timeIndex = 0;  // the time step index, which the hidden label L17 shows
   ViewValues view;
-  bool blackBackground = false;  // CB1 "schwarzer Hintergrund"
+  bool blackBackground = false;          // CB1 "schwarzer Hintergrund"
+  std::array<SliderRange, 3> sliders{};  // "Regler": p, q and r
 
   // Sets spin edit n (1..6) as the control would: kept within its limits.
   void SetSpin(int n, double value);

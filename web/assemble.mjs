@@ -9,7 +9,7 @@ import { readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 
 const [webDir, coreFile, outFile] = process.argv.slice(2);
-const modules = ["core.js", "links.js", "controls.js", "drawing.js", "main.js"];
+const modules = ["core.js", "links.js", "controls.js", "drawing.js", "sliders.js", "main.js"];
 
 const read = (path) => readFileSync(path, "utf8");
 const inlined = modules

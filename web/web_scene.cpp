@@ -119,6 +119,9 @@ class WebScene {
   void SetTimeIndex(int timeIndex) { scene_.values.timeIndex = timeIndex; }
   // Whether the time animation runs after the last read, and its period.
   bool Animating() const { return scene_.timer1Active; }
+  // Whether the surface of the last read moves in time, which the time
+  // slider steps through.
+  bool UsesTime() const { return scene_.renderer.Settings().valid && scene_.renderer.Settings().usesTime; }
   int AnimationInterval() const { return scene_.timer1Interval; }
   void StopAnimation() { scene_.timer1Active = false; }
 
@@ -234,6 +237,7 @@ EMSCRIPTEN_BINDINGS(morvanta) {
       .function("timeIndex", &WebScene::TimeIndex)
       .function("setTimeIndex", &WebScene::SetTimeIndex)
       .function("animating", &WebScene::Animating)
+      .function("usesTime", &WebScene::UsesTime)
       .function("animationInterval", &WebScene::AnimationInterval)
       .function("stopAnimation", &WebScene::StopAnimation)
       .function("readAndDraw", &WebScene::ReadAndDraw)

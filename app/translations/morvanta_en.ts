@@ -1126,6 +1126,33 @@ Line %2: %3</translation>
     </message>
 </context>
 <context>
+    <name>SliderPanel</name>
+    <message>
+        <source>Hin und her laufen lassen</source>
+        <translation>Run back and forth</translation>
+    </message>
+    <message>
+        <source>von</source>
+        <translation>from</translation>
+    </message>
+    <message>
+        <source>bis</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>Schritte</source>
+        <translation>Steps</translation>
+    </message>
+    <message>
+        <source>Schritt %1 von %2</source>
+        <translation>Step %1 of %2</translation>
+    </message>
+    <message>
+        <source>Regler</source>
+        <translation>Sliders</translation>
+    </message>
+</context>
+<context>
     <name>StalePictureNote</name>
     <message>
         <source>Letztes gültiges Bild: Die Eingabe ist fehlerhaft.</source>

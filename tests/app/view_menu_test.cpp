@@ -47,17 +47,19 @@ class ViewMenuTest : public QObject {
   void init() { window = StartWindow(); }
   void cleanup() { window.reset(); }
 
-  void followsSteuerungWithFourUncheckedItems() {
+  void followsSteuerungWithUncheckedItems() {
     QStringList bar;
     for (QAction* action : window->form->menuBar()->actions()) bar << action->text();
     QCOMPARE(bar.indexOf("&Ansicht"), bar.indexOf("&Steuerung") + 1);
     QStringList texts;
     for (QAction* item : Find<QMenu>(*window->form, "ViewMenu")->actions()) {
+      if (item->isSeparator()) continue;
       texts << item->text();
       QVERIFY(item->isCheckable());
       QVERIFY(!item->isChecked());
     }
-    QCOMPARE(texts, QStringList({"Exakte Verdeckung", "Beleuchtung", "Kanten glätten", "Achsen"}));
+    // The view options, then the sliders' panel.
+    QCOMPARE(texts, QStringList({"Exakte Verdeckung", "Beleuchtung", "Kanten glätten", "Achsen", "Regler"}));
   }
 
   // Each item draws the Boysche Fläche as the core does with that option

@@ -75,6 +75,60 @@ TEST(SurfaceFileKeys, EachFieldAloneWritesOnlyItsKey) {
   }
 }
 
+// The sliders' ranges, beyond the options: each key is written only where
+// it is set, so a surface without them is written as it always was.
+const KeyCase kSliderKeys[] = {
+    {"Regler p von = -1", [](SurfaceFile& s) { s.sliders[0].from = "-1"; }},
+    {"Regler p bis = 2*pi", [](SurfaceFile& s) { s.sliders[0].to = "2*pi"; }},
+    {"Regler p Schritte = 40", [](SurfaceFile& s) { s.sliders[0].steps = 40; }},
+    {"Regler q von = 0,5", [](SurfaceFile& s) { s.sliders[1].from = "0,5"; }},
+    {"Regler q bis = sqrt(2)", [](SurfaceFile& s) { s.sliders[1].to = "sqrt(2)"; }},
+    {"Regler q Schritte = 1", [](SurfaceFile& s) { s.sliders[1].steps = 1; }},
+    {"Regler r von = -pi/2", [](SurfaceFile& s) { s.sliders[2].from = "-pi/2"; }},
+    {"Regler r bis = 10", [](SurfaceFile& s) { s.sliders[2].to = "10"; }},
+    {"Regler r Schritte = 1000", [](SurfaceFile& s) { s.sliders[2].steps = 1000; }},
+};
+
+TEST(SurfaceFileKeys, EachSliderKeyAloneSetsExactlyItsField) {
+  for (const KeyCase& key : kSliderKeys) {
+    SCOPED_TRACE(key.line);
+    const ParsedSurface parsed = ParseSurfaceText(RecordText(2) + key.line + "\n", kLimits);
+    ASSERT_FALSE(parsed.error) << parsed.error->kind << " in line " << parsed.error->line;
+    SurfaceFile expected;
+    expected.record = Example(2);
+    key.set(expected);
+    EXPECT_EQ(parsed.surface, expected);
+  }
+}
+
+TEST(SurfaceFileKeys, EachSliderFieldAloneAddsOnlyItsKey) {
+  for (const KeyCase& key : kSliderKeys) {
+    SCOPED_TRACE(key.line);
+    SurfaceFile surface;
+    surface.record = Example(2);
+    key.set(surface);
+    const std::vector<std::string> lines = SplitLines(FormatSurfaceFile(surface));
+    std::vector<std::string> expected = kAllOff;
+    expected.push_back(key.line);
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + kRecordLines, lines.end()), expected);
+  }
+}
+
+TEST(SurfaceFileKeys, SliderStepsKeepToTheirLimits) {
+  using E = SurfaceFileError;
+  const std::pair<const char*, SurfaceFileError> kCases[] = {
+      {"Regler p Schritte = 0", {E::kOutOfRange, 25, 1, 1000}},
+      {"Regler q Schritte = 1001", {E::kOutOfRange, 25, 1, 1000}},
+      {"Regler r Schritte = 2,5", {E::kNotAnInteger, 25}},
+      {"Regler p von = 1\nregler P VON = 2", {E::kRepeatedKey, 26}},
+      {"Regler s von = 1", {E::kUnknownKey, 25}},
+  };
+  for (const auto& [line, error] : kCases) {
+    SCOPED_TRACE(line);
+    EXPECT_EQ(ParseSurfaceText(RecordText(2) + line + "\n", kLimits).error, error);
+  }
+}
+
 class SurfaceFileSize : public ::testing::Test {
  protected:
   void SetUp() override {

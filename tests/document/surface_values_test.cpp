@@ -38,6 +38,22 @@ TEST(SurfaceValues, TheOptionsAndTheTimeStepGoToTheirControls) {
   EXPECT_EQ(SurfaceOf(values, scale), surface);
 }
 
+// Each slider's range to its own slider, and back: values of their own for
+// each, so two swapped sliders or bounds show.
+TEST(SurfaceValues, TheSlidersRangesGoToTheirSliders) {
+  catalogue::SurfaceFile surface;
+  surface.record = catalogue::Example(2);
+  surface.record.header = kSurfaceHeader;
+  surface.sliders = {{{"-1", "1", 20}, {"0", "2*pi", 30}, {"", "7", 0}}};
+  ControlValues values;
+  double scale = 0;
+  ApplySurface(surface, values, scale);
+  EXPECT_EQ(values.sliders[0], (render::SliderRange{"-1", "1", 20}));
+  EXPECT_EQ(values.sliders[1], (render::SliderRange{"0", "2*pi", 30}));
+  EXPECT_EQ(values.sliders[2], (render::SliderRange{"", "7", 0}));
+  EXPECT_EQ(SurfaceOf(values, scale), surface);
+}
+
 // Every example saved from the controls and opened again draws the same
 // picture, down to the bit; a time step and the display options come along.
 TEST(SurfaceValues, EveryExampleDrawsTheSameAfterARoundTrip) {

@@ -138,6 +138,37 @@ try {
   await page.click("#M15");
   check(differing(await canvasPicture(page), cliPicture(["--example", "2", "--z", typed, "--fit"])) === 0,
         "„Einpassen“ draws the CLI's fitted picture");
+
+  await page.close();
+
+  // "Regler": Strg+R shows the sliders with the focus on p's; its range set
+  // to 0..12, a step to the right writes "6,12" into p, which draws as the
+  // CLI draws that p; typing into p moves the slider back.
+  const sliding = await openPage("#example=2&step=0");
+  const radii = ["--x", "(p+3*cos(u))*cos(v)", "--y", "(p+3*cos(u))*sin(v)"];
+  await typeInto(sliding, "e1", radii[1]);
+  await typeInto(sliding, "e2", radii[3]);
+  await typeInto(sliding, "e4", "6");
+  check(await sliding.$eval(".sliderRows", (rows) => rows.hidden), "the sliders start hidden");
+  await sliding.keyboard.down("Control");
+  await sliding.keyboard.press("KeyR");
+  await sliding.keyboard.up("Control");
+  check(!(await sliding.$eval(".sliderRows", (rows) => rows.hidden)) &&
+          (await sliding.evaluate(() => document.activeElement.id)) === "slider_p",
+        "Strg+R shows the sliders with the focus on p's");
+  check((await sliding.$eval("#sliderFrom_p", (field) => field.value)) === "-5", "p's range starts from its 0 at -5");
+  await typeInto(sliding, "sliderFrom_p", "0");
+  await typeInto(sliding, "sliderTo_p", "12");
+  check((await sliding.$eval("#slider_p", (slider) => slider.value)) === "50", "6 stands half-way on 0..12");
+  await sliding.focus("#slider_p");
+  await sliding.keyboard.press("ArrowRight");
+  check((await sliding.$eval("#e4", (field) => field.value)) === "6,12", "a step to the right writes 6,12 into p");
+  check(differing(await canvasPicture(sliding), cliPicture(["--example", "2", ...radii, "--p", "6,12"])) === 0,
+        "p of 6,12 from the slider draws the CLI's picture of it");
+  await sliding.keyboard.press("PageUp");
+  check((await sliding.$eval("#e4", (field) => field.value)) === "7,32", "Bild↑ moves p by a tenth of its range");
+  await typeInto(sliding, "e4", "3");
+  check((await sliding.$eval("#slider_p", (slider) => slider.value)) === "25", "typing 3 into p moves its slider");
 } finally {
   await browser.close();
   rmSync(scratch, { recursive: true, force: true });

@@ -5,6 +5,7 @@ import { loadCore } from "./core.js";
 import { bindControls } from "./controls.js";
 import { drawPicture, showMarks } from "./drawing.js";
 import { readLink } from "./links.js";
+import { bindSliders } from "./sliders.js";
 
 const core = await loadCore();
 const scene = new core.WebScene();
@@ -15,6 +16,7 @@ let animation = null;
 function pictureShown() {
   drawPicture(canvas, scene);
   canvas.dataset.drawings = String(++drawings);
+  sliders.shown();
 }
 
 function animate(lastStep) {
@@ -40,6 +42,7 @@ function redraw() {
 }
 
 const controls = bindControls(document, core, scene, redraw, pictureShown);
+const sliders = bindSliders(document, core, scene, redraw);
 
 function showLink() {
   const link = readLink(location.hash);
@@ -49,6 +52,7 @@ function showLink() {
   }
   if (link.step !== null) scene.setTimeIndex(link.step);
   controls.show();
+  sliders.start();
   redraw();
   if (link.step !== null) scene.stopAnimation();
 }

@@ -1,0 +1,59 @@
+// The sliders' arithmetic for the page, the window's own: a slider's start
+// range from its field's value, the position of a value, and the text a
+// position writes into the field, in the page's German notation.
+#include <emscripten/bind.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "document/slider_scale.h"
+#include "numtext/number_text.h"
+#include "term/errors.h"
+#include "term/interpreter.h"
+
+namespace morvanta::web {
+
+namespace {
+
+std::string German(std::string text) {
+  std::replace(text.begin(), text.end(), '.', ',');
+  return text;
+}
+
+// The value of a term as a numeric field reads it, NaN where it does not
+// read as a number.
+double TermValue(const std::string& text) {
+  term::TermInterpreter terms;
+  try {
+    const double value = terms.FieldValue(text);
+    return terms.TermError == term::kNoError ? value : NAN;
+  } catch (const term::TermFault&) {
+    return NAN;
+  }
+}
+
+int SliderPosition(const document::SliderScale& scale, double value) { return scale.PositionOf(value); }
+
+std::string SliderText(const document::SliderScale& scale, int position) {
+  return German(numtext::WriteTrimmed(scale.ValueAt(position), scale.Decimals()));
+}
+
+// A bound of a start range, as the range field shows it.
+std::string BoundText(double value) { return German(numtext::WriteFixed(value)); }
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(morvanta_sliders) {
+  emscripten::value_object<document::SliderScale>("SliderScale")
+      .field("from", &document::SliderScale::from)
+      .field("to", &document::SliderScale::to)
+      .field("steps", &document::SliderScale::steps);
+  emscripten::function("termValue", &TermValue);
+  emscripten::function("startScale", &document::StartScale);
+  emscripten::function("sliderPosition", &SliderPosition);
+  emscripten::function("sliderText", &SliderText);
+  emscripten::function("boundText", &BoundText);
+}
+
+}  // namespace morvanta::web
