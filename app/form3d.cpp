@@ -35,7 +35,14 @@ const QColor kFormColor(0xF0, 0xF0, 0xF0);
 // the drawing panel P1 and P2 with the inputs, one above the other.
 constexpr int kToolBarHeight = 27;
 constexpr int kInputsHeight = 200;
+constexpr int kInputsMargin = 2;  // P3 inside P2
 constexpr QSize kClientSize(render::kDesignPanel.width, kToolBarHeight + render::kDesignPanel.height + kInputsHeight);
+// On a screen lower than the design the drawing area gives way, down to
+// this height; the inputs below it keep theirs.
+constexpr int kLeastDrawingHeight = 200;
+// What a window manager adds around the window, at most, that the start
+// size leaves room for on a screen too small for the design.
+constexpr QSize kFrameAllowance(16, 40);
 
 // A flat speed button: it takes no focus, so Space stays the window's
 // single-step shortcut wherever the focus is not in a text.
@@ -95,11 +102,18 @@ Tform3d::Tform3d(QWidget* parent) : QMainWindow(parent) {
   controls_->FirstField()->setFocus();
 
   const QSize designSize = kClientSize + QSize(0, menuBar()->sizeHint().height());
-  resize(designSize);
   // The window may grow by dragging its border, the drawing area with it, as
-  // when maximised; smaller, the inputs would be cut off.
-  setMinimumSize(designSize.boundedTo(screen()->availableGeometry().size()));
-  move(screen()->availableGeometry().center() - rect().center());
+  // when maximised; narrower, the inputs would be cut off, lower, the drawing
+  // area shrinks.
+  const QRect screenArea = screen()->availableGeometry();
+  setMinimumSize(
+      (designSize - QSize(0, render::kDesignPanel.height - kLeastDrawingHeight)).boundedTo(screenArea.size()));
+  QSize startSize = designSize;
+  if (startSize.height() + kFrameAllowance.height() > screenArea.height() ||
+      startSize.width() + kFrameAllowance.width() > screenArea.width())
+    startSize = startSize.boundedTo(screenArea.size() - kFrameAllowance).expandedTo(minimumSize());
+  resize(startSize);
+  move(screenArea.center() - rect().center());
 }
 
 // Closing the window releases everything with it. The controls go first,
@@ -155,7 +169,7 @@ void Tform3d::BuildPanels() {
   P3 = new Panel(P2, kFormColor);
   P3->setObjectName("P3");
   auto* fill = new QVBoxLayout(P2);
-  fill->setContentsMargins(2, 2, 2, 2);
+  fill->setContentsMargins(kInputsMargin, kInputsMargin, kInputsMargin, kInputsMargin);
   fill->addWidget(P3);
 
   stack->addWidget(P9);
@@ -216,6 +230,8 @@ void Tform3d::BindEvents() {
   connect(controls_, &ControlsView::SurfaceChanged, this, &Tform3d::StaS);
   connect(controls_, &ControlsView::ConstantChanged, this, &Tform3d::NeuG);
   connect(P1, &Panel::Resized, this, &Tform3d::NeuG);
+  connect(P3, &Panel::Resized, this,
+          [this] { controls_->Widen(P3->width() - (kClientSize.width() - 2 * kInputsMargin)); });
   connect(controls_, &ControlsView::ViewChanged, this, &Tform3d::NeW);
   connect(controls_, &ControlsView::AnglesChanged, this, &Tform3d::NewAngles);
   connect(controls_, &ControlsView::SpeedChanged, animation_, &AnimationController::SetPeriod);
