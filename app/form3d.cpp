@@ -12,6 +12,7 @@
 #include <QShowEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <utility>
 
 #include "app/animation_controller.h"
@@ -262,6 +263,8 @@ void Tform3d::showEvent(QShowEvent* event) {
   // Only the program's show: the window system's (after the window was
   // covered or on another desktop) must not reset the settings.
   if (!event->spontaneous()) FormShow();
+  // A screen of another pixel ratio wants the picture drawn at its pixels.
+  connect(windowHandle(), &QWindow::screenChanged, this, &Tform3d::NeuG, Qt::UniqueConnection);
 }
 
 void Tform3d::closeEvent(QCloseEvent* event) {
