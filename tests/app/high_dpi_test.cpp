@@ -3,6 +3,7 @@
 // draws it, and shown pixel for pixel; the scale, a drag and what a file
 // receives stay as on a plain screen.
 #include <QPaintEvent>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include "export/picture_export.h"
@@ -75,15 +76,22 @@ class HighDpiTest : public QObject {
     QTRY_VERIFY(Rgb(Picture(*window)) != before);
     QTRY_VERIFY(!painted.region.isEmpty());
     const QImage after = Rgb(Picture(*window));
-    QRegion changed;
+    QImage repainted(window->MalP->size(), QImage::Format_Grayscale8);
+    repainted.fill(0);
+    QPainter marking(&repainted);
+    for (const QRect& part : painted.region) marking.fillRect(part, Qt::white);
+    marking.end();
+    QRect changed;
+    int missed = 0;
     for (int y = 0; y < after.height(); ++y)
       for (int x = 0; x < after.width(); ++x)
         if (after.pixel(x, y) != before.pixel(x, y)) {
-          QVERIFY2(painted.region.contains(QPoint(x / 2, y / 2)), qPrintable(QString("%1, %2").arg(x).arg(y)));
-          changed += QRect(x / 2, y / 2, 1, 1);
+          if (qGray(repainted.pixel(x / 2, y / 2)) == 0) ++missed;
+          changed |= QRect(x / 2, y / 2, 1, 1);
         }
+    QCOMPARE(missed, 0);
     QVERIFY(!changed.isEmpty());
-    QVERIFY(changed.boundingRect().contains(painted.region.boundingRect().adjusted(1, 1, -1, -1)));
+    QVERIFY(changed.contains(painted.region.boundingRect().adjusted(1, 1, -1, -1)));
   }
 
   void dragsAndFitsInTheWindowsPixels() {
