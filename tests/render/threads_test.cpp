@@ -52,7 +52,9 @@ TEST(Threads, ARunTakesNoMoreWorkersThanAsked) {
     EXPECT_EQ(std::count(painted.begin(), painted.end(), 1), c.bands);
     EXPECT_LE(*seen.rbegin(), kThreads ? c.mostWorker : 0);
     // Those asked for did help.
-    if (kThreads && c.mostWorker > 0) EXPECT_GT(seen.size(), 1u);
+    if (kThreads && c.mostWorker > 0) {
+      EXPECT_GT(seen.size(), 1u);
+    }
   }
 }
 
