@@ -1,11 +1,13 @@
 // The inputs on P3, at the positions and sizes of the window design, one
-// line per control.
+// line per control, and where they go when the window is wider than
+// designed.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <span>
@@ -55,6 +57,12 @@ const LabelPlacement kLabels[] = {
     {"L7", QT_TRANSLATE_NOOP("ControlsLayout", "Y - Winkel"), 808, 136, false},
     {"L8", QT_TRANSLATE_NOOP("ControlsLayout", "Z - Winkel"), 808, 160, false},
 };
+
+// Wider than designed, the formula fields take the extra width, so a long
+// formula shows more of itself; what stands right of them keeps its place
+// from the right edge.
+constexpr int kFormulaWidth = 340;
+constexpr int kRightOfFormulas = 472;
 
 const QStringList kRangePresets = {"2*pi", "pi", "pi/2", "1", "pi/4", "0", "-pi/4", "-1", "-pi/2", "-pi", "-2*pi"};
 
@@ -218,6 +226,16 @@ void ControlsView::BuildInputs(QWidget* P3) {
     RangeBox(n)->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
   }
   for (QComboBox* view : {v7, v8, CB4}) view->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
+
+  // The window's rotation buttons on P3 count among them.
+  for (QWidget* control : P3->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (control->x() >= kRightOfFormulas) rightOfFormulas_.push_back({control, control->x()});
+}
+
+void ControlsView::Widen(int extra) {
+  extra = std::max(extra, 0);
+  for (QLineEdit* formula : {e1, e2, e3}) formula->resize(kFormulaWidth + extra, formula->height());
+  for (const auto& [control, left] : rightOfFormulas_) control->move(left + extra, control->y());
 }
 
 void ControlsView::RetranslateUi() {

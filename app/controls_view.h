@@ -13,6 +13,8 @@
 
 #include <QObject>
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "render/control_values.h"
 
@@ -64,6 +66,10 @@ class ControlsView : public QObject {
   void ChooseStartRanges();
   // L9 shows the drawing scale with at most `decimals` decimals.
   void ShowSizeFactor(double sizeFactor, int decimals);
+  // The inputs `extra` pixels wider than designed: the formula fields that
+  // much wider, what stands right of them that much further right; none at
+  // or below the design width.
+  void Widen(int extra);
   // After a switch of language: the lists' items and the numbers shown in
   // the language now shown; the lists keep the item chosen.
   void RetranslateUi();
@@ -116,9 +122,10 @@ class ControlsView : public QObject {
   SpinEdit *r4 = nullptr, *r5 = nullptr, *r6 = nullptr;    // X, Y, Z angles in degrees
   SpinEdit* rx2 = nullptr;                                 // animation period in ms
   QCheckBox *CB5 = nullptr, *CB2 = nullptr, *CB1 = nullptr, *CB6 = nullptr;
-  QLabel* L9 = nullptr;                  // the drawing scale
-  QLabel* L17 = nullptr;                 // hidden: the time step index
-  std::array<QAction*, 4> viewItems_{};  // "Ansicht": the check items, in its order
+  QLabel* L9 = nullptr;                                    // the drawing scale
+  QLabel* L17 = nullptr;                                   // hidden: the time step index
+  std::vector<std::pair<QWidget*, int>> rightOfFormulas_;  // with their design left edges
+  std::array<QAction*, 4> viewItems_{};                    // "Ansicht": the check items, in its order
   SliderPanel* sliders_ = nullptr;
   // What L9 shows, once the window set it.
   double shownScale_ = 0;

@@ -14,6 +14,13 @@
 
 namespace morvanta::app {
 
+// A file holds the same picture on every screen: the one the window draws
+// at one device pixel to each of its own.
+const render::Renderer& FileActions::Exported(std::optional<render::Renderer>& redrawn) const {
+  if (renderer_.PixelRatio() == 1) return renderer_;
+  return redrawn.emplace(renderer_.RedrawnAt(1));
+}
+
 bool FileActions::ExportTo(const QString& path, const PictureExportChoice& choice, const exports::MeshOptions& mesh) {
   const std::optional<exports::Format> format = exports::FormatOfName(path.toStdString());
   if (!format) {
@@ -22,20 +29,22 @@ bool FileActions::ExportTo(const QString& path, const PictureExportChoice& choic
   }
   if (*format == exports::Format::kGif) return ExportFrames(path);
   const render::ControlValues values = ControlsNow();
+  std::optional<render::Renderer> redrawn;
+  const render::Renderer& shown = Exported(redrawn);
   // A background colour chosen for a drawing is drawn anew, as the picture is.
   std::optional<render::Renderer> recolored;
   if (*format != exports::Format::kPng && choice.background.kind == exports::PictureBackground::kColor &&
-      renderer_.Settings().valid)
-    recolored.emplace(exports::RedrawnOn(renderer_, values.view, choice.background.color));
+      shown.Settings().valid)
+    recolored.emplace(exports::RedrawnOn(shown, values.view, choice.background.color));
   const std::array<std::string, 3> formulas = {values.edits[0], values.edits[1], values.edits[2]};
   std::optional<QByteArray> bytes;
   if (*format == exports::Format::kPng) {
-    bytes = exports::PngOf(renderer_, values.view, choice.background, choice.scale);
+    bytes = exports::PngOf(shown, values.view, choice.background, choice.scale);
   } else if (exports::IsMesh(*format)) {
-    if (const std::optional<exports::MeshFile> file = exports::ExportMesh(*format, renderer_, formulas, mesh))
+    if (const std::optional<exports::MeshFile> file = exports::ExportMesh(*format, shown, formulas, mesh))
       bytes = file->bytes;
   } else {
-    bytes = exports::ExportStill(*format, recolored ? *recolored : renderer_, formulas);
+    bytes = exports::ExportStill(*format, recolored ? *recolored : shown, formulas);
   }
   if (!bytes) {
     QMessageBox::warning(&window_, window_.windowTitle(), NothingToExportMessage());
@@ -51,7 +60,8 @@ bool FileActions::ExportTo(const QString& path, const PictureExportChoice& choic
 // The frames are drawn by a copy of the renderer, so the window goes on as
 // it is; the dialog shows only when the export takes longer than a moment.
 bool FileActions::ExportFrames(const QString& path) {
-  std::optional<exports::AnimationExport> animation = exports::AnimationExport::Start(renderer_, ControlsNow());
+  std::optional<render::Renderer> redrawn;
+  std::optional<exports::AnimationExport> animation = exports::AnimationExport::Start(Exported(redrawn), ControlsNow());
   if (!animation) {
     QMessageBox::warning(&window_, window_.windowTitle(), NothingToExportMessage());
     return false;

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 #include "app/picture_export_choice.h"
 #include "app/recent_files.h"
@@ -80,6 +81,9 @@ class FileActions : public QObject {
   void ExportAnimation();  // "Animation exportieren…"
   void ExportMesh();       // "Netz exportieren…"
   bool ExportFrames(const QString& path);
+  // What an export reads: the renderer, or its drawing redrawn into
+  // `redrawn` when the screen has more device pixels than the window.
+  const render::Renderer& Exported(std::optional<render::Renderer>& redrawn) const;
   render::ControlValues ControlsNow() const;
 
   QMainWindow& window_;

@@ -133,7 +133,7 @@ void FileActions::ExportPicture() {
                   {QCoreApplication::translate("FileMenu", "PNG-Bild (*.png)"),
                    QCoreApplication::translate("FileMenu", "SVG-Zeichnung (*.svg)"),
                    QCoreApplication::translate("FileMenu", "PDF-Dokument (*.pdf)")},
-                  [&](QFileDialog& dialog) { controls.AddTo(dialog, render_qt::SizeOf(renderer_.ImageSize())); });
+                  [&](QFileDialog& dialog) { controls.AddTo(dialog, render_qt::SizeOf(renderer_.ControlSize())); });
   if (!path.isEmpty()) ExportTo(path, controls.Choice());
 }
 

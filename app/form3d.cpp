@@ -13,6 +13,7 @@
 #include <QShowEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <utility>
 
 #include "app/animation_controller.h"
@@ -38,7 +39,14 @@ const QColor kFormColor(0xF0, 0xF0, 0xF0);
 // the drawing panel P1 and P2 with the inputs, one above the other.
 constexpr int kToolBarHeight = 27;
 constexpr int kInputsHeight = 200;
+constexpr int kInputsMargin = 2;  // P3 inside P2
 constexpr QSize kClientSize(render::kDesignPanel.width, kToolBarHeight + render::kDesignPanel.height + kInputsHeight);
+// On a screen lower than the design the drawing area gives way, down to
+// this height; the inputs below it keep theirs.
+constexpr int kLeastDrawingHeight = 200;
+// What a window manager adds around the window, at most, that the start
+// size leaves room for on a screen too small for the design.
+constexpr QSize kFrameAllowance(16, 40);
 
 // A flat speed button, reached by Tab; a click leaves the focus where it
 // was, so a formula being typed keeps it.
@@ -101,11 +109,18 @@ Tform3d::Tform3d(QWidget* parent) : QMainWindow(parent) {
   controls_->FirstField()->setFocus();
 
   const QSize designSize = kClientSize + QSize(0, menuBar()->sizeHint().height());
-  resize(designSize);
   // The window may grow by dragging its border, the drawing area with it, as
-  // when maximised; smaller, the inputs would be cut off.
-  setMinimumSize(designSize.boundedTo(screen()->availableGeometry().size()));
-  move(screen()->availableGeometry().center() - rect().center());
+  // when maximised; narrower, the inputs would be cut off, lower, the drawing
+  // area shrinks.
+  const QRect screenArea = screen()->availableGeometry();
+  setMinimumSize(
+      (designSize - QSize(0, render::kDesignPanel.height - kLeastDrawingHeight)).boundedTo(screenArea.size()));
+  QSize startSize = designSize;
+  if (startSize.height() + kFrameAllowance.height() > screenArea.height() ||
+      startSize.width() + kFrameAllowance.width() > screenArea.width())
+    startSize = startSize.boundedTo(screenArea.size() - kFrameAllowance).expandedTo(minimumSize());
+  resize(startSize);
+  move(screenArea.center() - rect().center());
 }
 
 // Closing the window releases everything with it. The controls go first,
@@ -164,7 +179,7 @@ void Tform3d::BuildPanels() {
   P3 = new Panel(P2, kFormColor);
   P3->setObjectName("P3");
   auto* fill = new QVBoxLayout(P2);
-  fill->setContentsMargins(2, 2, 2, 2);
+  fill->setContentsMargins(kInputsMargin, kInputsMargin, kInputsMargin, kInputsMargin);
   fill->addWidget(P3);
 
   stack->addWidget(P9);
@@ -225,6 +240,8 @@ void Tform3d::BindEvents() {
   connect(controls_, &ControlsView::SurfaceChanged, this, &Tform3d::StaS);
   connect(controls_, &ControlsView::ConstantChanged, this, &Tform3d::NeuG);
   connect(P1, &Panel::Resized, this, &Tform3d::NeuG);
+  connect(P3, &Panel::Resized, this,
+          [this] { controls_->Widen(P3->width() - (kClientSize.width() - 2 * kInputsMargin)); });
   connect(controls_, &ControlsView::ViewChanged, this, &Tform3d::NeW);
   connect(controls_, &ControlsView::AnglesChanged, this, &Tform3d::NewAngles);
   connect(controls_, &ControlsView::SpeedChanged, animation_, &AnimationController::SetPeriod);
@@ -255,6 +272,8 @@ void Tform3d::showEvent(QShowEvent* event) {
   // Only the program's show: the window system's (after the window was
   // covered or on another desktop) must not reset the settings.
   if (!event->spontaneous()) FormShow();
+  // A screen of another pixel ratio wants the picture drawn at its pixels.
+  connect(windowHandle(), &QWindow::screenChanged, this, &Tform3d::NeuG, Qt::UniqueConnection);
 }
 
 void Tform3d::closeEvent(QCloseEvent* event) {

@@ -74,7 +74,9 @@ void Tform3d::ReadAfterWaitingKeys() {
 }
 
 void Tform3d::NeuG() {
-  MalP->setGeometry(render_qt::RectOf(renderer_.ResizeDrawingPanel(P1->width(), P1->height())));
+  const double ratio = P1->devicePixelRatioF();
+  MalP->setGeometry(render_qt::RectOf(renderer_.ResizeDrawingPanel(P1->width(), P1->height(), ratio)));
+  MalP->SetPixelRatio(ratio);
   // The picture is gone: the panel shows until the read below draws.
   MalP->update();
   StaS();

@@ -22,7 +22,16 @@ const QImage& ImageControl::View() {
   return view_;
 }
 
-void ImageControl::ShowChanged(const render::ChangedRegion& changed) { update(render_qt::RegionOf(changed)); }
+void ImageControl::ShowChanged(const render::ChangedRegion& changed) {
+  if (ratio_ == 1) return update(render_qt::RegionOf(changed));
+  // The control's pixels that hold a changed device pixel.
+  QRegion region;
+  for (const render::PixelRect& band : changed.bands) {
+    const QRectF device(render_qt::RectOf(band));
+    region += QRectF(device.topLeft() / ratio_, device.size() / ratio_).toAlignedRect();
+  }
+  update(region);
+}
 
 void ImageControl::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
@@ -33,7 +42,12 @@ void ImageControl::paintEvent(QPaintEvent* event) {
   const QImage& picture = View();
   // Only what changed: the bounding rectangle of a slanted surface holds
   // much background that is the same as before.
-  for (const QRect& part : event->region()) painter.drawImage(part, picture, part);
+  if (ratio_ == 1) {
+    for (const QRect& part : event->region()) painter.drawImage(part, picture, part);
+    return;
+  }
+  for (const QRect& part : event->region())
+    painter.drawImage(QRectF(part), picture, QRectF(QPointF(part.topLeft()) * ratio_, QSizeF(part.size()) * ratio_));
 }
 
 }  // namespace morvanta::app

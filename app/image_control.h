@@ -1,5 +1,7 @@
 // The image control: shows the renderer's picture where it lies, and nothing
-// (the panel behind it) while there is none.
+// (the panel behind it) while there is none. On a screen with more device
+// pixels than the window's, the picture has them: each of its pixels goes to
+// one of the screen's.
 #pragma once
 
 #include <QImage>
@@ -17,6 +19,8 @@ class ImageControl : public QWidget {
 
   // Repaints where a drawing changed the picture.
   void ShowChanged(const render::ChangedRegion& changed);
+  // The picture's pixels to one of the control's, as the renderer draws it.
+  void SetPixelRatio(double ratio) { ratio_ = ratio; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -27,6 +31,7 @@ class ImageControl : public QWidget {
 
   const render::PixelBuffer& picture_;
   QImage view_;
+  double ratio_ = 1;
 };
 
 }  // namespace morvanta::app

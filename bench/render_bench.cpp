@@ -1,7 +1,10 @@
 // The whole redraw at the design size beside the cost of painting the same
 // polygons alone with QPainter, and the share of each stage, for the torus of
 // the catalogue (36 x 36 facets) and a 60 x 60 surface; and the redraw of a
-// 60 x 60 torus on larger screens.
+// 60 x 60 torus on larger screens; and the processor time, all threads
+// counted, of a time step of "Wellenfläche (01)" as the window animates it
+// 60 times a second, whose budget is a quarter of a core: 4.2 ms a step
+// for the window as a whole.
 //
 // The first five stages are timed one by one; painting, the copy and the
 // release of the depth list are the rest of the redraw.
@@ -15,6 +18,7 @@
 #include <vector>
 
 #include "bench/ratio_reporter.h"
+#include "catalogue/catalogue.h"
 #include "document/scene.h"
 #include "render/depth_list.h"
 #include "render/geometry.h"
@@ -142,6 +146,13 @@ std::string ScreenName(render::PixelSize panel) {
 }
 
 // On every core, or on one (the work of a frame, whatever the machine).
+void WaveStep(benchmark::State& state, int threads) {
+  document::Scene core(render::kDesignPanel, threads);
+  core.ApplyRecord(catalogue::Example(1));
+  core.ReadAndDraw();
+  for (auto _ : state) core.AdvanceTime();
+}
+
 void ScreenRedraw(benchmark::State& state, render::PixelSize panel, int threads) {
   Scene scene = kTorus60;
   scene.scale *= static_cast<double>(panel.height) / render::kDesignPanel.height;
@@ -244,6 +255,10 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark((ScreenName(panel) + "/Redraw/OneCore").c_str(), ScreenRedraw, panel, 1)
         ->Unit(benchmark::kMillisecond);
   }
+  for (const int threads : {render::BandWorkers::Cores(), 1})
+    benchmark::RegisterBenchmark(threads == 1 ? "Wave/Step/OneCore" : "Wave/Step", WaveStep, threads)
+        ->Unit(benchmark::kMillisecond)
+        ->MeasureProcessCPUTime();
   benchmark::Initialize(&argc, argv);
   StageReporter reporter(ratios);
   reporter.CompareCpuTimes(cpuRatios);

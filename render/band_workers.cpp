@@ -17,7 +17,7 @@ int BandWorkers::Cores() {
   return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 16u));
 }
 
-BandWorkers::BandWorkers(int threads) {
+BandWorkers::BandWorkers(int threads) : wake_(kThreads ? static_cast<std::size_t>(std::max(threads, 1)) : 1) {
   for (int worker = 1; kThreads && worker < threads; ++worker) threads_.emplace_back([this, worker] { Serve(worker); });
 }
 
@@ -26,16 +26,19 @@ BandWorkers::~BandWorkers() {
     std::lock_guard lock(mutex_);
     stop_ = true;
   }
-  wake_.notify_all();
+  for (std::condition_variable& wake : wake_) wake.notify_all();
   for (std::thread& thread : threads_) thread.join();
 }
 
-void BandWorkers::Run(int rows, int bandRows, const std::function<void(RowBand, int)>& job, bool anotherSoon) {
+void BandWorkers::Run(int rows, int bandRows, const std::function<void(RowBand, int)>& job, bool anotherSoon,
+                      int helpers) {
   if (rows <= 0) return;
   bandRows = std::max(bandRows, 1);
   const int bands = (rows + bandRows - 1) / bandRows;
-  // A single band is painted here, without waking anyone.
-  const bool shared = bands > 1 && !threads_.empty();
+  // No more workers wake than there are bands beside the one painted here:
+  // a single band wakes nobody.
+  const int invited = std::min({helpers, bands - 1, static_cast<int>(threads_.size())});
+  const bool shared = invited > 0;
   {
     std::lock_guard lock(mutex_);
     job_ = &job;
@@ -43,11 +46,14 @@ void BandWorkers::Run(int rows, int bandRows, const std::function<void(RowBand, 
     bandRows_ = bandRows;
     bands_ = bands;
     nextBand_ = 0;
-    busy_ = shared ? static_cast<int>(threads_.size()) : 0;
+    busy_ = shared ? invited : 0;
     anotherSoon_ = anotherSoon;
-    if (shared) ++generation_;
+    if (shared) {
+      invited_ = invited;
+      ++generation_;
+    }
   }
-  if (shared) wake_.notify_all();
+  for (int worker = 1; worker <= invited; ++worker) wake_[static_cast<std::size_t>(worker)].notify_one();
   Work(0);
   std::unique_lock lock(mutex_);
   done_.wait(lock, [this] { return busy_ == 0; });
@@ -59,7 +65,8 @@ void BandWorkers::Serve(int worker) {
   for (;;) {
     {
       std::unique_lock lock(mutex_);
-      wake_.wait(lock, [&] { return stop_ || generation_ != seen; });
+      wake_[static_cast<std::size_t>(worker)].wait(
+          lock, [&] { return stop_ || (generation_ != seen && worker <= invited_); });
       if (stop_) return;
       seen = generation_;
     }

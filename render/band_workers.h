@@ -9,6 +9,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <functional>
+#include <limits>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -57,8 +58,12 @@ class BandWorkers {
   // tells which thread runs the job, for scratch memory of its own. With
   // `anotherSoon`, the workers look out for the next run a while before
   // they sleep: waking a sleeping thread can take as long as painting a
-  // band, and the caller means to run again at once.
-  void Run(int rows, int bandRows, const std::function<void(RowBand, int)>& job, bool anotherSoon = false);
+  // band, and the caller means to run again at once. At most `helpers`
+  // workers beside the calling thread take bands, the workers 1..helpers;
+  // the others sleep on: waking one costs the processor more than a small
+  // share of a small picture saves.
+  void Run(int rows, int bandRows, const std::function<void(RowBand, int)>& job, bool anotherSoon = false,
+           int helpers = std::numeric_limits<int>::max());
 
  private:
   void Serve(int worker);
@@ -66,11 +71,14 @@ class BandWorkers {
 
   std::vector<std::thread> threads_;
   std::mutex mutex_;
-  std::condition_variable wake_, done_;
+  // One for each worker, so a run wakes only the workers it invites.
+  std::vector<std::condition_variable> wake_;
+  std::condition_variable done_;
   const std::function<void(RowBand, int)>* job_ = nullptr;
   int rows_ = 0, bandRows_ = 1, bands_ = 0;
   int nextBand_ = 0;                 // the next band to hand out
   std::atomic<int> generation_ = 0;  // counts the runs, so a worker takes each run once
+  int invited_ = 0;                  // the workers 1..invited_ take part in this run
   bool anotherSoon_ = false;
   int busy_ = 0;  // workers still in this run
   bool stop_ = false;

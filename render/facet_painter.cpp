@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "render/band_workers.h"
 #include "render/facet_fill.h"
@@ -39,6 +40,9 @@ void CoverRows(const PixelPoint* points, int count, RowBand band, int width, Row
 // bands keep low what each costs (the facets that reach into two are set up
 // twice). Every pixel is written once, so a band need not fit in a cache.
 int BandRows(int height, int threads) { return std::max(32, (height + 4 * threads - 1) / (4 * threads)); }
+
+// About a millisecond of painting on one core.
+constexpr long long kItemRowsPerHelper = 16384;
 
 void PaintBand(const PixelView& picture, RowBand band, const std::vector<PaintedFacet>& facets,
                const std::vector<SceneLine>& lines, const BandIndex& index, std::uint32_t background,
@@ -84,6 +88,10 @@ void PaintBand(const PixelView& picture, RowBand band, const std::vector<Painted
 
 }  // namespace
 
+int PaintHelpers(long long itemRows) {
+  return static_cast<int>(std::min<long long>(itemRows / kItemRowsPerHelper, std::numeric_limits<int>::max()));
+}
+
 double Cross2D(double a, double b, double c, double d) { return b * c - a * d; }
 
 void ApplyFacetStyle(const SurfaceMesh& mesh, int row, int column, const ColorRamp& ramp, const ColorSource& source,
@@ -117,14 +125,22 @@ void PaintFacets(const PixelView& picture, const std::vector<PaintedFacet>& face
   const int bandRows = BandRows(picture.height, workers ? workers->Threads() : 1);
   const int facetCount = static_cast<int>(facets.size());
   BandIndex index;
-  index.Build(picture.height, bandRows, facetCount + static_cast<int>(lines.size()), [&](int i) {
+  const auto rowsOf = [&](int i) {
     if (i < facetCount)
       return RowBand{facets[static_cast<std::size_t>(i)].top, facets[static_cast<std::size_t>(i)].bottom};
     const SceneLine& line = lines[static_cast<std::size_t>(i - facetCount)];
     return RowBand{std::min(LineStart(line).y, LineEnd(line).y), std::max(LineStart(line).y, LineEnd(line).y)};
-  });
+  };
+  index.Build(picture.height, bandRows, facetCount + static_cast<int>(lines.size()), rowsOf);
   const auto paint = [&](RowBand band, int) { PaintBand(picture, band, facets, lines, index, background, state); };
-  if (workers) return workers->Run(picture.height, bandRows, paint);
+  if (workers) {
+    long long itemRows = 0;
+    for (int i = 0; i < facetCount + static_cast<int>(lines.size()); ++i) {
+      const RowBand rows = rowsOf(i);
+      itemRows += std::max(0, std::min(rows.last, picture.height - 1) - std::max(rows.first, 0) + 1);
+    }
+    return workers->Run(picture.height, bandRows, paint, false, PaintHelpers(itemRows));
+  }
   for (int first = 0; first < picture.height; first += bandRows)
     paint({first, std::min(first + bandRows, picture.height) - 1}, 0);
 }

@@ -44,6 +44,13 @@ void ApplyFacetStyle(const SurfaceMesh& mesh, int row, int column, const ColorRa
 void PaintFacets(const PixelView& picture, const std::vector<PaintedFacet>& facets, const std::vector<SceneLine>& lines,
                  std::uint32_t background, const PictureState& state, BandWorkers* workers);
 
+// How many workers beside the calling thread help paint facets and lines
+// that meet `itemRows` rows of the picture in all (an item counted once for
+// each row it meets): one for each share that takes longer to paint than
+// waking a worker costs, so a small surface animating keeps the processor
+// quiet and a large one still has every core.
+int PaintHelpers(long long itemRows);
+
 // A line's ends on the picture's pixels.
 PixelPoint LineStart(const SceneLine& line);
 PixelPoint LineEnd(const SceneLine& line);

@@ -125,7 +125,7 @@ ChangedRegion Renderer::RenderScene(const ViewValues& view) {
   BusyGuard busy(renderBusy_);
   drawn_ = {true, view, settings_.timeIndex, current_};
   SampleSurface(settings_, formulas_, current_, mesh_);
-  bounds_ = TransformScene(mesh_, settings_, view, depthList_, rotated_);
+  bounds_ = TransformScene(mesh_, DrawingSettings(), view, depthList_, rotated_);
   ChangedRegion changed = PaintAndShow(view);
   depthList_.Clear();
   return changed;
@@ -148,7 +148,7 @@ ChangedRegion Renderer::PaintAndShow(const ViewValues& view) {
   std::optional<HeadLight> light;
   if (view.lighting) light.emplace(rotated_, mesh_.Columns(), view.projection);
   lines_.clear();
-  if (view.axes) lines_ = AxisLines(setup.source.bounds, settings_, view.projection, centre);
+  if (view.axes) lines_ = AxisLines(setup.source.bounds, DrawingSettings(), view.projection, centre);
   PaintContext context;
   context.workers = &workers_;
   context.facets = &facets_;
@@ -163,7 +163,7 @@ ChangedRegion Renderer::PaintAndShow(const ViewValues& view) {
     const PixelRect covered =
         ListFacets(mesh_, depthList_, setup.ramp, setup.source, setup.options, settings_.backgroundColor, centre,
                    bitmap_.Width(), bitmap_.Height(), context.light, facets_);
-    const DepthScene scene{&mesh_, &rotated_, view.projection, settings_.sizeFactor, centre};
+    const DepthScene scene{&mesh_, &rotated_, view.projection, DrawingSettings().sizeFactor, centre};
     depthPainter_.Paint(bitmap_.View(), facets_, lines_, scene, {view.exactOcclusion, view.smoothEdges},
                         PixelOf(settings_.backgroundColor), context.state, &workers_);
     // Smoothed edges blend into the pixels around them.
@@ -209,12 +209,36 @@ PixelRect Renderer::SetDrawingArea(int left, int top, int width, int height) {
   return {left, top, left + width - 1, top + height - 1};
 }
 
-PixelRect Renderer::ResizeDrawingPanel(int panelWidth, int panelHeight) {
+PixelRect Renderer::ResizeDrawingPanel(int panelWidth, int panelHeight, double pixelRatio) {
+  panel_ = {panelWidth, panelHeight};
+  pixelRatio_ = pixelRatio;
   const PixelRect image = SetDrawingArea(1, 1, panelWidth - 1, panelHeight - 1);
+  controlSize_ = imageSize_;
+  controlCentre_ = DrawingCentre();
+  // The picture has the device pixels of the image control, as an export at
+  // that many pixels to one has.
+  const auto device = [pixelRatio](int pixels) { return static_cast<int>(std::lround(pixels * pixelRatio)); };
+  if (pixelRatio != 1) SetDrawingArea(1, 1, device(panelWidth - 1), device(panelHeight - 1));
   picture_ = PixelBuffer();
   bitmap_ = PixelBuffer(imageSize_);
   bitmapDrawn_ = false;
   return image;
+}
+
+Renderer Renderer::RedrawnAt(double pixelRatio) const {
+  Renderer copy(*this);
+  copy.ResizeDrawingPanel(panel_.width, panel_.height, pixelRatio);
+  if (!drawn_.made) return copy;
+  copy.current_ = drawn_.start;
+  copy.settings_.timeIndex = drawn_.timeIndex;
+  copy.RenderScene(drawn_.view);
+  return copy;
+}
+
+SceneSettings Renderer::DrawingSettings() const {
+  SceneSettings drawing = settings_;
+  drawing.sizeFactor *= pixelRatio_;
+  return drawing;
 }
 
 std::optional<ShownScene> Renderer::ResampleShown() const {
@@ -227,7 +251,7 @@ std::optional<ShownScene> Renderer::ResampleGrid(int uCount, int vCount) const {
 
 std::optional<ShownScene> Renderer::Resample(std::uint16_t uCount, std::uint16_t vCount, bool split) const {
   if (!settings_.valid || !drawn_.made) return std::nullopt;
-  SceneSettings drawn = settings_;
+  SceneSettings drawn = DrawingSettings();
   drawn.timeIndex = drawn_.timeIndex;
   // The step as a read computes it, so that the drawn counts give the drawn grid.
   for (auto [range, count] : {std::pair{&drawn.uRange, uCount}, std::pair{&drawn.vRange, vCount}}) {
@@ -278,7 +302,9 @@ std::optional<double> Renderer::FitScale(const ViewValues& view, std::span<const
     ProjectScene(mesh, view.projection);
     ExtendByPaintedFacets(extent, mesh);
   }
-  return render::FitScale(extent, imageSize_, DrawingCentre());
+  // The scale is the window's, so it fits the image control as on a screen
+  // of one device pixel to each of the window's.
+  return render::FitScale(extent, controlSize_, controlCentre_);
 }
 
 TimeStep Renderer::AdvanceTime(const ViewValues& view) {
@@ -287,7 +313,8 @@ TimeStep Renderer::AdvanceTime(const ViewValues& view) {
 }
 
 std::vector<PicturePolygon> Renderer::SplitFacets(const ViewValues& view) const {
-  return SplitCrossingFacets(facets_, {&mesh_, &rotated_, view.projection, settings_.sizeFactor, DrawingCentre()});
+  return SplitCrossingFacets(facets_,
+                             {&mesh_, &rotated_, view.projection, DrawingSettings().sizeFactor, DrawingCentre()});
 }
 
 }  // namespace morvanta::render

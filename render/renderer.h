@@ -114,7 +114,15 @@ class Renderer {
   // A new drawing panel size: a new bitmap, the image placed inside the
   // panel and its picture cleared. Returns the image control's geometry;
   // the whole control wants repainting. The caller then reads and draws.
-  PixelRect ResizeDrawingPanel(int panelWidth, int panelHeight);
+  // On a screen of `pixelRatio` device pixels to one of the window's, the
+  // sizes are the window's and the picture is drawn at the device pixels
+  // with the scale multiplied by the ratio, so lines stay sharp; the scale
+  // read and set stays the window's.
+  PixelRect ResizeDrawingPanel(int panelWidth, int panelHeight, double pixelRatio = 1);
+
+  // A copy that draws the last drawing again, from the same start, at
+  // another pixel ratio: what an export reads of a window on any screen.
+  Renderer RedrawnAt(double pixelRatio) const;
 
   // One step of the time animation: the next time index and a redraw.
   TimeStep AdvanceTime(const ViewValues& view);
@@ -157,7 +165,10 @@ class Renderer {
   // The image control's picture: the pixels move with every drawing, so a
   // front end shows them anew after each.
   const PixelBuffer& Picture() const { return picture_; }
-  PixelSize ImageSize() const { return imageSize_; }
+  PixelSize ImageSize() const { return imageSize_; }  // in device pixels
+  // The image control's size in the window's pixels, whatever the pixel ratio.
+  PixelSize ControlSize() const { return controlSize_; }
+  double PixelRatio() const { return pixelRatio_; }
   PixelRect ImageRect() const { return imageRect_; }
   // Half of ImageRect's width and height, truncated: where the model origin lands.
   PixelPoint DrawingCentre() const { return {imageRect_.Width() / 2, imageRect_.Height() / 2}; }
@@ -171,6 +182,8 @@ class Renderer {
                  ReadResult& result);
   double ReadField(const ControlValues& values, NumericField field, ReadResult& result);
   ChangedRegion PaintAndShow(const ViewValues& view);
+  // The settings with the scale the device pixels take.
+  SceneSettings DrawingSettings() const;
   std::optional<ShownScene> Resample(std::uint16_t uCount, std::uint16_t vCount, bool split) const;
 
   friend class RendererProbe;  // the tests' look at the busy flag
@@ -182,6 +195,11 @@ class Renderer {
   // rectangle of the bitmap copied onto the picture.
   PixelBuffer bitmap_;
   PixelSize imageSize_;
+  // The panel and the image control in the window's pixels, and the drawing
+  // centre a picture of that size would have.
+  PixelSize panel_, controlSize_;
+  PixelPoint controlCentre_;
+  double pixelRatio_ = 1;
   PixelBuffer picture_;
   PixelRect imageRect_;
 

@@ -332,9 +332,11 @@ class Form3dTest : public QObject {
     QApplication::sendEvent(window->P1, &same);
     QVERIFY(window->form->Scene().Settings().valid);
 
-    // Smaller than the design, the inputs would be cut off.
+    // Narrower than the design, the inputs would be cut off; lower, the
+    // drawing area gives way.
     window->form->resize(design - QSize(200, 100));
-    QTRY_COMPARE(window->form->size(), design);
+    QTRY_COMPARE(window->form->size(), design - QSize(0, 100));
+    QCOMPARE(window->P1->size(), QSize(1018, 427));
   }
 
   void qtTextsAreGerman() {
