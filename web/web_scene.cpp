@@ -12,7 +12,10 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
+#include "catalogue/example_names_en.h"
+#include "catalogue/surface_file.h"
 #include "document/scene.h"
+#include "document/surface_values.h"
 #include "formula/compile_failure.h"
 #include "render/control_steps.h"
 #include "render/item_names.h"
@@ -66,6 +69,15 @@ bool IsControlNumber(int n) { return n >= 1 && n <= 6; }
 
 }  // namespace
 
+// Why a surface file's text did not open: a catalogue::SurfaceFileError's
+// kind, line and limits; kind is -1 when it opened.
+struct FileOutcome {
+  int kind = -1;
+  int line = 0;
+  double low = 0;
+  double high = 0;
+};
+
 // What a read and draw left for the page's marks. A formula that does not
 // compile draws nothing, so the last picture stays; a numeric field the term
 // interpreter could not read counts as 0, as in the window, and is marked.
@@ -74,6 +86,7 @@ struct Outcome {
   int formula = -1;      // 0, 1, 2 for e1, e2, e3 when one did not compile
   int position = 0;      // 1-based, in characters as typed
   std::string sentence;  // the German sentence for it
+  std::string english;   // the same in English, as morvanta-cli says it
   int field = -1;        // the first numeric field that failed, a render::NumericField
 };
 
@@ -136,6 +149,7 @@ class WebScene {
       outcome.formula = failure.formula;
       outcome.position = failure.position;
       outcome.sentence = formula::DescribeFailure(failure);
+      outcome.english = formula::DescribeFailureInEnglish(failure);
     }
     return outcome;
   }
@@ -166,6 +180,59 @@ class WebScene {
     return scene_.values.timeIndex;
   }
 
+  // The controls of the time animation as the window has them: "Simulation"
+  // (F2) starts or stops it, "Einzelschritt" (Space) stops it and shows one
+  // step more. A stop keeps the picture; the next start goes on from step 0,
+  // or from the last step shows step 0 first. Returns whether it runs.
+  bool ToggleTime() {
+    const render::SceneSettings& settings = scene_.renderer.Settings();
+    if (scene_.timer1Active) {
+      scene_.timer1Active = false;
+      scene_.renderer.SetTimeIndex(0);
+    } else if (settings.valid && settings.usesTime) {
+      if (settings.timeIndex == settings.tRange.count) {
+        scene_.renderer.SetTimeIndex(0);
+        scene_.values.timeIndex = 0;
+        scene_.RenderScene();
+      }
+      scene_.timer1Active = true;
+    }
+    return scene_.timer1Active;
+  }
+  void SingleStep() {
+    scene_.timer1Active = false;
+    if (UsesTime()) scene_.AdvanceTime();
+  }
+  bool UsesTime() const { return scene_.renderer.Settings().valid && scene_.renderer.Settings().usesTime; }
+
+  // A drag by (dx, dy) pixels, and a tick of the rotation about an angle's
+  // axis (4, 5, 6 for X, Y, Z): the angles turn and wrap as the window's do;
+  // the page then reads and draws, as the angle's change does there.
+  void Drag(int dx, int dy, bool aboutY) {
+    const std::array<double, 3> turns = render::DragTurns(dx, dy, aboutY);
+    for (int axis = 0; axis < 3; ++axis)
+      if (turns[axis] != 0) TurnAngle(4 + axis, turns[axis]);
+  }
+  void TurnStep(int angle) {
+    if (angle >= 4 && angle <= 6) TurnAngle(angle, render::kTurnStep);
+  }
+  // Notches of the wheel, away from the user positive, drawn from the last read.
+  void Wheel(int notches) {
+    scene_.renderer.SetScale(render::WheelScale(Scale(), notches));
+    scene_.RenderScene();
+  }
+
+  // The surface file of what the controls hold, and one opened into them.
+  std::string SurfaceText() const { return catalogue::FormatSurfaceFile(document::SurfaceOf(values(), Scale())); }
+  FileOutcome OpenSurface(const std::string& text) {
+    const catalogue::ParsedSurface parsed = catalogue::ParseSurfaceText(text, document::SurfaceFileLimits());
+    if (!parsed.error) {
+      scene_.ApplySurface(parsed.surface);
+      return {};
+    }
+    return {static_cast<int>(parsed.error->kind), parsed.error->line, parsed.error->low, parsed.error->high};
+  }
+
   int PictureWidth() const { return scene_.renderer.Picture().Width(); }
   int PictureHeight() const { return scene_.renderer.Picture().Height(); }
   // The picture as a canvas takes it, bytes R, G, B, A per pixel, in memory
@@ -187,6 +254,9 @@ class WebScene {
 
  private:
   const ControlValues& values() const { return scene_.values; }
+  void TurnAngle(int angle, double degrees) {
+    scene_.values.SetSpin(angle, render::WrappedAngle(values().spins[angle - 1] + degrees));
+  }
 
   document::Scene scene_;
   std::vector<std::uint8_t> rgba_;
@@ -208,6 +278,9 @@ std::string ItemName(const std::string& list, int k) {
 std::string ExampleName(int n) {
   return n >= 1 && n <= catalogue::kExampleCount ? catalogue::ExampleNames()[n - 1] : "";
 }
+std::string EnglishExampleName(int n) {
+  return n >= 1 && n <= catalogue::kExampleCount ? std::string(catalogue::EnglishExampleNames()[n - 1]) : "";
+}
 
 EMSCRIPTEN_BINDINGS(morvanta) {
   emscripten::value_object<Outcome>("Outcome")
@@ -215,7 +288,13 @@ EMSCRIPTEN_BINDINGS(morvanta) {
       .field("formula", &Outcome::formula)
       .field("position", &Outcome::position)
       .field("sentence", &Outcome::sentence)
+      .field("english", &Outcome::english)
       .field("field", &Outcome::field);
+  emscripten::value_object<FileOutcome>("FileOutcome")
+      .field("kind", &FileOutcome::kind)
+      .field("line", &FileOutcome::line)
+      .field("low", &FileOutcome::low)
+      .field("high", &FileOutcome::high);
   emscripten::class_<WebScene>("WebScene")
       .constructor<>()
       .function("loadExample", &WebScene::LoadExample)
@@ -241,11 +320,24 @@ EMSCRIPTEN_BINDINGS(morvanta) {
       .function("scale", &WebScene::Scale)
       .function("zoom", &WebScene::Zoom)
       .function("fit", &WebScene::Fit)
+      .function("toggleTime", &WebScene::ToggleTime)
+      .function("singleStep", &WebScene::SingleStep)
+      .function("usesTime", &WebScene::UsesTime)
+      .function("drag", &WebScene::Drag)
+      .function("turnStep", &WebScene::TurnStep)
+      .function("wheel", &WebScene::Wheel)
+      .function("surfaceText", &WebScene::SurfaceText)
+      .function("openSurface", &WebScene::OpenSurface)
       .function("pictureWidth", &WebScene::PictureWidth)
       .function("pictureHeight", &WebScene::PictureHeight)
       .function("pictureRgba", &WebScene::PictureRgba);
   emscripten::constant("exampleCount", catalogue::kExampleCount);
+  emscripten::constant("turnInterval", render::kTurnInterval);
+  emscripten::constant("wheelStep", render::kWheelStep);
+  emscripten::constant("recordLines", catalogue::kRecordLines);
+  emscripten::constant("maxSurfaceFileBytes", static_cast<double>(catalogue::kMaxSurfaceFileBytes));
   emscripten::function("exampleName", &ExampleName);
+  emscripten::function("englishExampleName", &EnglishExampleName);
   emscripten::function("itemCount", &ItemCount);
   emscripten::function("itemName", &ItemName);
 }

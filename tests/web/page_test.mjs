@@ -1,10 +1,13 @@
 // The page in headless Chromium against morvanta-cli: a share link draws the
 // CLI's picture pixel for pixel, a typed formula redraws as the CLI draws it,
 // and a broken one is marked with the CLI's German sentence while the last
-// picture stays.
+// picture stays. A drag, the wheel and two fingers turn and zoom as the
+// window does; the time animation and the turn about an axis start, stop and
+// step; a link made by „Link kopieren“, a saved file and an exported PNG
+// show what was on screen; the page speaks English to an English browser.
 // node page_test.mjs PAGE CLI
 import { execFileSync } from "node:child_process";
-import { mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
@@ -56,7 +59,54 @@ async function canvasPicture(page) {
   return { width, height, rgba: Buffer.from(bytes) };
 }
 
+// A surface file of an example: its record as the CLI prints it, then keys.
+const surfaceFile = (n, ...entries) =>
+  [...execFileSync(cli, ["example", String(n)], { encoding: "utf8" }).trimEnd().split("\n"), ...entries].join("\n") +
+  "\n";
+
+const value = (page, id) => page.$eval(`#${id}`, (field) => field.value);
+const angles = async (page) => [await value(page, "r4"), await value(page, "r5"), await value(page, "r6")].map(Number);
+const pause = (ms) => new Promise((done) => setTimeout(done, ms));
+
+// Downloads of the page go to a folder of their own; returns the file's
+// path once it is complete.
+async function downloading(page) {
+  const folder = mkdtempSync(join(scratch, "download-"));
+  const session = await page.createCDPSession();
+  await session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: folder });
+  return async (click) => {
+    for (const name of readdirSync(folder)) rmSync(join(folder, name));
+    await page.click(click);
+    for (let wait = 0; wait < 100; ++wait) {
+      const done = readdirSync(folder).filter((name) => !name.endsWith(".crdownload"));
+      if (done.length === 1) return join(folder, done[0]);
+      await pause(50);
+    }
+    return null;
+  };
+}
+
+// Touch points on the canvas, in its own pixels, through the browser's input.
+async function touching(page) {
+  const session = await page.createCDPSession();
+  const box = await (await page.$("#picture")).boundingBox();
+  const points = (places) => places.map(([x, y], id) => ({ x: box.x + 1 + x, y: box.y + 1 + y, id }));
+  return (type, places) => session.send("Input.dispatchTouchEvent", { type, touchPoints: points(places) });
+}
+
 const drawings = (page) => page.$eval("#picture", (canvas) => Number(canvas.dataset.drawings ?? 0));
+
+// Drags on the canvas from its own pixel (x, y) by (dx, dy), in steps.
+async function drag(page, [x, y], [dx, dy], shift = false) {
+  const box = await (await page.$("#picture")).boundingBox();
+  const at = [box.x + 1 + x, box.y + 1 + y];
+  if (shift) await page.keyboard.down("Shift");
+  await page.mouse.move(...at);
+  await page.mouse.down();
+  await page.mouse.move(at[0] + dx, at[1] + dy, { steps: 5 });
+  await page.mouse.up();
+  if (shift) await page.keyboard.up("Shift");
+}
 
 async function typeInto(page, id, text) {
   await page.click(`#${id}`, { clickCount: 3 });
@@ -79,8 +129,13 @@ const browser = await puppeteer.launch({
     "--no-first-run",
   ],
 });
-async function openPage(link) {
+// browserLanguage: what the browser says it speaks, which the page follows
+// unless a choice is kept.
+async function openPage(link, browserLanguage = "de-DE") {
   const page = await browser.newPage();
+  await page.evaluateOnNewDocument((language) => {
+    Object.defineProperty(navigator, "language", { get: () => language });
+  }, browserLanguage);
   await page.setViewport({ width: 1200, height: 900 });
   page.on("pageerror", (error) => check(false, `no script error (${error.message})`));
   await page.goto(`${pathToFileURL(pagePath).href}${link}`);
@@ -138,6 +193,185 @@ try {
   await page.click("#M15");
   check(differing(await canvasPicture(page), cliPicture(["--example", "2", "--z", typed, "--fit"])) === 0,
         "„Einpassen“ draws the CLI's fitted picture");
+  await page.close();
+
+  // The window's rules: half a degree a pixel, vertical about X, horizontal
+  // about Z (with Shift about Y), wrapping past the circle; a notch of the
+  // wheel 1.1 times the scale, away from the user larger.
+  {
+    const hand = await openPage("#example=2&step=0");
+    await drag(hand, [500, 260], [40, 10]);
+    check(String(await angles(hand)) === "38,12,53", `a drag by (40, 10) turns X by 5 and Z by 20 (${await angles(hand)})`);
+    await drag(hand, [500, 260], [20, 0], true);
+    check(String(await angles(hand)) === "38,22,53", `with Shift a drag by 20 turns Y by 10 (${await angles(hand)})`);
+    await drag(hand, [600, 260], [-120, 0]);
+    check(String(await angles(hand)) === "38,22,353", `a turn below 0 comes in from 360 (${await angles(hand)})`);
+    check(differing(await canvasPicture(hand), cliPicture(["--example", "2", "--angles", "38,22,353"])) === 0,
+          "the dragged picture is the CLI's at the angles shown");
+    const box = await (await hand.$("#picture")).boundingBox();
+    await hand.mouse.move(box.x + 300, box.y + 200);
+    await hand.mouse.wheel({ deltaY: -100 });
+    check(differing(await canvasPicture(hand),
+                    cliPicture(["--example", "2", "--angles", "38,22,353", "--scale", String(recordScale * 1.1)])) === 0,
+          "a notch of the wheel away from the user draws at 1.1 times the scale");
+    await hand.mouse.wheel({ deltaY: 100 });
+    await hand.mouse.wheel({ deltaY: 100 });
+    check(differing(await canvasPicture(hand), cliPicture(["--example", "2", "--angles", "38,22,353", "--scale",
+                                                           String(recordScale * 1.1 / 1.1 / 1.1)])) === 0,
+          "two notches towards the user divide by 1.1 twice");
+
+    const touch = await touching(hand);
+    await touch("touchStart", [[500, 260]]);
+    await touch("touchMove", [[520, 250]]);
+    await touch("touchEnd", []);
+    check(String(await angles(hand)) === "33,22,3", `one finger by (20, -10) turns as a drag does (${await angles(hand)})`);
+    const before = await canvasPicture(hand);
+    await touch("touchStart", [[400, 260], [600, 260]]);
+    await touch("touchMove", [[395, 260], [610, 260]]);
+    check(differing(await canvasPicture(hand), before) === 0, "fingers spread by less than the factor do not zoom");
+    await touch("touchMove", [[385, 260], [615, 260]]);
+    await touch("touchEnd", []);
+    check(String(await angles(hand)) === "33,22,3", "two fingers do not turn");
+    check(differing(await canvasPicture(hand), cliPicture(["--example", "2", "--angles", "33,22,3", "--scale",
+                                                           String(recordScale * 1.1 / 1.1 / 1.1 * 1.1)])) === 0,
+          "two fingers spread from 200 to 230 pixels zoom one notch");
+    await hand.close();
+  }
+
+  // The time animation: a link's step stands still, "Einzelschritt" shows the
+  // next step, "Simulation" runs and stops it; the turn about an axis goes by
+  // 2 degrees, one axis at a time, and not while the time runs.
+  {
+    const timed = await openPage("#example=1&step=3");
+    const still = await drawings(timed);
+    await pause(300);
+    check((await drawings(timed)) === still, "a link's step stands still");
+    await timed.click("#S4");
+    check(differing(await canvasPicture(timed), cliPicture(["--example", "1", "--time-index", "4"])) === 0,
+          "„Einzelschritt“ shows step 4 after step 3");
+    await timed.click("#S10");
+    await pause(300);
+    const running = await drawings(timed);
+    await pause(300);
+    check((await drawings(timed)) > running, "„Simulation“ runs the time animation");
+    const [timedX] = await angles(timed);
+    await timed.click("#S9");
+    await pause(300);
+    check((await angles(timed))[0] === timedX && (await timed.$eval("#S9", (b) => b.getAttribute("aria-pressed"))) === "false",
+          "the turn about an axis does not run while the time does");
+    await timed.keyboard.press("F2");
+    const stopped = await drawings(timed);
+    await pause(300);
+    check((await drawings(timed)) === stopped, "F2 stops it");
+    await timed.close();
+
+    const turned = await openPage("#example=2&step=0");
+    await turned.click("#S9");
+    const visible = (id) => turned.$eval(`#${id}`, (button) => getComputedStyle(button).visibility === "visible");
+    check(!(await visible("S8")) && !(await visible("S7")) && (await visible("S9")),
+          "while X turns, only its button shows");
+    await pause(400);
+    await turned.click("#S9");
+    const [x] = await angles(turned);
+    check(x > 33 && (x - 33) % 2 === 0, `the turn about X goes by 2 degrees (${x})`);
+    await pause(200);
+    check((await angles(turned))[0] === x && (await visible("S8")), "a second click stops it, every button shows");
+    check(differing(await canvasPicture(turned), cliPicture(["--example", "2", "--angles", `${x},12,33`])) === 0,
+          "the turned picture is the CLI's at the angle shown");
+    await turned.close();
+  }
+
+  // Keeping and sharing. A link made by „Link kopieren“ shows the same
+  // picture anywhere; one made by hand from a surface file shows the CLI's
+  // picture of that file; a saved file draws in the CLI as on the page; the
+  // exported PNG holds the canvas's pixels.
+  {
+    const torus = await openPage("#example=2&step=0");
+    await torus.click("#copyLink");
+    const torusLink = await value(torus, "link");
+    console.log(`     the torus's link has ${torusLink.length} characters (${torusLink.length - torusLink.indexOf("#")} after the page's address)`);
+    await torus.close();
+
+    const shown = await openPage("#example=1&step=3");
+    await typeInto(shown, "e3", "sin(u+t)");
+    await shown.click("#lighting");
+    await drag(shown, [500, 260], [30, 0]);
+    await shown.click("#S4");
+    await shown.click("#copyLink");
+    const link = await value(shown, "link");
+    check(/#surface=[A-Za-z0-9_-]+&step=\d+$/.test(link), `the link holds the surface and the step (${link.slice(-20)})`);
+    const picture = await canvasPicture(shown);
+    const followed = await openPage(link.slice(link.indexOf("#")));
+    check(differing(await canvasPicture(followed), picture) === 0, "following the link shows the same picture");
+    check((await value(followed, "e3")) === "sin(u+t)" && (await followed.$eval("#lighting", (box) => box.checked)),
+          "with the formula and the view options");
+    const still = await drawings(followed);
+    await pause(300);
+    check((await drawings(followed)) === still, "standing still at its step");
+    await followed.close();
+
+    const text = surfaceFile(43, "Beleuchtung = ja", "Achsen = ja");
+    const made = await openPage(`#surface=${Buffer.from(text).toString("base64url")}`);
+    check(differing(await canvasPicture(made), cliPicture(["--example", "43", "--lighting", "--axes"])) === 0,
+          "a #surface= link of example 43 with lighting and axes draws the CLI's picture of it");
+    await made.close();
+    const lines = surfaceFile(43).split("\n");
+    lines[kScaleLine] = "groß";
+    const broken = await openPage(`#surface=${Buffer.from(lines.join("\n")).toString("base64url")}`);
+    const said = await broken.$eval("#fileMessage", (line) => line.textContent);
+    check(said === `Die Datei „#surface“ lässt sich nicht öffnen.\nZeile ${kScaleLine + 1}: Hier muss eine Zahl stehen.`,
+          `a broken surface link says which line (${said})`);
+    await broken.close();
+
+    const download = await downloading(shown);
+    const saved = await download("#save");
+    const savedPicture = cliPicture(["--open", saved]);
+    check(differing(picture, savedPicture) === 0, "the saved file draws in the CLI as on the page");
+    const png = await download("#exportPicture");
+    check(differing(readPng(readFileSync(png)), savedPicture) === 0, "the exported PNG holds the CLI's picture");
+
+    const file = join(scratch, "Fläche.txt");
+    writeFileSync(file, surfaceFile(43, "nur Gitter = ja"));
+    await (await shown.$("#openFile")).uploadFile(file);
+    await shown.waitForFunction(() => document.getElementById("e1").value !== "sin(u+t)" || document.getElementById("fileMessage").textContent);
+    check(differing(await canvasPicture(shown), cliPicture(["--open", file])) === 0, "„Öffnen…“ draws the file as the CLI does");
+    writeFileSync(file, surfaceFile(43, "Achsen = vielleicht"));
+    await (await shown.$("#openFile")).uploadFile(file);
+    await shown.waitForFunction(() => document.getElementById("fileMessage").textContent !== "");
+    check((await shown.$eval("#fileMessage", (line) => line.textContent)) ===
+            "Die Datei „Fläche.txt“ lässt sich nicht öffnen.\nZeile 25: Hier muss „ja“ oder „nein“ stehen.",
+          "a broken file says which line and why");
+    await shown.evaluate((text) => {
+      const files = new DataTransfer();
+      files.items.add(new File([text], "gezogen.txt"));
+      document.body.dispatchEvent(new DragEvent("drop", { dataTransfer: files, bubbles: true, cancelable: true }));
+    }, surfaceFile(2));
+    await shown.waitForFunction(() => document.getElementById("fileMessage").textContent === "");
+    check(differing(await canvasPicture(shown), cliPicture(["--example", "2"])) === 0, "a dropped file opens");
+    await shown.close();
+  }
+
+  // German unless the browser speaks English; the switch is kept.
+  {
+    const english = await openPage("#example=2&step=0", "en-US");
+    const text = (id) => english.$eval(`#${id}`, (element) => element.textContent.trim());
+    check((await text("M13")) === "Zoom in" && (await text("S4")) === "Single step" &&
+            (await english.$eval("#lighting", (box) => box.parentElement.textContent.trim())) === "Lighting",
+          "an English browser sees the window's English");
+    check((await english.$eval("#examples", (list) => list.selectedOptions[0].text)) === "Torus (02)" &&
+            (await english.$eval("#v7", (list) => list.selectedOptions[0].text)) === "Central perspective",
+          "with the lists in English");
+    await english.type("#e3", "+*v");
+    check((await text("formulaError")) === "Operand missing after '+' at character 9", "and the sentence in English");
+    await english.select("#language", "de");
+    check((await text("M13")) === "Vergrößern" && (await text("formulaError")) === "Operand fehlt nach „+“ an Stelle 9",
+          "the switch shows German");
+    await english.close();
+    const kept = await openPage("#example=2&step=0", "en-US");
+    check((await kept.$eval("#M13", (button) => button.textContent)) === "Vergrößern", "and the choice is kept");
+    await kept.evaluate(() => localStorage.clear());
+    await kept.close();
+  }
 } finally {
   await browser.close();
   rmSync(scratch, { recursive: true, force: true });
