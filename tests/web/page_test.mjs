@@ -178,6 +178,21 @@ try {
   check(mark.marked && mark.title === sentence, `a broken formula is marked with „${sentence}“ (${mark.title})`);
   check(await page.$eval("#formulaError", (line) => line.textContent) === sentence, "the page shows the sentence");
   check(mark.position === String(typed.length + 1), `the mark names the place of the "+" (${mark.position})`);
+  // Where the text's characters stand, by a span in the field's font.
+  const line = await page.$eval("#e3", (field, before) => {
+    const style = getComputedStyle(field);
+    const span = Object.assign(document.createElement("span"), { textContent: before });
+    span.style.font = style.font;
+    span.style.whiteSpace = "pre";
+    document.body.append(span);
+    const left = field.getBoundingClientRect().left + parseFloat(style.borderLeftWidth) + parseFloat(style.paddingLeft);
+    const [plus, end] = [span.getBoundingClientRect().width, ((span.textContent = field.value), span.getBoundingClientRect().width)];
+    span.remove();
+    const under = field.nextElementSibling.getBoundingClientRect();
+    return { from: under.left - left - plus, to: under.right - left - end, shown: under.width > 0 };
+  }, typed);
+  check(line.shown && Math.abs(line.from) < 1 && Math.abs(line.to) < 1,
+        `the line under the formula runs from the "+" to the end (${line.from.toFixed(2)}, ${line.to.toFixed(2)})`);
   check(differing(await canvasPicture(page), changed) === 0, "the last picture stays");
   await typeInto(page, "e3", typed);
   check(!(await page.$eval("#e3", (field) => field.classList.contains("marked"))) &&
