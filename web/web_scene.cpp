@@ -16,6 +16,10 @@
 #include "catalogue/surface_file.h"
 #include "document/scene.h"
 #include "document/surface_values.h"
+#include "export/obj_export.h"
+#include "export/ply_export.h"
+#include "export/stl_export.h"
+#include "export/surface_model.h"
 #include "formula/compile_failure.h"
 #include "render/control_steps.h"
 #include "render/item_names.h"
@@ -233,6 +237,22 @@ class WebScene {
     return {static_cast<int>(parsed.error->kind), parsed.error->line, parsed.error->low, parsed.error->high};
   }
 
+  // The mesh of what is shown as an OBJ, STL or PLY file, by its extension,
+  // in memory the next call may move; empty while nothing is shown.
+  emscripten::val Mesh(const std::string& extension) {
+    mesh_.clear();
+    const std::optional<render::ShownScene> shown = scene_.renderer.ResampleShown();
+    if (shown) {
+      const std::array<std::string, 3> formulas = {values().edits[0], values().edits[1], values().edits[2]};
+      const exports::SurfaceModel model = exports::BuildSurfaceModel(*shown, formulas);
+      mesh_ = extension == "obj"   ? exports::ObjOf(model)
+              : extension == "stl" ? exports::StlOf(model)
+              : extension == "ply" ? exports::PlyOf(model)
+                                   : "";
+    }
+    return emscripten::val(emscripten::typed_memory_view(mesh_.size(), reinterpret_cast<std::uint8_t*>(mesh_.data())));
+  }
+
   int PictureWidth() const { return scene_.renderer.Picture().Width(); }
   int PictureHeight() const { return scene_.renderer.Picture().Height(); }
   // The picture as a canvas takes it, bytes R, G, B, A per pixel, in memory
@@ -260,6 +280,7 @@ class WebScene {
 
   document::Scene scene_;
   std::vector<std::uint8_t> rgba_;
+  std::string mesh_;
 };
 
 // The items of the lists v7, v8 and CB4, as the window shows them.
@@ -328,6 +349,7 @@ EMSCRIPTEN_BINDINGS(morvanta) {
       .function("wheel", &WebScene::Wheel)
       .function("surfaceText", &WebScene::SurfaceText)
       .function("openSurface", &WebScene::OpenSurface)
+      .function("mesh", &WebScene::Mesh)
       .function("pictureWidth", &WebScene::PictureWidth)
       .function("pictureHeight", &WebScene::PictureHeight)
       .function("pictureRgba", &WebScene::PictureRgba);

@@ -7,7 +7,7 @@
 // show what was on screen; the page speaks English to an English browser.
 // node page_test.mjs PAGE CLI
 import { execFileSync } from "node:child_process";
-import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
@@ -68,22 +68,24 @@ const value = (page, id) => page.$eval(`#${id}`, (field) => field.value);
 const angles = async (page) => [await value(page, "r4"), await value(page, "r5"), await value(page, "r6")].map(Number);
 const pause = (ms) => new Promise((done) => setTimeout(done, ms));
 
-// Downloads of the page go to a folder of their own; returns the file's
-// path once it is complete.
+// Downloads of the page go to a folder of their own, each file named by
+// the browser's id for it; returns the file's path once it is complete.
 async function downloading(page) {
   const folder = mkdtempSync(join(scratch, "download-"));
   const session = await page.createCDPSession();
-  await session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: folder });
-  return async (click) => {
-    for (const name of readdirSync(folder)) rmSync(join(folder, name));
-    await page.click(click);
-    for (let wait = 0; wait < 100; ++wait) {
-      const done = readdirSync(folder).filter((name) => !name.endsWith(".crdownload"));
-      if (done.length === 1) return join(folder, done[0]);
-      await pause(50);
-    }
-    return null;
-  };
+  await session.send("Browser.setDownloadBehavior", { behavior: "allowAndName", downloadPath: folder, eventsEnabled: true });
+  return (click) =>
+    new Promise((done) => {
+      const timeout = setTimeout(() => done(null), 10000);
+      const progress = (event) => {
+        if (event.state === "inProgress") return;
+        session.off("Browser.downloadProgress", progress);
+        clearTimeout(timeout);
+        done(event.state === "completed" ? join(folder, event.guid) : null);
+      };
+      session.on("Browser.downloadProgress", progress);
+      page.click(click);
+    });
 }
 
 // Touch points on the canvas, in its own pixels, through the browser's input.
@@ -339,11 +341,36 @@ try {
     await broken.close();
 
     const download = await downloading(shown);
-    const saved = await download("#save");
+    // Kept apart: the next download empties the folder.
+    const saved = join(scratch, "saved.txt");
+    writeFileSync(saved, readFileSync(await download("#save")));
     const savedPicture = cliPicture(["--open", saved]);
     check(differing(picture, savedPicture) === 0, "the saved file draws in the CLI as on the page");
     const png = await download("#exportPicture");
     check(differing(readPng(readFileSync(png)), savedPicture) === 0, "the exported PNG holds the CLI's picture");
+
+    // The meshes as the CLI writes them for the saved file: byte for byte in
+    // the binary formats, whose floats hide the last bit of a double; OBJ's
+    // shortest doubles may differ there, where the browser's sine rounds
+    // otherwise than the C library's.
+    const sameObj = (a, b) => {
+      const [wordsA, wordsB] = [a, b].map((text) => text.toString("utf8").split(/\s+/));
+      return wordsA.length === wordsB.length && wordsA.every((word, k) => word === wordsB[k] ||
+        Math.abs(Number(word) - Number(wordsB[k])) <= 1e-13 * Math.max(1, Math.abs(Number(word))));
+    };
+    for (const format of ["obj", "stl", "ply"]) {
+      await shown.select("#meshFormat", format);
+      const mesh = await download("#exportMesh");
+      const cliMesh = join(scratch, `cli.${format}`);
+      execFileSync(cli, ["render", "--open", saved, "--out", cliMesh], { stdio: "pipe" });
+      const same = format === "obj" ? sameObj : (a, b) => a.equals(b);
+      check(mesh !== null && same(readFileSync(mesh), readFileSync(cliMesh)), `the ${format} mesh is the CLI's`);
+    }
+    await typeInto(shown, "e1", "u+");
+    await shown.click("#exportMesh");
+    check((await shown.$eval("#fileMessage", (line) => line.textContent)) ===
+            "Es ist keine Fläche gezeichnet, die sich exportieren ließe: Die Formeln sind fehlerhaft.",
+          "with a formula that does not compile there is no mesh to export");
 
     const file = join(scratch, "Fläche.txt");
     writeFileSync(file, surfaceFile(43, "nur Gitter = ja"));
