@@ -209,16 +209,17 @@ class WebScene {
   }
   bool UsesTime() const { return scene_.renderer.Settings().valid && scene_.renderer.Settings().usesTime; }
 
-  // A drag by (dx, dy) pixels, and a tick of the rotation about an angle's
-  // axis (4, 5, 6 for X, Y, Z): the angles turn and wrap as the window's do;
-  // the page then reads and draws, as the angle's change does there.
+  // A drag by (dx, dy) pixels, and a step of the rotation about an angle's
+  // axis (4, 5, 6 for X, Y, Z), forward as its timer turns or back as an
+  // arrow key may: the angles turn and wrap as the window's do; the page then
+  // reads and draws, as the angle's change does there.
   void Drag(int dx, int dy, bool aboutY) {
     const std::array<double, 3> turns = render::DragTurns(dx, dy, aboutY);
     for (int axis = 0; axis < 3; ++axis)
       if (turns[axis] != 0) TurnAngle(4 + axis, turns[axis]);
   }
-  void TurnStep(int angle) {
-    if (angle >= 4 && angle <= 6) TurnAngle(angle, render::kTurnStep);
+  void TurnStep(int angle, bool forward) {
+    if (angle >= 4 && angle <= 6) TurnAngle(angle, forward ? render::kTurnStep : -render::kTurnStep);
   }
   // Notches of the wheel, away from the user positive, drawn from the last read.
   void Wheel(int notches) {

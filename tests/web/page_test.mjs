@@ -237,6 +237,16 @@ try {
                                                            String(recordScale * 1.1 / 1.1 / 1.1)])) === 0,
           "two notches towards the user divide by 1.1 twice");
 
+    await hand.click("#picture");
+    for (const key of ["ArrowRight", "ArrowRight", "ArrowUp", "ArrowLeft"]) await hand.keyboard.press(key);
+    check(String(await angles(hand)) === "36,22,355", `the arrow keys turn by 2 degrees (${await angles(hand)})`);
+    await hand.keyboard.press("+");
+    check(differing(await canvasPicture(hand), cliPicture(["--example", "2", "--angles", "36,22,355", "--scale",
+                                                           String(recordScale * 1.1 / 1.1 / 1.1 * 1.1)])) === 0,
+          "„+“ on the picture zooms a notch");
+    await hand.keyboard.press("-");
+    for (const key of ["ArrowDown", "ArrowLeft"]) await hand.keyboard.press(key);
+
     const touch = await touching(hand);
     await touch("touchStart", [[500, 260]]);
     await touch("touchMove", [[520, 250]]);

@@ -1,8 +1,10 @@
 // The picture in hand, as in the window: a drag turns the surface (with
 // Shift about Y), the wheel zooms a notch at a time; on a tablet one finger
 // turns and two fingers pinch to zoom, a notch each time the distance
-// between them has grown or shrunk by the wheel's factor. How far a move
-// turns and a notch zooms is the core's.
+// between them has grown or shrunk by the wheel's factor. Clicked, the
+// picture takes the arrow keys, which turn as a drag does by a step of the
+// rotation, and + and - for a notch. How far each turns and zooms is the
+// core's.
 const kWheelNotchPixels = 100;  // the pixels a browser scrolls for one notch
 const kWheelLinePixels = 40;    // a wheel that counts in lines
 
@@ -48,6 +50,22 @@ export function bindManipulation(canvas, core, scene, turned, zoomed) {
   };
   canvas.addEventListener("pointerup", release);
   canvas.addEventListener("pointercancel", release);
+
+  // With Ctrl, Alt or Meta a key is the browser's.
+  const kKeyTurns = { ArrowLeft: [6, false], ArrowRight: [6, true], ArrowUp: [4, false], ArrowDown: [4, true] };
+  canvas.addEventListener("keydown", (key) => {
+    if (key.ctrlKey || key.altKey || key.metaKey) return;
+    if (key.key in kKeyTurns) {
+      scene.turnStep(...kKeyTurns[key.key]);
+      turned();
+    } else if (key.key === "+" || key.key === "-") {
+      scene.wheel(key.key === "+" ? 1 : -1);
+      zoomed();
+    } else {
+      return;
+    }
+    key.preventDefault();
+  });
 
   // Away from the user (deltaY below 0) enlarges; a touchpad's small steps
   // add up to notches.

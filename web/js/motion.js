@@ -50,7 +50,7 @@ export function bindMotion(page, core, scene, shown, turned) {
     turnFrame = requestAnimationFrame((now) => {
       if (scene.animating()) return endTurn();
       if (now - lastStep >= core.turnInterval) {
-        scene.turnStep(3 + axis);
+        scene.turnStep(3 + axis, true);
         turned();
         lastStep = now;
       }
