@@ -19,7 +19,7 @@ std::optional<QByteArray> ExportStill(Format format, const render::Renderer& ren
   if (!shown) return std::nullopt;
   switch (format) {
     case Format::kPng: return PngBytes(render_qt::ImageOf(renderer.Picture()));
-    case Format::kSvg: return SvgOf(shown->drawing, SurfaceName(formulas));
+    case Format::kSvg: return QByteArray::fromStdString(SvgOf(shown->drawing, SurfaceName(formulas)));
     case Format::kPdf: return PdfOf(shown->drawing, SurfaceName(formulas));
     case Format::kObj: return QByteArray::fromStdString(ObjOf(BuildSurfaceModel(*shown, formulas)));
     case Format::kStl: return QByteArray::fromStdString(StlOf(BuildSurfaceModel(*shown, formulas)));
