@@ -20,6 +20,8 @@
 #include "export/ply_export.h"
 #include "export/stl_export.h"
 #include "export/surface_model.h"
+#include "export/surface_name.h"
+#include "export/svg_export.h"
 #include "formula/compile_failure.h"
 #include "render/control_steps.h"
 #include "render/item_names.h"
@@ -207,7 +209,9 @@ class WebScene {
     scene_.timer1Active = false;
     if (UsesTime()) scene_.AdvanceTime();
   }
-  bool UsesTime() const { return scene_.renderer.Settings().valid && scene_.renderer.Settings().usesTime; }
+  // Whether the last read succeeded, so that there is a surface to export.
+  bool Shows() const { return scene_.renderer.Settings().valid; }
+  bool UsesTime() const { return Shows() && scene_.renderer.Settings().usesTime; }
 
   // A drag by (dx, dy) pixels, and a step of the rotation about an angle's
   // axis (4, 5, 6 for X, Y, Z), forward as its timer turns or back as an
@@ -238,14 +242,19 @@ class WebScene {
     return {static_cast<int>(parsed.error->kind), parsed.error->line, parsed.error->low, parsed.error->high};
   }
 
+  // The drawing of what is shown as an SVG document; empty while nothing is shown.
+  std::string Svg() const {
+    const std::optional<render::ShownScene> shown = scene_.renderer.ResampleShown();
+    return shown ? exports::SvgOf(shown->drawing, exports::SurfaceName(Formulas())) : "";
+  }
+
   // The mesh of what is shown as an OBJ, STL or PLY file, by its extension,
   // in memory the next call may move; empty while nothing is shown.
   emscripten::val Mesh(const std::string& extension) {
     mesh_.clear();
     const std::optional<render::ShownScene> shown = scene_.renderer.ResampleShown();
     if (shown) {
-      const std::array<std::string, 3> formulas = {values().edits[0], values().edits[1], values().edits[2]};
-      const exports::SurfaceModel model = exports::BuildSurfaceModel(*shown, formulas);
+      const exports::SurfaceModel model = exports::BuildSurfaceModel(*shown, Formulas());
       mesh_ = extension == "obj"   ? exports::ObjOf(model)
               : extension == "stl" ? exports::StlOf(model)
               : extension == "ply" ? exports::PlyOf(model)
@@ -275,6 +284,8 @@ class WebScene {
 
  private:
   const ControlValues& values() const { return scene_.values; }
+  // The three formulas as typed, which name the surface in its files.
+  std::array<std::string, 3> Formulas() const { return {values().edits[0], values().edits[1], values().edits[2]}; }
   void TurnAngle(int angle, double degrees) {
     scene_.values.SetSpin(angle, render::WrappedAngle(values().spins[angle - 1] + degrees));
   }
@@ -345,12 +356,14 @@ EMSCRIPTEN_BINDINGS(morvanta) {
       .function("toggleTime", &WebScene::ToggleTime)
       .function("singleStep", &WebScene::SingleStep)
       .function("usesTime", &WebScene::UsesTime)
+      .function("shows", &WebScene::Shows)
       .function("drag", &WebScene::Drag)
       .function("turnStep", &WebScene::TurnStep)
       .function("wheel", &WebScene::Wheel)
       .function("surfaceText", &WebScene::SurfaceText)
       .function("openSurface", &WebScene::OpenSurface)
       .function("mesh", &WebScene::Mesh)
+      .function("svg", &WebScene::Svg)
       .function("pictureWidth", &WebScene::PictureWidth)
       .function("pictureHeight", &WebScene::PictureHeight)
       .function("pictureRgba", &WebScene::PictureRgba);

@@ -359,28 +359,36 @@ try {
     const png = await download("#exportPicture");
     check(differing(readPng(readFileSync(png)), savedPicture) === 0, "the exported PNG holds the CLI's picture");
 
-    // The meshes as the CLI writes them for the saved file: byte for byte in
-    // the binary formats, whose floats hide the last bit of a double; OBJ's
-    // shortest doubles may differ there, where the browser's sine rounds
-    // otherwise than the C library's.
-    const sameObj = (a, b) => {
-      const [wordsA, wordsB] = [a, b].map((text) => text.toString("utf8").split(/\s+/));
+    // The drawing and the meshes as the CLI writes them for the saved file:
+    // byte for byte in the binary formats, whose floats hide the last bit of
+    // a double; in the text formats a number may differ in its last place,
+    // where the browser's sine rounds otherwise than the C library's.
+    const nearly = (places) => (a, b) => {
+      const [wordsA, wordsB] = [a, b].map((text) => text.toString("utf8").split(/[\s,"]+/));
       return wordsA.length === wordsB.length && wordsA.every((word, k) => word === wordsB[k] ||
-        Math.abs(Number(word) - Number(wordsB[k])) <= 1e-13 * Math.max(1, Math.abs(Number(word))));
+        Math.abs(Number(word) - Number(wordsB[k])) <= places * Math.max(1, Math.abs(Number(word))));
     };
-    for (const format of ["obj", "stl", "ply"]) {
-      await shown.select("#meshFormat", format);
-      const mesh = await download("#exportMesh");
-      const cliMesh = join(scratch, `cli.${format}`);
-      execFileSync(cli, ["render", "--open", saved, "--out", cliMesh], { stdio: "pipe" });
-      const same = format === "obj" ? sameObj : (a, b) => a.equals(b);
-      check(mesh !== null && same(readFileSync(mesh), readFileSync(cliMesh)), `the ${format} mesh is the CLI's`);
+    const exact = (a, b) => a.equals(b);
+    const kFiles = [
+      { format: "svg", list: "#pictureFormat", button: "#exportPicture", same: nearly(0.0101) },
+      { format: "obj", list: "#meshFormat", button: "#exportMesh", same: nearly(1e-13) },
+      { format: "stl", list: "#meshFormat", button: "#exportMesh", same: exact },
+      { format: "ply", list: "#meshFormat", button: "#exportMesh", same: exact },
+    ];
+    for (const { format, list, button, same } of kFiles) {
+      await shown.select(list, format);
+      const written = await download(button);
+      const cliFile = join(scratch, `cli.${format}`);
+      execFileSync(cli, ["render", "--open", saved, "--out", cliFile], { stdio: "pipe" });
+      check(written !== null && same(readFileSync(written), readFileSync(cliFile)), `the ${format} file is the CLI's`);
     }
     await typeInto(shown, "e1", "u+");
     await shown.click("#exportMesh");
     check((await shown.$eval("#fileMessage", (line) => line.textContent)) ===
             "Es ist keine Fläche gezeichnet, die sich exportieren ließe: Die Formeln sind fehlerhaft.",
           "with a formula that does not compile there is no mesh to export");
+    await shown.click("#exportPicture");
+    check((await shown.$eval("#fileMessage", (line) => line.textContent)) !== "" , "nor a picture");
 
     const file = join(scratch, "Fläche.txt");
     writeFileSync(file, surfaceFile(43, "nur Gitter = ja"));

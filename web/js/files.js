@@ -1,7 +1,7 @@
 // Keeping and sharing: a surface file opened from the file picker or dropped
 // on the page, the surface saved as a download, the picture exported as PNG
-// (the canvas holds the core's pixels as they are) and the mesh as OBJ, STL
-// or PLY, as the window writes them, and the link of what is
+// (the canvas holds the core's pixels as they are), the drawing as SVG and
+// the mesh as OBJ, STL or PLY, as the window writes them, and the link of what is
 // on screen put on the clipboard and into the field beside the button.
 import { surfaceLink } from "./links.js";
 
@@ -90,16 +90,22 @@ export function bindFiles(page, core, scene, language, opened) {
   byId("save").addEventListener("click", () =>
     download(page, new Blob([scene.surfaceText()], { type: "text/plain;charset=utf-8" }), "morvanta.txt"),
   );
-  byId("exportPicture").addEventListener("click", () =>
-    byId("picture").toBlob((png) => download(page, png, "morvanta.png"), "image/png"),
-  );
 
+  const nothingShown = () =>
+    say(language.tr("Es ist keine Fläche gezeichnet, die sich exportieren ließe: Die Formeln sind fehlerhaft."));
+  byId("exportPicture").addEventListener("click", () => {
+    if (!scene.shows()) return nothingShown();
+    say("");
+    if (byId("pictureFormat").value === "svg")
+      download(page, new Blob([scene.svg()], { type: "image/svg+xml" }), "morvanta.svg");
+    else
+      byId("picture").toBlob((png) => download(page, png, "morvanta.png"), "image/png");
+  });
   byId("exportMesh").addEventListener("click", () => {
     const format = byId("meshFormat").value;
     // The view into wasm memory moves with the next call: the Blob copies it now.
     const bytes = scene.mesh(format);
-    if (bytes.length === 0)
-      return say(language.tr("Es ist keine Fläche gezeichnet, die sich exportieren ließe: Die Formeln sind fehlerhaft."));
+    if (bytes.length === 0) return nothingShown();
     say("");
     download(page, new Blob([bytes], { type: "application/octet-stream" }), `morvanta.${format}`);
   });

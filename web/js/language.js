@@ -18,7 +18,7 @@ export function bindLanguage(page, storage, translations, language, shown) {
   const walker = page.createTreeWalker(page.getElementById("controls"), NodeFilter.SHOW_TEXT);
   const texts = [];
   for (let node = walker.nextNode(); node; node = walker.nextNode())
-    if (node.data.trim() !== "" && !node.parentElement.closest("select:not(#meshFormat), output")) texts.push({ node, german: node.data });
+    if (node.data.trim() !== "" && !node.parentElement.closest("select:not(#meshFormat, #pictureFormat), output")) texts.push({ node, german: node.data });
 
   const switcher = {
     language,
