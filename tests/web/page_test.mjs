@@ -131,6 +131,9 @@ const browser = await puppeteer.launch({
     "--no-first-run",
   ],
 });
+// The page may use the clipboard, which „Link kopieren“ writes.
+await browser.defaultBrowserContext().overridePermissions("file://", ["clipboard-read", "clipboard-sanitized-write"]);
+
 // browserLanguage: what the browser says it speaks, which the page follows
 // unless a choice is kept.
 async function openPage(link, browserLanguage = "de-DE") {
@@ -324,9 +327,15 @@ try {
     await shown.click("#lighting");
     await drag(shown, [500, 260], [30, 0]);
     await shown.click("#S4");
+    // The clipboard is the page's in front only.
+    await shown.bringToFront();
     await shown.click("#copyLink");
     const link = await value(shown, "link");
     check(/#surface=[A-Za-z0-9_-]+&step=\d+$/.test(link), `the link holds the surface and the step (${link.slice(-20)})`);
+    // The clipboard is written after the click, in its own time.
+    const clipboard = await shown.waitForFunction(async (expected) => (await navigator.clipboard.readText()) === expected,
+                                                  { timeout: 3000 }, link).then(() => true, () => false);
+    check(clipboard, "and is on the clipboard");
     const picture = await canvasPicture(shown);
     const followed = await openPage(link.slice(link.indexOf("#")));
     check(differing(await canvasPicture(followed), picture) === 0, "following the link shows the same picture");

@@ -76,6 +76,7 @@ function loaded(example) {
   redraw();
 }
 const files = bindFiles(document, core, scene, language, () => loaded(0));
+document.getElementById("examples").addEventListener("change", motion.endTurn);
 
 function showLink() {
   const link = readLink(location.hash);
