@@ -44,8 +44,10 @@ function english(ts) {
       name[0] !== "#" ? (entities[name] ?? whole)
         : String.fromCodePoint(name[1] === "x" ? parseInt(name.slice(2), 16) : Number(name.slice(1))));
   const table = {};
-  const message = /<source>([\s\S]*?)<\/source>\s*(?:<comment>[\s\S]*?<\/comment>\s*)?<translation>([\s\S]*?)<\/translation>/g;
-  for (const [, source, translation] of ts.matchAll(message)) table[plain(source)] ??= plain(translation);
+  const source = /<source>([\s\S]*?)<\/source>\s*/.source;
+  const comment = /(?:<comment>[\s\S]*?<\/comment>\s*)?/.source;
+  const message = new RegExp(`${source}${comment}<translation>([\\s\\S]*?)<\\/translation>`, "g");
+  for (const [, german, translation] of ts.matchAll(message)) table[plain(german)] ??= plain(translation);
   return table;
 }
 

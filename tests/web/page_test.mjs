@@ -73,7 +73,8 @@ const pause = (ms) => new Promise((done) => setTimeout(done, ms));
 async function downloading(page) {
   const folder = mkdtempSync(join(scratch, "download-"));
   const session = await page.createCDPSession();
-  await session.send("Browser.setDownloadBehavior", { behavior: "allowAndName", downloadPath: folder, eventsEnabled: true });
+  const behavior = { behavior: "allowAndName", downloadPath: folder, eventsEnabled: true };
+  await session.send("Browser.setDownloadBehavior", behavior);
   return (click) =>
     new Promise((done) => {
       const timeout = setTimeout(() => done(null), 10000);
@@ -191,7 +192,9 @@ try {
     span.style.whiteSpace = "pre";
     document.body.append(span);
     const left = field.getBoundingClientRect().left + parseFloat(style.borderLeftWidth) + parseFloat(style.paddingLeft);
-    const [plus, end] = [span.getBoundingClientRect().width, ((span.textContent = field.value), span.getBoundingClientRect().width)];
+    const plus = span.getBoundingClientRect().width;
+    span.textContent = field.value;
+    const end = span.getBoundingClientRect().width;
     span.remove();
     const under = field.nextElementSibling.getBoundingClientRect();
     return { from: under.left - left - plus, to: under.right - left - end, shown: under.width > 0 };
@@ -221,7 +224,8 @@ try {
   {
     const hand = await openPage("#example=2&step=0");
     await drag(hand, [500, 260], [40, 10]);
-    check(String(await angles(hand)) === "38,12,53", `a drag by (40, 10) turns X by 5 and Z by 20 (${await angles(hand)})`);
+    check(String(await angles(hand)) === "38,12,53",
+          `a drag by (40, 10) turns X by 5 and Z by 20 (${await angles(hand)})`);
     await drag(hand, [500, 260], [20, 0], true);
     check(String(await angles(hand)) === "38,22,53", `with Shift a drag by 20 turns Y by 10 (${await angles(hand)})`);
     await drag(hand, [600, 260], [-120, 0]);
@@ -231,8 +235,8 @@ try {
     const box = await (await hand.$("#picture")).boundingBox();
     await hand.mouse.move(box.x + 300, box.y + 200);
     await hand.mouse.wheel({ deltaY: -100 });
-    check(differing(await canvasPicture(hand),
-                    cliPicture(["--example", "2", "--angles", "38,22,353", "--scale", String(recordScale * 1.1)])) === 0,
+    const wheeled = ["--example", "2", "--angles", "38,22,353", "--scale", String(recordScale * 1.1)];
+    check(differing(await canvasPicture(hand), cliPicture(wheeled)) === 0,
           "a notch of the wheel away from the user draws at 1.1 times the scale");
     await hand.mouse.wheel({ deltaY: 100 });
     await hand.mouse.wheel({ deltaY: 100 });
@@ -254,7 +258,8 @@ try {
     await touch("touchStart", [[500, 260]]);
     await touch("touchMove", [[520, 250]]);
     await touch("touchEnd", []);
-    check(String(await angles(hand)) === "33,22,3", `one finger by (20, -10) turns as a drag does (${await angles(hand)})`);
+    check(String(await angles(hand)) === "33,22,3",
+          `one finger by (20, -10) turns as a drag does (${await angles(hand)})`);
     const before = await canvasPicture(hand);
     await touch("touchStart", [[400, 260], [600, 260]]);
     await touch("touchMove", [[395, 260], [610, 260]]);
@@ -287,7 +292,8 @@ try {
     const [timedX] = await angles(timed);
     await timed.click("#S9");
     await pause(300);
-    check((await angles(timed))[0] === timedX && (await timed.$eval("#S9", (b) => b.getAttribute("aria-pressed"))) === "false",
+    const pressed = await timed.$eval("#S9", (button) => button.getAttribute("aria-pressed"));
+    check((await angles(timed))[0] === timedX && pressed === "false",
           "the turn about an axis does not run while the time does");
     await timed.keyboard.press("F2");
     const stopped = await drawings(timed);
@@ -319,7 +325,8 @@ try {
     const torus = await openPage("#example=2&step=0");
     await torus.click("#copyLink");
     const torusLink = await value(torus, "link");
-    console.log(`     the torus's link has ${torusLink.length} characters (${torusLink.length - torusLink.indexOf("#")} after the page's address)`);
+    const fragment = torusLink.length - torusLink.indexOf("#");
+    console.log(`     the torus's link has ${torusLink.length} characters (${fragment} after the page's address)`);
     await torus.close();
 
     const shown = await openPage("#example=1&step=3");
@@ -331,10 +338,12 @@ try {
     await shown.bringToFront();
     await shown.click("#copyLink");
     const link = await value(shown, "link");
-    check(/#surface=[A-Za-z0-9_-]+&step=\d+$/.test(link), `the link holds the surface and the step (${link.slice(-20)})`);
+    check(/#surface=[A-Za-z0-9_-]+&step=\d+$/.test(link),
+          `the link holds the surface and the step (${link.slice(-20)})`);
     // The clipboard is written after the click, in its own time.
-    const clipboard = await shown.waitForFunction(async (expected) => (await navigator.clipboard.readText()) === expected,
-                                                  { timeout: 3000 }, link).then(() => true, () => false);
+    const clipboard = await shown
+      .waitForFunction(async (expected) => (await navigator.clipboard.readText()) === expected, { timeout: 3000 }, link)
+      .then(() => true, () => false);
     check(clipboard, "and is on the clipboard");
     const picture = await canvasPicture(shown);
     const followed = await openPage(link.slice(link.indexOf("#")));
@@ -355,7 +364,8 @@ try {
     lines[kScaleLine] = "groß";
     const broken = await openPage(`#surface=${Buffer.from(lines.join("\n")).toString("base64url")}`);
     const said = await broken.$eval("#fileMessage", (line) => line.textContent);
-    check(said === `Die Datei „#surface“ lässt sich nicht öffnen.\nZeile ${kScaleLine + 1}: Hier muss eine Zahl stehen.`,
+    const expected = `Die Datei „#surface“ lässt sich nicht öffnen.\nZeile ${kScaleLine + 1}: Hier muss eine Zahl stehen.`;
+    check(said === expected,
           `a broken surface link says which line (${said})`);
     await broken.close();
 
@@ -401,9 +411,11 @@ try {
 
     const file = join(scratch, "Fläche.txt");
     writeFileSync(file, surfaceFile(43, "nur Gitter = ja"));
+    const before = await drawings(shown);
     await (await shown.$("#openFile")).uploadFile(file);
-    await shown.waitForFunction(() => document.getElementById("e1").value !== "sin(u+t)" || document.getElementById("fileMessage").textContent);
-    check(differing(await canvasPicture(shown), cliPicture(["--open", file])) === 0, "„Öffnen…“ draws the file as the CLI does");
+    await shown.waitForFunction((n) => Number(document.getElementById("picture").dataset.drawings) > n, {}, before);
+    check(differing(await canvasPicture(shown), cliPicture(["--open", file])) === 0,
+          "„Öffnen…“ draws the file as the CLI does");
     writeFileSync(file, surfaceFile(43, "Achsen = vielleicht"));
     await (await shown.$("#openFile")).uploadFile(file);
     await shown.waitForFunction(() => document.getElementById("fileMessage").textContent !== "");

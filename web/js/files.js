@@ -65,7 +65,8 @@ export function bindFiles(page, core, scene, language, opened) {
     return outcome.kind < 0;
   };
   const open = async (file) => {
-    if (file.size > core.maxSurfaceFileBytes) return say(fileMessage(core, language, file.name, { kind: kTooLarge, line: 0 }));
+    if (file.size > core.maxSurfaceFileBytes)
+      return say(fileMessage(core, language, file.name, { kind: kTooLarge, line: 0 }));
     let text = null;
     try {
       text = new TextDecoder("utf-8", { fatal: true }).decode(await file.arrayBuffer());

@@ -17,8 +17,10 @@ export function bindLanguage(page, storage, translations, language, shown) {
   // Every text of the page as written, German, with where it stands.
   const walker = page.createTreeWalker(page.getElementById("controls"), NodeFilter.SHOW_TEXT);
   const texts = [];
+  // The lists the core fills are its own; the file formats' are the page's.
+  const filled = "select:not(#meshFormat, #pictureFormat), output";
   for (let node = walker.nextNode(); node; node = walker.nextNode())
-    if (node.data.trim() !== "" && !node.parentElement.closest("select:not(#meshFormat, #pictureFormat), output")) texts.push({ node, german: node.data });
+    if (node.data.trim() !== "" && !node.parentElement.closest(filled)) texts.push({ node, german: node.data });
 
   const switcher = {
     language,
