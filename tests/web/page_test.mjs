@@ -444,9 +444,13 @@ try {
           "with the lists in English");
     await english.type("#e3", "+*v");
     check((await text("formulaError")) === "Operand missing after '+' at character 9", "and the sentence in English");
+    await english.click("#exportMesh");
+    check((await text("fileMessage")) === "No surface is drawn that could be exported: the formulas are faulty.",
+          "the file line speaks English too");
     await english.select("#language", "de");
-    check((await text("M13")) === "Vergrößern" && (await text("formulaError")) === "Operand fehlt nach „+“ an Stelle 9",
-          "the switch shows German");
+    check((await text("M13")) === "Vergrößern" && (await text("formulaError")) === "Operand fehlt nach „+“ an Stelle 9" &&
+            (await text("fileMessage")).startsWith("Es ist keine Fläche gezeichnet"),
+          "the switch shows German, in every line said before");
     await english.close();
     const kept = await openPage("#example=2&step=0", "en-US");
     check((await kept.$eval("#M13", (button) => button.textContent)) === "Vergrößern", "and the choice is kept");

@@ -55,18 +55,23 @@ function download(page, blob, name) {
 export function bindFiles(page, core, scene, language, opened) {
   const byId = (id) => page.getElementById(id);
   const message = byId("fileMessage");
-  const say = (text) => (message.textContent = text);
+  // What the line says, kept so that it can be said again in the other language.
+  let said = () => "";
+  const say = (text) => {
+    said = text;
+    message.textContent = said();
+  };
 
   // A surface file's text into the scene, or its message; null for bytes
   // that are no UTF-8, which are no text. Returns whether it opened.
   const openText = (name, text) => {
     const outcome = text === null ? { kind: kNotText, line: 0 } : scene.openSurface(text);
-    say(outcome.kind >= 0 ? fileMessage(core, language, name, outcome) : "");
+    say(() => (outcome.kind >= 0 ? fileMessage(core, language, name, outcome) : ""));
     return outcome.kind < 0;
   };
   const open = async (file) => {
     if (file.size > core.maxSurfaceFileBytes)
-      return say(fileMessage(core, language, file.name, { kind: kTooLarge, line: 0 }));
+      return say(() => fileMessage(core, language, file.name, { kind: kTooLarge, line: 0 }));
     let text = null;
     try {
       text = new TextDecoder("utf-8", { fatal: true }).decode(await file.arrayBuffer());
@@ -93,10 +98,10 @@ export function bindFiles(page, core, scene, language, opened) {
   );
 
   const nothingShown = () =>
-    say(language.tr("Es ist keine Fläche gezeichnet, die sich exportieren ließe: Die Formeln sind fehlerhaft."));
+    say(() => language.tr("Es ist keine Fläche gezeichnet, die sich exportieren ließe: Die Formeln sind fehlerhaft."));
   byId("exportPicture").addEventListener("click", () => {
     if (!scene.shows()) return nothingShown();
-    say("");
+    say(() => "");
     if (byId("pictureFormat").value === "svg")
       download(page, new Blob([scene.svg()], { type: "image/svg+xml" }), "morvanta.svg");
     else
@@ -107,7 +112,7 @@ export function bindFiles(page, core, scene, language, opened) {
     // The view into wasm memory moves with the next call: the Blob copies it now.
     const bytes = scene.mesh(format);
     if (bytes.length === 0) return nothingShown();
-    say("");
+    say(() => "");
     download(page, new Blob([bytes], { type: "application/octet-stream" }), `morvanta.${format}`);
   });
 
@@ -121,5 +126,5 @@ export function bindFiles(page, core, scene, language, opened) {
       // Without the clipboard's permission the link stays selected in its field.
     }
   });
-  return { openText };
+  return { openText, retell: () => say(said) };
 }

@@ -59,6 +59,8 @@ bindManipulation(
   },
 );
 
+// Bound below, once the language is: its texts are said in it.
+let files = null;
 const translations = JSON.parse(document.getElementById("english").textContent);
 const language = bindLanguage(document, localStorage, translations, startLanguage(localStorage, navigator.language),
                               (switched) => {
@@ -66,6 +68,7 @@ const language = bindLanguage(document, localStorage, translations, startLanguag
                                 for (const [id, axis] of [["S9", "X"], ["S8", "Y"], ["S7", "Z"]])
                                   document.getElementById(id).title = switched.tr("Drehung um die %1-Achse", axis);
                                 if (lastOutcome) showOutcome();
+                                files?.retell();
                               });
 
 // A load ends the turn, as in the window, and chooses no example but the one it names.
@@ -75,7 +78,7 @@ function loaded(example) {
   controls.show();
   redraw();
 }
-const files = bindFiles(document, core, scene, language, () => loaded(0));
+files = bindFiles(document, core, scene, language, () => loaded(0));
 document.getElementById("examples").addEventListener("change", motion.endTurn);
 
 function showLink() {
