@@ -16,16 +16,8 @@ QString Shown(const std::string& text) {
 
 }  // namespace
 
-QString FormatNumber(double x, int decimals) {
-  // WriteFixed ignores the C locale, which QApplication sets from the user's.
-  std::string text = numtext::WriteFixed(x, decimals);
-  if (decimals > 0) {
-    while (text.size() > 1 && text.back() == '0') text.pop_back();
-    if (text.size() > 1 && text.back() == '.') text.pop_back();
-  }
-  if (text == "-0") text = "0";
-  return Shown(text);
-}
+// numtext ignores the C locale, which QApplication sets from the user's.
+QString FormatNumber(double x, int decimals) { return Shown(numtext::WriteAtMost(x, decimals)); }
 
 QString FormatExact(double x) { return Shown(numtext::WriteFixed(x)); }
 

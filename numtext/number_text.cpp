@@ -275,4 +275,14 @@ std::string WriteFixed(double value, int decimals) { return portable::WriteFixed
 
 #endif
 
+std::string WriteAtMost(double value, int decimals) {
+  std::string text = WriteFixed(value, decimals);
+  if (decimals > 0) {
+    while (text.size() > 1 && text.back() == '0') text.pop_back();
+    if (text.size() > 1 && text.back() == '.') text.pop_back();
+  }
+  if (text == "-0") text = "0";
+  return text;
+}
+
 }  // namespace morvanta::numtext

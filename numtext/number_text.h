@@ -32,6 +32,10 @@ std::string WriteFixed(double value);
 // std::to_chars(value, std::chars_format::fixed, decimals), as printf's
 // "%.*f": value rounded exactly to that many decimals (decimals >= 0).
 std::string WriteFixed(double value, int decimals);
+// A number as the controls show it: rounded to at most `decimals` decimals
+// as WriteFixed does, without trailing zeros or a bare point, and 0 in place
+// of "-0" ("52.5" for 52.50, "3" for 2.999 to two decimals).
+std::string WriteAtMost(double value, int decimals);
 
 // The portable conversions, built everywhere so that tests can hold them
 // against the standard library's.
