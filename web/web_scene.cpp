@@ -23,6 +23,7 @@
 #include "export/surface_name.h"
 #include "export/svg_export.h"
 #include "formula/compile_failure.h"
+#include "numtext/number_text.h"
 #include "render/control_steps.h"
 #include "render/item_names.h"
 
@@ -82,6 +83,14 @@ struct FileOutcome {
   int line = 0;
   double low = 0;
   double high = 0;
+};
+
+// The time step the picture shows, as the window's feedback line says it:
+// "t = 1.571 (Schritt 5 von 20)"; t is empty for a surface not in time.
+struct TimeStepShown {
+  std::string t;  // to three decimals at most, with a decimal point
+  int step = 0;
+  int steps = 0;
 };
 
 // What a read and draw left for the page's marks. A formula that does not
@@ -211,6 +220,12 @@ class WebScene {
   }
   // Whether the last read succeeded, so that there is a surface to export.
   bool Shows() const { return scene_.renderer.Settings().valid; }
+  // The drawing left the t it drew with in the range's current value.
+  TimeStepShown TimeStep() const {
+    const render::SceneSettings& settings = scene_.renderer.Settings();
+    if (!UsesTime()) return {};
+    return {numtext::WriteAtMost(settings.tRange.current, 3), settings.timeIndex, settings.tRange.count};
+  }
   bool UsesTime() const { return Shows() && scene_.renderer.Settings().usesTime; }
 
   // A drag by (dx, dy) pixels, and a step of the rotation about an angle's
@@ -328,6 +343,10 @@ EMSCRIPTEN_BINDINGS(morvanta) {
       .field("line", &FileOutcome::line)
       .field("low", &FileOutcome::low)
       .field("high", &FileOutcome::high);
+  emscripten::value_object<TimeStepShown>("TimeStepShown")
+      .field("t", &TimeStepShown::t)
+      .field("step", &TimeStepShown::step)
+      .field("steps", &TimeStepShown::steps);
   emscripten::class_<WebScene>("WebScene")
       .constructor<>()
       .function("loadExample", &WebScene::LoadExample)
@@ -357,6 +376,7 @@ EMSCRIPTEN_BINDINGS(morvanta) {
       .function("singleStep", &WebScene::SingleStep)
       .function("usesTime", &WebScene::UsesTime)
       .function("shows", &WebScene::Shows)
+      .function("timeStep", &WebScene::TimeStep)
       .function("drag", &WebScene::Drag)
       .function("turnStep", &WebScene::TurnStep)
       .function("wheel", &WebScene::Wheel)

@@ -281,9 +281,13 @@ try {
     const still = await drawings(timed);
     await pause(300);
     check((await drawings(timed)) === still, "a link's step stands still");
+    // Example 1 runs t from -pi to pi in 40 steps.
+    const caption = () => value(timed, "timeStep");
+    check((await caption()) === "t = -2,67 (Schritt 3 von 40)", `the caption names t and the step (${await caption()})`);
     await timed.click("#S4");
     check(differing(await canvasPicture(timed), cliPicture(["--example", "1", "--time-index", "4"])) === 0,
           "„Einzelschritt“ shows step 4 after step 3");
+    check((await caption()) === "t = -2,513 (Schritt 4 von 40)", `and its caption (${await caption()})`);
     await timed.click("#S10");
     await pause(300);
     const running = await drawings(timed);
@@ -298,7 +302,7 @@ try {
     await timed.keyboard.press("F2");
     const stopped = await drawings(timed);
     await pause(300);
-    check((await drawings(timed)) === stopped, "F2 stops it");
+    check((await drawings(timed)) === stopped && (await caption()) === "", "F2 stops it, and the caption goes");
     await timed.close();
 
     const turned = await openPage("#example=2&step=0");

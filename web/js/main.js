@@ -28,6 +28,15 @@ const sentenceOf = (outcome) =>
   language.language === "en" && outcome.english ? outcome.english[0].toUpperCase() + outcome.english.slice(1)
   : outcome.sentence;
 
+// "t = … (Schritt … von …)" after a read and each step, as the window's
+// feedback line has it, until the time is stopped.
+function showTimeStep(captioned) {
+  const step = scene.timeStep();
+  const t = language.language === "en" ? step.t : step.t.replace(".", ",");
+  document.getElementById("timeStep").value =
+    captioned && step.t !== "" ? language.tr("t = %1 (Schritt %2 von %3)", t, step.step, step.steps) : "";
+}
+
 function showOutcome() {
   showMarks(document, lastOutcome, sentenceOf(lastOutcome));
   showFormulaMarks(document, lastOutcome);
@@ -37,11 +46,16 @@ function redraw() {
   lastOutcome = scene.readAndDraw();
   showOutcome();
   if (lastOutcome.drawn) pictureShown();
+  showTimeStep(true);
   motion.timeRead();
 }
 
 const controls = bindControls(document, core, scene, redraw, pictureShown);
-const motion = bindMotion(document, core, scene, pictureShown, () => {
+const stepShown = (captioned) => {
+  pictureShown();
+  showTimeStep(captioned);
+};
+const motion = bindMotion(document, core, scene, stepShown, () => {
   controls.show();
   redraw();
 });
@@ -68,6 +82,7 @@ const language = bindLanguage(document, localStorage, translations, startLanguag
                                 for (const [id, axis] of [["S9", "X"], ["S8", "Y"], ["S7", "Z"]])
                                   document.getElementById(id).title = switched.tr("Drehung um die %1-Achse", axis);
                                 if (lastOutcome) showOutcome();
+                                if (document.getElementById("timeStep").value !== "") showTimeStep(true);
                                 files?.retell();
                               });
 

@@ -7,7 +7,8 @@
 // at most.
 const kTurnButtons = ["S9", "S8", "S7"];  // beside the X, Y and Z angles
 
-// shown: the picture the scene drew goes to the canvas; turned: an angle
+// shown(captioned): the picture the scene drew goes to the canvas, with the
+// time step's caption or, once the time stops, without; turned: an angle
 // changed, the controls show it and the page reads and draws.
 export function bindMotion(page, core, scene, shown, turned) {
   const byId = (id) => page.getElementById(id);
@@ -23,7 +24,7 @@ export function bindMotion(page, core, scene, shown, turned) {
       }
       if (now - lastStep >= scene.animationInterval()) {
         scene.advanceTime();
-        shown();
+        shown(true);
         lastStep = now;
       }
       runTime(lastStep);
@@ -67,13 +68,12 @@ export function bindMotion(page, core, scene, shown, turned) {
   );
 
   const toggleTime = () => {
-    scene.toggleTime();
-    shown();
+    shown(scene.toggleTime());
     timeRead();
   };
   const singleStep = () => {
     scene.singleStep();
-    shown();
+    shown(true);
   };
   byId("S10").addEventListener("click", toggleTime);
   byId("S4").addEventListener("click", singleStep);
