@@ -393,6 +393,7 @@ EMSCRIPTEN_BINDINGS(morvanta) {
   emscripten::constant("recordLines", catalogue::kRecordLines);
   emscripten::constant("maxSurfaceFileBytes", static_cast<double>(catalogue::kMaxSurfaceFileBytes));
   emscripten::function("exampleName", &ExampleName);
+  emscripten::function("numberText", &numtext::WriteAtMost);
   emscripten::function("englishExampleName", &EnglishExampleName);
   emscripten::function("itemCount", &ItemCount);
   emscripten::function("itemName", &ItemName);

@@ -446,6 +446,7 @@ try {
     check((await english.$eval("#examples", (list) => list.selectedOptions[0].text)) === "Torus (02)" &&
             (await english.$eval("#v7", (list) => list.selectedOptions[0].text)) === "Central perspective",
           "with the lists in English");
+    check((await value(english, "L9")) === "31.1", `and the size with a decimal point (${await value(english, "L9")})`);
     await english.type("#e3", "+*v");
     check((await text("formulaError")) === "Operand missing after '+' at character 9", "and the sentence in English");
     await english.click("#exportMesh");
@@ -455,6 +456,7 @@ try {
     check((await text("M13")) === "Vergrößern" && (await text("formulaError")) === "Operand fehlt nach „+“ an Stelle 9" &&
             (await text("fileMessage")).startsWith("Es ist keine Fläche gezeichnet"),
           "the switch shows German, in every line said before");
+    check((await value(english, "L9")) === "31,1", "with a decimal comma");
     await english.close();
     const kept = await openPage("#example=2&step=0", "en-US");
     check((await kept.$eval("#M13", (button) => button.textContent)) === "Vergrößern", "and the choice is kept");

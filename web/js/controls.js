@@ -14,10 +14,10 @@ function fillList(select, names) {
   select.replaceChildren(...names.map((name, k) => new Option(name, String(k))));
 }
 
-// The scale as "Größe" shows it: one decimal at most, with a decimal comma
-// in German and a point in English.
-const sizeText = (scale, english) => {
-  const text = scale.toFixed(1).replace(/\.0$/, "");
+// The scale as "Größe" shows it: one decimal at most as the core writes
+// numbers, with a decimal comma in German and a point in English.
+const sizeText = (core, scale, english) => {
+  const text = core.numberText(scale, 1);
   return english ? text : text.replace(".", ",");
 };
 
@@ -36,7 +36,7 @@ export function bindControls(page, core, scene, changed, redrawn) {
     showSize();
   };
   let english = false;
-  const showSize = () => (byId("L9").value = sizeText(scene.scale(), english));
+  const showSize = () => (byId("L9").value = sizeText(core, scene.scale(), english));
 
   const on = (id, event, apply) =>
     byId(id).addEventListener(event, () => {
