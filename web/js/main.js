@@ -55,36 +55,31 @@ const stepShown = (captioned) => {
   pictureShown();
   showTimeStep(captioned);
 };
-const motion = bindMotion(document, core, scene, stepShown, () => {
+// An angle changed, or the scale: the controls show it, then the picture.
+const turned = () => {
   controls.show();
   redraw();
-});
-bindManipulation(
-  canvas,
-  core,
-  scene,
-  () => {
-    controls.show();
-    redraw();
-  },
-  () => {
-    controls.show();
-    pictureShown();
-  },
-);
+};
+const zoomed = () => {
+  controls.show();
+  pictureShown();
+};
+const motion = bindMotion(document, core, scene, stepShown, turned);
+bindManipulation(canvas, core, scene, turned, zoomed);
 
 // Bound below, once the language is: its texts are said in it.
 let files = null;
+function languageShown(switched) {
+  controls.showNames(switched);
+  for (const [id, axis] of [["S9", "X"], ["S8", "Y"], ["S7", "Z"]])
+    document.getElementById(id).title = switched.tr("Drehung um die %1-Achse", axis);
+  if (lastOutcome) showOutcome();
+  if (document.getElementById("timeStep").value !== "") showTimeStep(true);
+  files?.retell();
+}
 const translations = JSON.parse(document.getElementById("english").textContent);
 const language = bindLanguage(document, localStorage, translations, startLanguage(localStorage, navigator.language),
-                              (switched) => {
-                                controls.showNames(switched);
-                                for (const [id, axis] of [["S9", "X"], ["S8", "Y"], ["S7", "Z"]])
-                                  document.getElementById(id).title = switched.tr("Drehung um die %1-Achse", axis);
-                                if (lastOutcome) showOutcome();
-                                if (document.getElementById("timeStep").value !== "") showTimeStep(true);
-                                files?.retell();
-                              });
+                              languageShown);
 
 // A load ends the turn, as in the window, and chooses no example but the one it names.
 function loaded(example) {
