@@ -17,12 +17,8 @@ void Tform3d::BindManipulation() {
   TakeWheelOnlyWithFocus({CB3}, this);
 }
 
-// One factor a notch, applied as the zoom commands apply theirs.
 void Tform3d::ZoomPicture(int notches) {
-  double sizeFactor = renderer_.Settings().sizeFactor;
-  for (int k = 0; k < notches; ++k) sizeFactor *= render::kWheelStep;
-  for (int k = 0; k > notches; --k) sizeFactor /= render::kWheelStep;
-  renderer_.SetScale(sizeFactor);
+  renderer_.SetScale(render::WheelScale(renderer_.Settings().sizeFactor, notches));
   ShowSizeFactor(1);
   MalP->ShowChanged(renderer_.RenderScene(ViewNow()));
 }

@@ -14,7 +14,6 @@ namespace morvanta::app {
 
 namespace {
 
-constexpr double kDegreesPerPixel = 0.5;
 // A wheel reports eighths of a degree, 15 degrees a notch.
 constexpr int kNotch = 120;
 
@@ -86,8 +85,7 @@ bool PictureDrag::Key(const QKeyEvent& key) {
 void PictureDrag::Turn(QPoint to, bool aboutY) {
   const QPoint moved = to - *dragFrom_;
   dragFrom_ = to;
-  const double turns[3] = {moved.y() * kDegreesPerPixel, aboutY ? moved.x() * kDegreesPerPixel : 0,
-                           aboutY ? 0 : moved.x() * kDegreesPerPixel};
+  const std::array<double, 3> turns = render::DragTurns(moved.x(), moved.y(), aboutY);
   // Every angle but the last one turned changes quietly; the last one's
   // change event then redraws once with all three.
   SpinEdit* last = nullptr;

@@ -9,12 +9,9 @@ namespace morvanta::exports {
 namespace {
 
 // The shortest text that reads back to the same double.
-void AppendNumber(QByteArray& text, double value) {
-  const std::string digits = numtext::WriteShortest(value);
-  text.append(digits.data(), static_cast<qsizetype>(digits.size()));
-}
+void AppendNumber(std::string& text, double value) { text += numtext::WriteShortest(value); }
 
-void AppendVector(QByteArray& text, const char* kind, const Vector& v) {
+void AppendVector(std::string& text, const char* kind, const Vector& v) {
   text += kind;
   for (double c : v) {
     text += ' ';
@@ -25,15 +22,15 @@ void AppendVector(QByteArray& text, const char* kind, const Vector& v) {
 
 }  // namespace
 
-QByteArray ObjOf(const SurfaceModel& model) {
-  QByteArray text = "# Morvanta: " + QByteArray::fromStdString(DescribeFormulas(model)) + "\n";
+std::string ObjOf(const SurfaceModel& model) {
+  std::string text = "# Morvanta: " + DescribeFormulas(model) + "\n";
   for (const Vector& v : model.vertices) AppendVector(text, "v", v);
   for (const Vector& n : model.normals) AppendVector(text, "vn", n);
   // OBJ counts from 1; each corner takes the normal of its vertex.
   for (const ModelFace& face : model.faces) {
     text += 'f';
     for (int k = 0; k < face.cornerCount; ++k) {
-      const QByteArray index = QByteArray::number(face.corners[k] + 1);
+      const std::string index = std::to_string(face.corners[k] + 1);
       text += ' ' + index + "//" + index;
     }
     text += '\n';

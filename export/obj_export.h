@@ -3,12 +3,12 @@
 // triangles where corners were welded).
 #pragma once
 
-#include <QByteArray>
+#include <string>
 
 #include "export/surface_model.h"
 
 namespace morvanta::exports {
 
-QByteArray ObjOf(const SurfaceModel& model);
+std::string ObjOf(const SurfaceModel& model);
 
 }  // namespace morvanta::exports

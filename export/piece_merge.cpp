@@ -53,8 +53,9 @@ std::vector<render::PicturePolygon> JoinAlongCuts(std::span<const render::Pictur
       joined.push_back(piece);
       continue;
     }
-    const auto into = std::ranges::find_if(
-        joined, [&](render::PicturePolygon& polygon) { return polygon.corners.size() >= 3 && Join(polygon, piece); });
+    const auto into = std::find_if(joined.begin(), joined.end(), [&](render::PicturePolygon& polygon) {
+      return polygon.corners.size() >= 3 && Join(polygon, piece);
+    });
     if (into == joined.end()) joined.push_back(piece);
   }
   return joined;

@@ -5,18 +5,17 @@
 
 namespace morvanta::exports {
 
-QByteArray PlyOf(const SurfaceModel& model) {
-  QByteArray bytes =
+std::string PlyOf(const SurfaceModel& model) {
+  std::string bytes =
       "ply\n"
       "format binary_little_endian 1.0\n"
       "comment Morvanta: " +
-      QByteArray::fromStdString(DescribeFormulas(model)) + "\n" + "element vertex " +
-      QByteArray::number(static_cast<qulonglong>(model.vertices.size())) + "\n" +
+      DescribeFormulas(model) + "\n" + "element vertex " + std::to_string(model.vertices.size()) + "\n" +
       "property float x\n"
       "property float y\n"
       "property float z\n"
       "element face " +
-      QByteArray::number(static_cast<qulonglong>(model.faces.size())) + "\n" +
+      std::to_string(model.faces.size()) + "\n" +
       "property list uchar int vertex_indices\n"
       "property uchar red\n"
       "property uchar green\n"

@@ -2,12 +2,12 @@
 // faces with their drawn colours, a comment naming the formulas.
 #pragma once
 
-#include <QByteArray>
+#include <string>
 
 #include "export/surface_model.h"
 
 namespace morvanta::exports {
 
-QByteArray PlyOf(const SurfaceModel& model);
+std::string PlyOf(const SurfaceModel& model);
 
 }  // namespace morvanta::exports

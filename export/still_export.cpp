@@ -19,11 +19,11 @@ std::optional<QByteArray> ExportStill(Format format, const render::Renderer& ren
   if (!shown) return std::nullopt;
   switch (format) {
     case Format::kPng: return PngBytes(render_qt::ImageOf(renderer.Picture()));
-    case Format::kSvg: return SvgOf(shown->drawing, SurfaceName(formulas));
+    case Format::kSvg: return QByteArray::fromStdString(SvgOf(shown->drawing, SurfaceName(formulas)));
     case Format::kPdf: return PdfOf(shown->drawing, SurfaceName(formulas));
-    case Format::kObj: return ObjOf(BuildSurfaceModel(*shown, formulas));
-    case Format::kStl: return StlOf(BuildSurfaceModel(*shown, formulas));
-    case Format::kPly: return PlyOf(BuildSurfaceModel(*shown, formulas));
+    case Format::kObj: return QByteArray::fromStdString(ObjOf(BuildSurfaceModel(*shown, formulas)));
+    case Format::kStl: return QByteArray::fromStdString(StlOf(BuildSurfaceModel(*shown, formulas)));
+    case Format::kPly: return QByteArray::fromStdString(PlyOf(BuildSurfaceModel(*shown, formulas)));
     case Format::kGif: break;
   }
   return std::nullopt;
@@ -37,9 +37,9 @@ std::optional<MeshFile> ExportMesh(Format format, const render::Renderer& render
   SurfaceModel model = BuildSurfaceModel(*shown, formulas);
   if (options.thickness > 0) model = SolidShell(model, options.thickness);
   switch (format) {
-    case Format::kObj: return MeshFile{ObjOf(model), ShapeOf(model)};
-    case Format::kStl: return MeshFile{StlOf(model), ShapeOf(model)};
-    case Format::kPly: return MeshFile{PlyOf(model), ShapeOf(model)};
+    case Format::kObj: return MeshFile{QByteArray::fromStdString(ObjOf(model)), ShapeOf(model)};
+    case Format::kStl: return MeshFile{QByteArray::fromStdString(StlOf(model)), ShapeOf(model)};
+    case Format::kPly: return MeshFile{QByteArray::fromStdString(PlyOf(model)), ShapeOf(model)};
     default: return std::nullopt;
   }
 }

@@ -6,14 +6,14 @@
 
 namespace morvanta::exports {
 
-QByteArray StlOf(const SurfaceModel& model) {
+std::string StlOf(const SurfaceModel& model) {
   std::vector<std::array<int, 3>> triangles;
   for (const ModelFace& face : model.faces)
     for (const auto& triangle : Triangles(face)) triangles.push_back(triangle);
 
   // 80 bytes of header that do not begin with "solid", which would mark a
   // text STL.
-  QByteArray bytes = ("Morvanta: " + DescribeFormulas(model)).substr(0, 80).c_str();
+  std::string bytes = ("Morvanta: " + DescribeFormulas(model)).substr(0, 80).c_str();
   bytes.resize(80, ' ');
   AppendLittleEndian(bytes, static_cast<std::uint32_t>(triangles.size()));
   for (const auto& [a, b, c] : triangles) {

@@ -2,12 +2,12 @@
 // normals, in single precision.
 #pragma once
 
-#include <QByteArray>
+#include <string>
 
 #include "export/surface_model.h"
 
 namespace morvanta::exports {
 
-QByteArray StlOf(const SurfaceModel& model);
+std::string StlOf(const SurfaceModel& model);
 
 }  // namespace morvanta::exports

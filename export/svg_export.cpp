@@ -20,7 +20,9 @@ std::uint32_t CommonOutline(const render::FacetDrawing& drawing) {
     for (const render::PicturePolygon& piece : drawing.pieces) ++counts[render::PackedOf(piece.pen)];
   }
   if (counts.empty()) return 0;
-  return std::ranges::max_element(counts, {}, [](const auto& entry) { return entry.second; })->first;
+  return std::max_element(counts.begin(), counts.end(),
+                          [](const auto& a, const auto& b) { return a.second < b.second; })
+      ->first;
 }
 
 // The paths as SVG elements: colours as attributes, the grid lines' common
@@ -49,7 +51,7 @@ class SvgSink : public ShapeSink {
 
 }  // namespace
 
-QByteArray SvgOf(const render::FacetDrawing& drawing, std::string_view title) {
+std::string SvgOf(const render::FacetDrawing& drawing, std::string_view title) {
   const int width = drawing.size.width, height = drawing.size.height;
   // The picture's edges are hard, pixel for pixel; smoothed, every grid line
   // would blur into its facets. With "Kanten glätten" the viewer smooths them.
@@ -66,8 +68,7 @@ QByteArray SvgOf(const render::FacetDrawing& drawing, std::string_view title) {
   SvgSink sink(svg, outline);
   DrawShapes(drawing, sink, drawing.smooth);
   svg.CloseGroup();
-  const std::string text = svg.Finish();
-  return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+  return svg.Finish();
 }
 
 }  // namespace morvanta::exports

@@ -3,7 +3,7 @@
 // order, then the axes where they are not among the pieces.
 #pragma once
 
-#include <QByteArray>
+#include <string>
 #include <string_view>
 
 #include "render/shown_scene.h"
@@ -11,6 +11,6 @@
 namespace morvanta::exports {
 
 // The title names the surface.
-QByteArray SvgOf(const render::FacetDrawing& drawing, std::string_view title = {});
+std::string SvgOf(const render::FacetDrawing& drawing, std::string_view title = {});
 
 }  // namespace morvanta::exports

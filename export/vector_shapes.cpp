@@ -65,7 +65,7 @@ class ShapeBuilder {
   }
 
   static bool Whole(const render::PicturePolygon& piece) {
-    return std::ranges::all_of(piece.outline, [](bool b) { return b; });
+    return std::all_of(piece.outline.begin(), piece.outline.end(), [](bool b) { return b; });
   }
 
   // Each piece filled, then the edges of it that belong to its facet's
@@ -74,7 +74,7 @@ class ShapeBuilder {
   // and only the surface's border is stroked.
   void Run(std::span<const render::PicturePolygon> pieces, const std::vector<render::PicturePolygon>& run) {
     const std::uint32_t pen = render::PackedOf(run.front().pen), brush = render::PackedOf(run.front().brush);
-    const bool whole = std::ranges::all_of(run, Whole);
+    const bool whole = std::all_of(run.begin(), run.end(), Whole);
     if (run.front().filled) {
       if (whole || pen == brush) {
         FillPolygons(run);
@@ -85,7 +85,7 @@ class ShapeBuilder {
         // them the facet's, short of the grid lines.
         std::vector<render::PicturePolygon> lined;
         for (const render::PicturePolygon& piece : pieces)
-          if (std::ranges::any_of(piece.outline, [](bool b) { return b; })) lined.push_back(piece);
+          if (std::any_of(piece.outline.begin(), piece.outline.end(), [](bool b) { return b; })) lined.push_back(piece);
         FillPolygons(JoinAlongCuts(lined));
         sink_.EndPath(pen, kNone);
         for (const render::PicturePolygon& piece : pieces) {

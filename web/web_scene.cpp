@@ -12,8 +12,18 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
+#include "catalogue/example_names_en.h"
+#include "catalogue/surface_file.h"
 #include "document/scene.h"
+#include "document/surface_values.h"
+#include "export/obj_export.h"
+#include "export/ply_export.h"
+#include "export/stl_export.h"
+#include "export/surface_model.h"
+#include "export/surface_name.h"
+#include "export/svg_export.h"
 #include "formula/compile_failure.h"
+#include "numtext/number_text.h"
 #include "render/control_steps.h"
 #include "render/item_names.h"
 
@@ -66,6 +76,23 @@ bool IsControlNumber(int n) { return n >= 1 && n <= 6; }
 
 }  // namespace
 
+// Why a surface file's text did not open: a catalogue::SurfaceFileError's
+// kind, line and limits; kind is -1 when it opened.
+struct FileOutcome {
+  int kind = -1;
+  int line = 0;
+  double low = 0;
+  double high = 0;
+};
+
+// The time step the picture shows, as the window's feedback line says it:
+// "t = 1.571 (Schritt 5 von 20)"; t is empty for a surface not in time.
+struct TimeStepShown {
+  std::string t;  // to three decimals at most, with a decimal point
+  int step = 0;
+  int steps = 0;
+};
+
 // What a read and draw left for the page's marks. A formula that does not
 // compile draws nothing, so the last picture stays; a numeric field the term
 // interpreter could not read counts as 0, as in the window, and is marked.
@@ -74,6 +101,7 @@ struct Outcome {
   int formula = -1;      // 0, 1, 2 for e1, e2, e3 when one did not compile
   int position = 0;      // 1-based, in characters as typed
   std::string sentence;  // the German sentence for it
+  std::string english;   // the same in English, as morvanta-cli says it
   int field = -1;        // the first numeric field that failed, a render::NumericField
 };
 
@@ -119,9 +147,6 @@ class WebScene {
   void SetTimeIndex(int timeIndex) { scene_.values.timeIndex = timeIndex; }
   // Whether the time animation runs after the last read, and its period.
   bool Animating() const { return scene_.timer1Active; }
-  // Whether the surface of the last read moves in time, which the time
-  // slider steps through.
-  bool UsesTime() const { return scene_.renderer.Settings().valid && scene_.renderer.Settings().usesTime; }
   int AnimationInterval() const { return scene_.timer1Interval; }
   void StopAnimation() { scene_.timer1Active = false; }
 
@@ -139,6 +164,7 @@ class WebScene {
       outcome.formula = failure.formula;
       outcome.position = failure.position;
       outcome.sentence = formula::DescribeFailure(failure);
+      outcome.english = formula::DescribeFailureInEnglish(failure);
     }
     return outcome;
   }
@@ -169,6 +195,91 @@ class WebScene {
     return scene_.values.timeIndex;
   }
 
+  // The controls of the time animation as the window has them: "Simulation"
+  // (F2) starts or stops it, "Einzelschritt" (Space) stops it and shows one
+  // step more. A stop keeps the picture; the next start goes on from step 0,
+  // or from the last step shows step 0 first. Returns whether it runs.
+  bool ToggleTime() {
+    const render::SceneSettings& settings = scene_.renderer.Settings();
+    if (scene_.timer1Active) {
+      scene_.timer1Active = false;
+      scene_.renderer.SetTimeIndex(0);
+    } else if (settings.valid && settings.usesTime) {
+      if (settings.timeIndex == settings.tRange.count) {
+        scene_.renderer.SetTimeIndex(0);
+        scene_.values.timeIndex = 0;
+        scene_.RenderScene();
+      }
+      scene_.timer1Active = true;
+    }
+    return scene_.timer1Active;
+  }
+  void SingleStep() {
+    scene_.timer1Active = false;
+    if (UsesTime()) scene_.AdvanceTime();
+  }
+  // Whether the last read succeeded, so that there is a surface to export.
+  bool Shows() const { return scene_.renderer.Settings().valid; }
+  // The drawing left the t it drew with in the range's current value.
+  TimeStepShown TimeStep() const {
+    const render::SceneSettings& settings = scene_.renderer.Settings();
+    if (!UsesTime()) return {};
+    return {numtext::WriteTrimmed(settings.tRange.current, 3), settings.timeIndex, settings.tRange.count};
+  }
+  // Whether the surface of the last read moves in time, which the time
+  // slider steps through.
+  bool UsesTime() const { return Shows() && scene_.renderer.Settings().usesTime; }
+
+  // A drag by (dx, dy) pixels, and a step of the rotation about an angle's
+  // axis (4, 5, 6 for X, Y, Z), forward as its timer turns or back as an
+  // arrow key may: the angles turn and wrap as the window's do; the page then
+  // reads and draws, as the angle's change does there.
+  void Drag(int dx, int dy, bool aboutY) {
+    const std::array<double, 3> turns = render::DragTurns(dx, dy, aboutY);
+    for (int axis = 0; axis < 3; ++axis)
+      if (turns[axis] != 0) TurnAngle(4 + axis, turns[axis]);
+  }
+  void TurnStep(int angle, bool forward) {
+    if (angle >= 4 && angle <= 6) TurnAngle(angle, forward ? render::kTurnStep : -render::kTurnStep);
+  }
+  // Notches of the wheel, away from the user positive, drawn from the last read.
+  void Wheel(int notches) {
+    scene_.renderer.SetScale(render::WheelScale(Scale(), notches));
+    scene_.RenderScene();
+  }
+
+  // The surface file of what the controls hold, and one opened into them.
+  std::string SurfaceText() const { return catalogue::FormatSurfaceFile(document::SurfaceOf(values(), Scale())); }
+  FileOutcome OpenSurface(const std::string& text) {
+    const catalogue::ParsedSurface parsed = catalogue::ParseSurfaceText(text, document::SurfaceFileLimits());
+    if (!parsed.error) {
+      scene_.ApplySurface(parsed.surface);
+      return {};
+    }
+    return {static_cast<int>(parsed.error->kind), parsed.error->line, parsed.error->low, parsed.error->high};
+  }
+
+  // The drawing of what is shown as an SVG document; empty while nothing is shown.
+  std::string Svg() const {
+    const std::optional<render::ShownScene> shown = scene_.renderer.ResampleShown();
+    return shown ? exports::SvgOf(shown->drawing, exports::SurfaceName(Formulas())) : "";
+  }
+
+  // The mesh of what is shown as an OBJ, STL or PLY file, by its extension,
+  // in memory the next call may move; empty while nothing is shown.
+  emscripten::val Mesh(const std::string& extension) {
+    mesh_.clear();
+    const std::optional<render::ShownScene> shown = scene_.renderer.ResampleShown();
+    if (shown) {
+      const exports::SurfaceModel model = exports::BuildSurfaceModel(*shown, Formulas());
+      mesh_ = extension == "obj"   ? exports::ObjOf(model)
+              : extension == "stl" ? exports::StlOf(model)
+              : extension == "ply" ? exports::PlyOf(model)
+                                   : "";
+    }
+    return emscripten::val(emscripten::typed_memory_view(mesh_.size(), reinterpret_cast<std::uint8_t*>(mesh_.data())));
+  }
+
   int PictureWidth() const { return scene_.renderer.Picture().Width(); }
   int PictureHeight() const { return scene_.renderer.Picture().Height(); }
   // The picture as a canvas takes it, bytes R, G, B, A per pixel, in memory
@@ -190,9 +301,15 @@ class WebScene {
 
  private:
   const ControlValues& values() const { return scene_.values; }
+  // The three formulas as typed, which name the surface in its files.
+  std::array<std::string, 3> Formulas() const { return {values().edits[0], values().edits[1], values().edits[2]}; }
+  void TurnAngle(int angle, double degrees) {
+    scene_.values.SetSpin(angle, render::WrappedAngle(values().spins[angle - 1] + degrees));
+  }
 
   document::Scene scene_;
   std::vector<std::uint8_t> rgba_;
+  std::string mesh_;
 };
 
 // The items of the lists v7, v8 and CB4, as the window shows them.
@@ -211,6 +328,9 @@ std::string ItemName(const std::string& list, int k) {
 std::string ExampleName(int n) {
   return n >= 1 && n <= catalogue::kExampleCount ? catalogue::ExampleNames()[n - 1] : "";
 }
+std::string EnglishExampleName(int n) {
+  return n >= 1 && n <= catalogue::kExampleCount ? std::string(catalogue::EnglishExampleNames()[n - 1]) : "";
+}
 
 EMSCRIPTEN_BINDINGS(morvanta) {
   emscripten::value_object<Outcome>("Outcome")
@@ -218,7 +338,17 @@ EMSCRIPTEN_BINDINGS(morvanta) {
       .field("formula", &Outcome::formula)
       .field("position", &Outcome::position)
       .field("sentence", &Outcome::sentence)
+      .field("english", &Outcome::english)
       .field("field", &Outcome::field);
+  emscripten::value_object<FileOutcome>("FileOutcome")
+      .field("kind", &FileOutcome::kind)
+      .field("line", &FileOutcome::line)
+      .field("low", &FileOutcome::low)
+      .field("high", &FileOutcome::high);
+  emscripten::value_object<TimeStepShown>("TimeStepShown")
+      .field("t", &TimeStepShown::t)
+      .field("step", &TimeStepShown::step)
+      .field("steps", &TimeStepShown::steps);
   emscripten::class_<WebScene>("WebScene")
       .constructor<>()
       .function("loadExample", &WebScene::LoadExample)
@@ -237,7 +367,6 @@ EMSCRIPTEN_BINDINGS(morvanta) {
       .function("timeIndex", &WebScene::TimeIndex)
       .function("setTimeIndex", &WebScene::SetTimeIndex)
       .function("animating", &WebScene::Animating)
-      .function("usesTime", &WebScene::UsesTime)
       .function("animationInterval", &WebScene::AnimationInterval)
       .function("stopAnimation", &WebScene::StopAnimation)
       .function("readAndDraw", &WebScene::ReadAndDraw)
@@ -245,11 +374,29 @@ EMSCRIPTEN_BINDINGS(morvanta) {
       .function("scale", &WebScene::Scale)
       .function("zoom", &WebScene::Zoom)
       .function("fit", &WebScene::Fit)
+      .function("toggleTime", &WebScene::ToggleTime)
+      .function("singleStep", &WebScene::SingleStep)
+      .function("usesTime", &WebScene::UsesTime)
+      .function("shows", &WebScene::Shows)
+      .function("timeStep", &WebScene::TimeStep)
+      .function("drag", &WebScene::Drag)
+      .function("turnStep", &WebScene::TurnStep)
+      .function("wheel", &WebScene::Wheel)
+      .function("surfaceText", &WebScene::SurfaceText)
+      .function("openSurface", &WebScene::OpenSurface)
+      .function("mesh", &WebScene::Mesh)
+      .function("svg", &WebScene::Svg)
       .function("pictureWidth", &WebScene::PictureWidth)
       .function("pictureHeight", &WebScene::PictureHeight)
       .function("pictureRgba", &WebScene::PictureRgba);
   emscripten::constant("exampleCount", catalogue::kExampleCount);
+  emscripten::constant("turnInterval", render::kTurnInterval);
+  emscripten::constant("wheelStep", render::kWheelStep);
+  emscripten::constant("recordLines", catalogue::kRecordLines);
+  emscripten::constant("maxSurfaceFileBytes", static_cast<double>(catalogue::kMaxSurfaceFileBytes));
   emscripten::function("exampleName", &ExampleName);
+  emscripten::function("numberText", &numtext::WriteTrimmed);
+  emscripten::function("englishExampleName", &EnglishExampleName);
   emscripten::function("itemCount", &ItemCount);
   emscripten::function("itemName", &ItemName);
 }

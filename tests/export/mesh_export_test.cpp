@@ -63,7 +63,7 @@ bool Closed(const std::vector<Triangle>& triangles) {
 
 TEST(StlExport, TheTorusIsClosed) {
   const document::Scene torus = DrawnExample(2);
-  const std::vector<Triangle> triangles = ReadStl(StlOf(ModelOf(torus)));
+  const std::vector<Triangle> triangles = ReadStl(QByteArray::fromStdString(StlOf(ModelOf(torus))));
   EXPECT_EQ(triangles.size(), 2u * 36 * 36);
   EXPECT_TRUE(Closed(triangles));
 }
@@ -75,14 +75,14 @@ TEST(StlExport, TheSphereIsClosedAtItsPolesAndSeam) {
   const auto triangles = std::count_if(model.faces.begin(), model.faces.end(),
                                        [](const ModelFace& face) { return face.cornerCount == 3; });
   EXPECT_EQ(triangles, 2 * 36);
-  const std::vector<Triangle> read = ReadStl(StlOf(model));
+  const std::vector<Triangle> read = ReadStl(QByteArray::fromStdString(StlOf(model)));
   EXPECT_EQ(read.size(), 2u * 36 * 22 + 2 * 36);
   EXPECT_TRUE(Closed(read));
 }
 
 TEST(ObjExport, CountsAndNamesTheTorus) {
   const document::Scene torus = DrawnExample(2);
-  QByteArray obj = ObjOf(ModelOf(torus));
+  QByteArray obj = QByteArray::fromStdString(ObjOf(ModelOf(torus)));
   QTextStream in(&obj);
   std::map<QString, int> kinds;
   std::set<int> cornerCounts;
@@ -104,7 +104,7 @@ TEST(ObjExport, CountsAndNamesTheTorus) {
 TEST(PlyExport, CarriesTheFacetsDrawnColours) {
   const document::Scene torus = DrawnExample(2);
   const std::optional<render::ShownScene> shown = torus.renderer.ResampleShown();
-  const QByteArray ply = PlyOf(BuildSurfaceModel(*shown, Formulas(torus)));
+  const QByteArray ply = QByteArray::fromStdString(PlyOf(BuildSurfaceModel(*shown, Formulas(torus))));
   const qsizetype end = ply.indexOf("end_header\n") + 11;
   const QList<QByteArray> header = ply.left(end).split('\n');
   EXPECT_TRUE(header.contains("format binary_little_endian 1.0"));

@@ -287,9 +287,9 @@ struct MeshFile {
   std::vector<Triangle> (*read)(const SurfaceModel&);
 };
 const MeshFile kMeshFiles[] = {
-    {"OBJ", [](const SurfaceModel& model) { return ReadObj(ObjOf(model)); }},
-    {"STL", [](const SurfaceModel& model) { return ReadStl(StlOf(model)); }},
-    {"PLY", [](const SurfaceModel& model) { return ReadPly(PlyOf(model)); }},
+    {"OBJ", [](const SurfaceModel& model) { return ReadObj(QByteArray::fromStdString(ObjOf(model))); }},
+    {"STL", [](const SurfaceModel& model) { return ReadStl(QByteArray::fromStdString(StlOf(model))); }},
+    {"PLY", [](const SurfaceModel& model) { return ReadPly(QByteArray::fromStdString(PlyOf(model))); }},
 };
 
 SurfaceModel ModelOf(const document::Scene& scene) {

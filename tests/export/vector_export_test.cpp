@@ -66,7 +66,7 @@ TEST(SvgExport, RasterisedItAgreesWithThePicture) {
   for (const View& view : kViews) {
     SCOPED_TRACE(view.what);
     const document::Scene scene = DrawnExample(view.example, render::kDesignPanel, view.change);
-    const QByteArray svg = SvgOf(scene.renderer.ResampleShown()->drawing);
+    const QByteArray svg = QByteArray::fromStdString(SvgOf(scene.renderer.ResampleShown()->drawing));
     const QString svgPath = Save(folder, "drawing.svg", svg);
     const QString pngPath = folder.filePath("drawing.png");
     RunReader("rsvg-convert", {"--format=png", "--output", pngPath, svgPath});
@@ -85,7 +85,8 @@ TEST(SvgExport, WithExactOcclusionShowsWhereTheFacetsCross) {
     const document::Scene plain = DrawnExample(example);
     const document::Scene exact =
         DrawnExample(example, render::kDesignPanel, [](render::ControlValues& v) { v.view.exactOcclusion = true; });
-    const QString svgPath = Save(folder, "drawing.svg", SvgOf(exact.renderer.ResampleShown()->drawing));
+    const QString svgPath =
+        Save(folder, "drawing.svg", QByteArray::fromStdString(SvgOf(exact.renderer.ResampleShown()->drawing)));
     const QString pngPath = folder.filePath("drawing.png");
     RunReader("rsvg-convert", {"--format=png", "--output", pngPath, svgPath});
     const QImage rasterised = QImage(pngPath).convertToFormat(QImage::Format_RGB32);
@@ -109,7 +110,7 @@ TEST(SvgExport, WithExactOcclusionShowsWhereTheFacetsCross) {
 
 TEST(SvgExport, IsSmallAndHoldsShapesOnly) {
   const document::Scene torus = DrawnExample(2);
-  const QByteArray svg = SvgOf(torus.renderer.ResampleShown()->drawing);
+  const QByteArray svg = QByteArray::fromStdString(SvgOf(torus.renderer.ResampleShown()->drawing));
   EXPECT_LT(svg.size(), 200'000);
   EXPECT_FALSE(svg.contains("<text"));
   // The background, then one shape per facet.
@@ -154,8 +155,8 @@ TEST(VectorExport, DrawsTheAxesAsThePictureDoes) {
     const document::Scene with = DrawnExample(2, render::kDesignPanel, view(true));
     const document::Scene without = DrawnExample(2, render::kDesignPanel, view(false));
     const render::FacetDrawing drawing = with.renderer.ResampleShown()->drawing;
-    RunReader("rsvg-convert",
-              {"--format=png", "--output", folder.filePath("svg.png"), Save(folder, "drawing.svg", SvgOf(drawing))});
+    RunReader("rsvg-convert", {"--format=png", "--output", folder.filePath("svg.png"),
+                               Save(folder, "drawing.svg", QByteArray::fromStdString(SvgOf(drawing)))});
     RunReader("pdftoppm",
               {"-r", "72", "-png", "-singlefile", Save(folder, "drawing.pdf", PdfOf(drawing)), folder.filePath("pdf")});
     for (const char* file : {"svg.png", "pdf.png"}) {
@@ -192,7 +193,7 @@ TEST(VectorExport, DrawsTheAxesAsThePictureDoes) {
 // surface's name, and with "Kanten glätten" viewers smooth the edges.
 TEST(SvgExport, KeepsFractionsSizeAndTitle) {
   const document::Scene torus = DrawnExample(2);
-  const QByteArray svg = SvgOf(torus.renderer.ResampleShown()->drawing, "x = u & v");
+  const QByteArray svg = QByteArray::fromStdString(SvgOf(torus.renderer.ResampleShown()->drawing, "x = u & v"));
   const QString text = QString::fromUtf8(svg);
   const QRegularExpression fraction(R"(\d\.\d)");
   EXPECT_GT(text.count(fraction), 36 * 36);
@@ -201,7 +202,7 @@ TEST(SvgExport, KeepsFractionsSizeAndTitle) {
   EXPECT_TRUE(svg.contains(R"(shape-rendering="crispEdges")"));
   const document::Scene smooth =
       DrawnExample(2, render::kDesignPanel, [](render::ControlValues& v) { v.view.smoothEdges = true; });
-  EXPECT_FALSE(SvgOf(smooth.renderer.ResampleShown()->drawing).contains("crispEdges"));
+  EXPECT_FALSE(QByteArray::fromStdString(SvgOf(smooth.renderer.ResampleShown()->drawing)).contains("crispEdges"));
 }
 
 // The points of an SVG's paths in hundredths of a pixel, read as a viewer reads
@@ -249,7 +250,7 @@ TEST(SvgExport, ExactPiecesKeepTheUnroundedCorners) {
   ASSERT_TRUE(shown && shown->drawing.split);
   int coordinates = 0, withFraction = 0;
   const std::set<std::pair<long, long>> points =
-      PathPoints(QString::fromUtf8(SvgOf(shown->drawing)), coordinates, withFraction);
+      PathPoints(QString::fromUtf8(QByteArray::fromStdString(SvgOf(shown->drawing))), coordinates, withFraction);
   EXPECT_GT(withFraction, coordinates * 0.8);
   int places = 0, found = 0;
   for (const render::DrawnFacet& facet : shown->drawing.facets)

@@ -219,6 +219,24 @@ TEST(ReadDouble, LeavesTheValueAloneOutOfRange) {
   }
 }
 
+// As the controls show a number: rounded as printf rounds (an exact tie to
+// even), then without the zeros the rounding left.
+TEST(WriteTrimmed, DropsTrailingZerosAndTheSignOfZero) {
+  struct Case {
+    double value;
+    int decimals;
+    const char* text;
+  };
+  const Case kCases[] = {
+      {52.5, 1, "52.5"}, {50, 1, "50"},   {2.999, 2, "3"},       {0.25, 1, "0.2"},
+      {-0.04, 1, "0"},   {100, 0, "100"}, {3.14159, 3, "3.142"}, {-2.5, 3, "-2.5"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(WriteTrimmed(c.value, c.decimals), c.text);
+  }
+}
+
 // The process locale of the window writes "0,5"; the texts here never follow it.
 TEST(PortableNumbers, IgnoreTheProcessLocale) {
   if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) GTEST_SKIP() << "no German locale on this machine";

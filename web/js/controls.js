@@ -1,7 +1,8 @@
 // The page's controls, named as the window's: each change goes into the
 // scene's values by the control's name, then `changed` redraws; `show` puts
 // the values back into the controls, after an example has loaded or a spin
-// edit kept a number within its limits.
+// edit kept a number within its limits; `showNames` fills the lists in the
+// language shown.
 const kEdits = ["e1", "e2", "e3", "e4", "e5", "e6"];
 const kRanges = ["v1", "v2", "v3", "v4", "v5", "v6"];
 const kSpins = ["r1", "r2", "r3", "r4", "r5", "r6"];
@@ -13,16 +14,16 @@ function fillList(select, names) {
   select.replaceChildren(...names.map((name, k) => new Option(name, String(k))));
 }
 
-// The scale as "Größe" shows it: one decimal at most, with a decimal comma.
-const sizeText = (scale) => scale.toFixed(1).replace(/\.0$/, "").replace(".", ",");
+// The scale as "Größe" shows it: one decimal at most as the core writes
+// numbers, with a decimal comma in German and a point in English.
+const sizeText = (core, scale, english) => {
+  const text = core.numberText(scale, 1);
+  return english ? text : text.replace(".", ",");
+};
 
 // `changed` reads and draws; `redrawn` shows a drawing made without a read.
 export function bindControls(page, core, scene, changed, redrawn) {
   const byId = (id) => page.getElementById(id);
-  fillList(byId("examples"), Array.from({ length: core.exampleCount }, (_, k) => core.exampleName(k + 1)));
-  byId("examples").selectedIndex = -1;
-  for (const name of kLists)
-    fillList(byId(name), Array.from({ length: core.itemCount(name) }, (_, k) => core.itemName(name, k)));
   byId("rangePresets").replaceChildren(...kRangePresets.map((text) => new Option(text)));
 
   const show = () => {
@@ -34,7 +35,8 @@ export function bindControls(page, core, scene, changed, redrawn) {
     for (const id of kChecks) byId(id).checked = scene.check(id);
     showSize();
   };
-  const showSize = () => (byId("L9").value = sizeText(scene.scale()));
+  let english = false;
+  const showSize = () => (byId("L9").value = sizeText(core, scene.scale(), english));
 
   const on = (id, event, apply) =>
     byId(id).addEventListener(event, () => {
@@ -64,10 +66,30 @@ export function bindControls(page, core, scene, changed, redrawn) {
   scaled("M14", () => scene.zoom(false));
   scaled("M15", () => scene.fit());
   on("examples", "change", (select) => {
-    scene.loadExample(select.selectedIndex + 1);
+    scene.loadExample(Number(select.value));
     show();
   });
-  // The example a link named, chosen in the list as if picked there.
-  const showExample = (n) => (byId("examples").selectedIndex = n - 1);
-  return { show, showExample };
+  // The example a link named, chosen in the list as if picked there; 0 for none.
+  const showExample = (n) => (byId("examples").value = String(n));
+
+  // The examples in the alphabetical order of the language shown, as the
+  // window has them; the chosen one stays chosen.
+  const showNames = (language) => {
+    english = language.language === "en";
+    const chosen = byId("examples").value;
+    const examples = Array.from({ length: core.exampleCount }, (_, k) => ({
+      name: english ? core.englishExampleName(k + 1) : core.exampleName(k + 1),
+      number: k + 1,
+    }));
+    const order = new Intl.Collator(english ? "en-US" : "de-DE", { sensitivity: "accent" });
+    examples.sort((a, b) => order.compare(a.name, b.name));
+    byId("examples").replaceChildren(...examples.map(({ name, number }) => new Option(name, String(number))));
+    byId("examples").value = chosen;
+    for (const name of kLists) {
+      fillList(byId(name), Array.from({ length: core.itemCount(name) }, (_, k) => language.tr(core.itemName(name, k))));
+      byId(name).selectedIndex = scene.list(name);
+    }
+    showSize();
+  };
+  return { show, showExample, showNames };
 }

@@ -13,17 +13,17 @@ const kFormulaFields = ["e1", "e2", "e3"];
 // render::NumericField's order: the range boxes by u, v, t, then p, q, r.
 const kNumericFields = ["v1", "v4", "v2", "v5", "v3", "v6", "e4", "e5", "e6"];
 
-export function showMarks(page, outcome) {
+// sentence: the outcome's, in the language shown.
+export function showMarks(page, outcome, sentence = outcome.sentence) {
   for (const id of [...kFormulaFields, ...kNumericFields]) {
     page.getElementById(id).classList.remove("marked");
     page.getElementById(id).removeAttribute("title");
   }
-  const sentence = page.getElementById("formulaError");
-  sentence.textContent = outcome.sentence;
+  page.getElementById("formulaError").textContent = sentence;
   if (outcome.formula >= 0) {
     const field = page.getElementById(kFormulaFields[outcome.formula]);
     field.classList.add("marked");
-    field.title = outcome.sentence;
+    field.title = sentence;
     field.dataset.position = String(outcome.position);
   }
   if (outcome.field >= 0) page.getElementById(kNumericFields[outcome.field]).classList.add("marked");
