@@ -16,8 +16,10 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 #include <numbers>
+#include <optional>
 #include <utility>
 
 namespace morvanta::formula {
@@ -43,6 +45,20 @@ double Clamp(Extended v) {
   if (v > kLimit) return ValueLimit;
   if (v < -kLimit) return -ValueLimit;
   return static_cast<double>(v);
+}
+
+// Where long double carries at least 2·53 + 2 digits (WebAssembly's 128-bit
+// type, done in software there), a sum, difference, product or quotient of
+// two doubles rounded once in it and again to a double is what the double
+// operation gives. There the basic operations run in double, and only a
+// result beyond the double range, which the wider range may still hold, or
+// a failure goes the extended way.
+constexpr bool kDoubleRoundsAlike =
+    std::numeric_limits<Extended>::digits >= 2 * std::numeric_limits<double>::digits + 2;
+
+std::optional<double> InDouble(double r) {
+  if (!kDoubleRoundsAlike || !std::isfinite(r)) return std::nullopt;
+  return std::clamp(r, -static_cast<double>(ValueLimit), static_cast<double>(ValueLimit));
 }
 
 bool Failed(Extended v) { return !std::isfinite(v); }
@@ -94,21 +110,25 @@ double Hyperbolic(double a, Extended f) {
   const Extended x = a;
   switch (tokenCode) {
     case kPlus: {
+      if (const std::optional<double> r = InDouble(a + b)) return *r;
       const Extended r = x + b;
       if (Failed(r)) return Signed((std::fabs(a) >= std::fabs(b) ? a : b) > 0);
       return Clamp(r);
     }
     case kMinus: {
+      if (const std::optional<double> r = InDouble(a - b)) return *r;
       const Extended r = x - b;
       if (Failed(r)) return std::fabs(a) >= std::fabs(b) ? Signed(a > 0) : Signed(!(b > 0));
       return Clamp(r);
     }
     case kTimes: {
+      if (const std::optional<double> r = InDouble(a * b)) return *r;
       const Extended r = x * b;
       if (Failed(r)) return Signed((a >= 0) == (b >= 0));
       return Clamp(r);
     }
     case kDivide: {
+      if (const std::optional<double> r = InDouble(a / b)) return *r;
       const Extended r = x / b;
       if (Failed(r)) return a > 0 ? ValueLimit : (a < 0 ? -ValueLimit : 0);
       return Clamp(r);

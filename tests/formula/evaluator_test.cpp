@@ -114,6 +114,36 @@ TEST(ApplyOperation, RoundsThroughTheExtendedType) {
   ExpectValues({{"1+(1+1/134217728)/536870912/16777216", 1}});
 }
 
+// A sum, difference, product or quotient of two doubles is the extended
+// result rounded once to a double and clamped, however the platform gets
+// there (where long double is wide enough, through double arithmetic):
+// across the range, at its subnormal end, and past the double range, which
+// the extended one still holds.
+TEST(ApplyOperation, BasicOperationsRoundTheExtendedResult) {
+  const double kOperands[] = {0x1p-1074, -0x1.8p-1073, 3e-310,      1e-300,  0.1,   1.0 / 3, 1 + 0x1p-52,
+                              -7,        1073741823,   -1073741824, 6.02e23, 1e300, -1.7e308};
+  const std::int32_t kOperations[] = {kPlus, kMinus, kTimes, kDivide};
+  for (const double a : kOperands)
+    for (const double b : kOperands)
+      for (const std::int32_t operation : kOperations) {
+        const long double x = a;
+        const long double exact = operation == kPlus    ? x + b
+                                  : operation == kMinus ? x - b
+                                  : operation == kTimes ? x * b
+                                                        : x / b;
+        const double expected = exact > L ? L : exact < -L ? -L : static_cast<double>(exact);
+        SCOPED_TRACE(testing::Message() << FormulaTokens[static_cast<std::size_t>(operation)].text << " " << a << " "
+                                        << b);
+        EXPECT_EQ(ApplyOperation(operation, a, b, {}), expected);
+      }
+  // Quotients past the double range keep their sign.
+  EXPECT_EQ(ApplyOperation(kDivide, 1e300, -1e-300, {}), -L);
+  EXPECT_EQ(ApplyOperation(kDivide, -1e300, -1e-300, {}), L);
+  // Halfway between 0 and the least subnormal, to even.
+  EXPECT_EQ(ApplyOperation(kDivide, 0x1p-1074, 2, {}), 0);
+  EXPECT_EQ(ApplyOperation(kDivide, 0x1.8p-1073, 2, {}), 0x1p-1073);
+}
+
 // The clamps from both sides: the exponential's at ln ValueLimit (about
 // 20.794), sinh's and cosh's at ln(2·ValueLimit) (about 21.488), and the
 // clamp of a sum or a power, which a following operation shows.
