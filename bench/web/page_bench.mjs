@@ -1,9 +1,11 @@
 // The browser edition's figures in one run, in headless Chromium beside the
 // native build: the pictures of all examples against morvanta-cli, a
 // keystroke in a formula of the 60 x 60 torus against the native read and
-// draw of the same change, the first picture of example 43 after the page
-// starts loading, the sizes of the wasm and the page, and the time steps per
-// display frame of example 01's animation. Prints a table; run by hand:
+// draw of the same change, the slowest keystrokes (which tell whether the
+// drawing must leave the page's event loop), the first picture of example 43
+// after the page starts loading, the sizes of the wasm and the page, and the
+// time steps per display frame of example 01's animation. Prints a table;
+// run by hand:
 // node bench/web/page_bench.mjs build-web/morvanta.html build/bin/morvanta-cli build/bin/window_bench
 import { execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, rmSync } from "node:fs";
@@ -133,26 +135,55 @@ async function setField(page, id, text) {
   await page.type(`#${id}`, text);
 }
 
-// window_bench's read and draw of the same keystroke, without a window.
-function nativeReadAndDraw() {
+// window_bench's real times in ms by benchmark, for those the filter picks.
+function nativeTimes(filter) {
   const out = join(scratch, "native.json");
-  execFileSync(windowBench, ["--benchmark_filter=^HeadlessReadAndDraw60/", `--benchmark_out=${out}`],
+  execFileSync(windowBench, [`--benchmark_filter=${filter}`, `--benchmark_out=${out}`],
                { env: offscreen, stdio: "ignore" });
-  return JSON.parse(readFileSync(out, "utf8")).benchmarks[0].real_time;
+  const { benchmarks } = JSON.parse(readFileSync(out, "utf8"));
+  return Object.fromEntries(benchmarks.map((run) => [run.name.split("/min_time")[0], run.real_time]));
 }
 
+// The torus at 60 x 60, beside window_bench's read and draw of the same
+// keystroke without a window, on every core and on one.
 async function typing() {
   const page = await openPage("#example=2&step=0");
   await setField(page, "r1", "60");
   await setField(page, "r2", "60");
   await timeKeystrokes(page);
-  const web = [], native = [];
+  const web = [], native = [], oneCore = [];
   for (let round = 0; round < kRounds; ++round) {
-    native.push(nativeReadAndDraw());
+    const times = nativeTimes("^HeadlessReadAndDraw60");
+    native.push(times.HeadlessReadAndDraw60);
+    oneCore.push(times.HeadlessReadAndDraw60OneCore);
     web.push(...(await keystrokes(page, kKeystrokes)));
   }
   await page.close();
-  return { web: median(web), native: median(native) };
+  return { web: median(web), native: median(native), oneCore: median(oneCore) };
+}
+
+// The slowest keystrokes, which decide whether drawing must leave the
+// page's event loop: the Klein bottle (43) with "Exakte Verdeckung", and a
+// sum of 30,000 characters in the z formula over x = u, y = v, as
+// window_bench types it.
+async function slowKeystrokes() {
+  const klein = await openPage("#example=43&step=0");
+  await klein.click("#exactOcclusion");
+  await timeKeystrokes(klein);
+  const exact = median(await keystrokes(klein, 20));
+  await klein.close();
+  const page = await openPage("");
+  await page.evaluate((sum) => {
+    for (const [id, text] of [["e1", "u"], ["e2", "v"], ["e3", sum]]) {
+      const field = document.getElementById(id);
+      field.value = text;
+      field.dispatchEvent(new Event("input"));
+    }
+  }, `u${"+u".repeat(14999)}`);
+  await timeKeystrokes(page);
+  const sum = median(await keystrokes(page, 20));
+  await page.close();
+  return { exact, sum, nativeSum: nativeTimes("^HeadlessReadAndDrawLong/u\\+u/")["HeadlessReadAndDrawLong/u+u"] };
 }
 
 // From the start of the navigation (performance.now() counts from there) to
@@ -215,6 +246,7 @@ function sizes() {
 try {
   const pictures = await comparePictures();
   const typed = await typing();
+  const slow = await slowKeystrokes();
   const first = await firstPicture();
   const steps = await animation();
   const size = sizes();
@@ -227,6 +259,11 @@ try {
     ["native read and draw of the keystroke (median)", `${typed.native.toFixed(2)} ms`, "", true],
     ["keystroke in the page / native", `${(typed.web / typed.native).toFixed(2)}`, "<= 2",
      typed.web <= 2 * typed.native],
+    ["native read and draw on one core (median)", `${typed.oneCore.toFixed(2)} ms`, "", true],
+    ["keystroke in the page / native on one core", `${(typed.web / typed.oneCore).toFixed(2)}`, "", true],
+    ["keystroke, 43 with Exakte Verdeckung (median)", `${slow.exact.toFixed(1)} ms`, "", true],
+    ["keystroke, z formula of 30,000 characters (median)", `${slow.sum.toFixed(1)} ms`, "", true],
+    ["native read and draw of that formula", `${slow.nativeSum.toFixed(1)} ms`, "", true],
     [`first picture of #example=43 (median of ${kLoads})`, `${first.median.toFixed(0)} ms`, "< 300 ms",
      first.median < 300],
     ["first picture of #example=43 (slowest)", `${first.worst.toFixed(0)} ms`, "", true],
