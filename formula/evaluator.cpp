@@ -16,6 +16,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <numbers>
@@ -47,17 +48,16 @@ double Clamp(Extended v) {
   return static_cast<double>(v);
 }
 
-// Where long double carries at least 2·53 + 2 digits (WebAssembly's 128-bit
-// type, done in software there), a sum, difference, product or quotient of
-// two doubles rounded once in it and again to a double is what the double
-// operation gives. There the basic operations run in double, and only a
-// result beyond the double range, which the wider range may still hold, or
-// a failure goes the extended way.
-constexpr bool kDoubleRoundsAlike =
-    std::numeric_limits<Extended>::digits >= 2 * std::numeric_limits<double>::digits + 2;
+// Whether long double carries at least 2·53 + 2 digits, as WebAssembly's
+// 128-bit type does, done in software there. A sum, difference, product or
+// quotient of two doubles rounded once in it and again to a double is then
+// what the double operation gives: the basic operations run in double, and
+// only a result beyond the double range, which the wider range may still
+// hold, or a failure goes the extended way.
+constexpr bool kWideExtended = std::numeric_limits<Extended>::digits >= 2 * std::numeric_limits<double>::digits + 2;
 
 std::optional<double> InDouble(double r) {
-  if (!kDoubleRoundsAlike || !std::isfinite(r)) return std::nullopt;
+  if (!kWideExtended || !std::isfinite(r)) return std::nullopt;
   return std::clamp(r, -static_cast<double>(ValueLimit), static_cast<double>(ValueLimit));
 }
 
@@ -94,6 +94,20 @@ double Power(double a, double b) {
   const double result = std::pow(a, b);
   if (std::isfinite(result)) return Clamp(result);
   return b * std::log(a) > kLastExtendedExponent ? 0 : ValueLimit;
+}
+
+// Sine and cosine rounded correctly but for rare arguments, as glibc's
+// double functions give them. Beside a wide long double the double ones may
+// be another library's (musl's, in WebAssembly), which misses by an ulp for
+// about one argument in thirty; the wide ones rounded to a double do not,
+// at some thirty times the cost, which LaneWalk saves by remembering.
+double Sine(double a) {
+  if constexpr (kWideExtended) return static_cast<double>(std::sin(static_cast<Extended>(a)));
+  return std::sin(a);
+}
+double Cosine(double a) {
+  if constexpr (kWideExtended) return static_cast<double>(std::cos(static_cast<Extended>(a)));
+  return std::cos(a);
 }
 
 // sinh and cosh as h + f/h with h = e^a / 2.
@@ -148,8 +162,8 @@ double Hyperbolic(double a, Extended f) {
     case kPower: return Power(a, b);
     case kSqrt: return Clamp(std::sqrt(std::fabs(a)));
     case kNegate: return Clamp(-x);
-    case kSin: return std::sin(a);
-    case kCos: return std::cos(a);
+    case kSin: return Sine(a);
+    case kCos: return Cosine(a);
     case kArctan: return std::atan(a);
     case kTan: return Clamp(std::tan(a));
     case kAbs: return std::fabs(a);
@@ -358,11 +372,27 @@ void LaneWalk::Evaluate(std::size_t lanes, const LaneInputs& in, const FormulaVa
     } else if (FormulaTokens[step.code].arity == 2) {
       --held;
       kLaneOperations[static_cast<std::size_t>(step.code)](column(held - 1), column(held), lanes, shared);
+    } else if (kWideExtended && (step.code == kSin || step.code == kCos)) {
+      RememberedLanes(step.code, column(held - 1), lanes);
     } else {
       kLaneOperations[static_cast<std::size_t>(step.code)](column(held - 1), column(held - 1), lanes, shared);
     }
   }
   std::copy(column(0), column(0) + lanes, out);
+}
+
+// Over a grid the arguments of a sine or cosine are few (sin(u) meets each
+// u once a row), so each is computed once a walk.
+void LaneWalk::RememberedLanes(std::int32_t code, double* a, std::size_t lanes) {
+  if (remembered_.empty()) remembered_.resize(2 * kRememberedSlots);
+  Remembered* const table = remembered_.data() + (code == kSin ? 0 : kRememberedSlots);
+  for (std::size_t k = 0; k < lanes; ++k) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &a[k], sizeof bits);
+    Remembered& slot = table[bits * 0x9E3779B97F4A7C15u >> (64 - kRememberedBits)];
+    if (!slot.filled || slot.argument != bits) slot = {bits, code == kSin ? Sine(a[k]) : Cosine(a[k]), true};
+    a[k] = slot.value;
+  }
 }
 
 }  // namespace morvanta::formula

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
 
 #include "formula/evaluator.h"
 #include "tests/formula/compile_helpers.h"
@@ -142,6 +143,34 @@ TEST(ApplyOperation, BasicOperationsRoundTheExtendedResult) {
   // Halfway between 0 and the least subnormal, to even.
   EXPECT_EQ(ApplyOperation(kDivide, 0x1p-1074, 2, {}), 0);
   EXPECT_EQ(ApplyOperation(kDivide, 0x1.8p-1073, 2, {}), 0x1p-1073);
+}
+
+// Sine and cosine round correctly, one operation alone and over the lanes
+// of a walk, where an argument comes again: at arguments where a double sine
+// or cosine of another library (musl's) misses by an ulp. The values are
+// the 113-bit ones rounded to a double.
+TEST(ApplyOperation, SineAndCosineRoundCorrectly) {
+  struct Case {
+    std::int32_t token;
+    double a, value;
+  };
+  const Case kCases[] = {
+      {kCos, -0x1.120b25c9c0feep+0, 0x1.eb36b23b8bc35p-2},  {kSin, -0x1.611074a2a1ab2p+1, -0x1.7ef00d900fd87p-2},
+      {kCos, 0x1.17977e18e22f6p+1, -0x1.26c7fa23f0d69p-1},  {kSin, -0x1.6c10b196b99fap+1, -0x1.2c00b680be125p-2},
+      {kSin, -0x1.ed318e6e8a4ccp-1, -0x1.a4623852e1c87p-1}, {kCos, 0x1.52438432e3afp+1, -0x1.c1971a41cd63ap-1},
+      {kCos, -0x1.4f2cba94d57acp+1, -0x1.bb8c465f2d65bp-1},
+  };
+  for (const Case& c : kCases) {
+    const std::string_view name = FormulaTokens[static_cast<std::size_t>(c.token)].text;
+    SCOPED_TRACE(testing::Message() << name << " " << c.a);
+    EXPECT_EQ(ApplyOperation(c.token, c.a, 0, {}), c.value);
+    LaneWalk walk(CompileOne(std::string(name) + "(u)"));
+    const double u[] = {c.a, 0.5, c.a, -0.0, c.a};
+    double lanes[std::size(u)];
+    walk.Evaluate(std::size(u), {u, u, u, u}, {}, lanes);
+    EXPECT_EQ(lanes[0], c.value);
+    EXPECT_EQ(lanes[4], c.value);
+  }
 }
 
 // The clamps from both sides: the exponential's at ln ValueLimit (about
