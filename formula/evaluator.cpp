@@ -100,7 +100,7 @@ double Power(double a, double b) {
 // double functions give them. Beside a wide long double the double ones may
 // be another library's (musl's, in WebAssembly), which misses by an ulp for
 // about one argument in thirty; the wide ones rounded to a double do not,
-// at some thirty times the cost, which LaneWalk saves by remembering.
+// at some thirty times the cost, which a LaneWalk saves by remembering.
 double Sine(double a) {
   if constexpr (kWideExtended) return static_cast<double>(std::sin(static_cast<Extended>(a)));
   return std::sin(a);
@@ -110,11 +110,31 @@ double Cosine(double a) {
   return std::cos(a);
 }
 
+// e^a in the extended type. A wide long double's library may compute it in
+// double only (musl's does), which sinh and cosh would show in the last bit:
+// there it is 2^k·e^r with a = k·ln 2 + r, |r| <= ln 2 / 2, and the Taylor
+// series of e^r, for the few arguments up to the clamp of sinh and cosh.
+Extended Exponential(double a) {
+  if constexpr (!kWideExtended) {
+    return std::exp(static_cast<Extended>(a));
+  } else {
+    constexpr Extended kLn2 = 0.6931471805599453094172321214581765680755L;
+    const int k = static_cast<int>(std::lround(a / std::numbers::ln2));
+    const Extended r = a - k * kLn2;
+    Extended term = 1, sum = 1;
+    for (int n = 1; n <= 30; ++n) {
+      term *= r / n;
+      sum += term;
+    }
+    return std::ldexp(sum, k);
+  }
+}
+
 // sinh and cosh as h + f/h with h = e^a / 2.
 double Hyperbolic(double a, Extended f) {
   if (a > kLastExtendedExponent || a < kFirstHyperbolicArgument) return 0;
   if (std::fabs(a) > kHyperbolicClamped) return a > 0 || f > 0 ? ValueLimit : -ValueLimit;
-  const Extended h = std::exp(static_cast<Extended>(a)) / 2;
+  const Extended h = Exponential(a) / 2;
   return Clamp(h + f / h);
 }
 
@@ -290,6 +310,12 @@ constexpr std::array<RightLaneOperation, sizeof...(Codes)> RightLaneOperations(s
   return {&OperateLanesOnRight<static_cast<std::int32_t>(Codes)>...};
 }
 
+// The functions whose wide forms cost enough to remember their values.
+constexpr std::int32_t kRemembered[] = {kSin, kCos, kSinh, kCosh};
+constexpr bool Remembers(std::int32_t code) {
+  return std::find(kRemembered, std::end(kRemembered), code) != std::end(kRemembered);
+}
+
 constexpr auto kLaneOperations = LaneOperations(std::make_index_sequence<kTokenCount + 1>());
 constexpr auto kRightLaneOperations = RightLaneOperations(std::make_index_sequence<kTokenCount + 1>());
 
@@ -372,8 +398,8 @@ void LaneWalk::Evaluate(std::size_t lanes, const LaneInputs& in, const FormulaVa
     } else if (FormulaTokens[step.code].arity == 2) {
       --held;
       kLaneOperations[static_cast<std::size_t>(step.code)](column(held - 1), column(held), lanes, shared);
-    } else if (kWideExtended && (step.code == kSin || step.code == kCos)) {
-      RememberedLanes(step.code, column(held - 1), lanes);
+    } else if (kWideExtended && Remembers(step.code)) {
+      RememberedLanes(step.code, column(held - 1), lanes, shared);
     } else {
       kLaneOperations[static_cast<std::size_t>(step.code)](column(held - 1), column(held - 1), lanes, shared);
     }
@@ -381,16 +407,18 @@ void LaneWalk::Evaluate(std::size_t lanes, const LaneInputs& in, const FormulaVa
   std::copy(column(0), column(0) + lanes, out);
 }
 
-// Over a grid the arguments of a sine or cosine are few (sin(u) meets each
+// Over a grid the arguments of these functions are few (sin(u) meets each
 // u once a row), so each is computed once a walk.
-void LaneWalk::RememberedLanes(std::int32_t code, double* a, std::size_t lanes) {
-  if (remembered_.empty()) remembered_.resize(2 * kRememberedSlots);
-  Remembered* const table = remembered_.data() + (code == kSin ? 0 : kRememberedSlots);
+void LaneWalk::RememberedLanes(std::int32_t code, double* a, std::size_t lanes, const FormulaVariables& shared) {
+  if (remembered_.empty()) remembered_.resize(std::size(kRemembered) * kRememberedSlots);
+  const std::size_t function =
+      static_cast<std::size_t>(std::find(kRemembered, std::end(kRemembered), code) - kRemembered);
+  Remembered* const table = remembered_.data() + function * kRememberedSlots;
   for (std::size_t k = 0; k < lanes; ++k) {
     std::uint64_t bits;
     std::memcpy(&bits, &a[k], sizeof bits);
     Remembered& slot = table[bits * 0x9E3779B97F4A7C15u >> (64 - kRememberedBits)];
-    if (!slot.filled || slot.argument != bits) slot = {bits, code == kSin ? Sine(a[k]) : Cosine(a[k]), true};
+    if (!slot.filled || slot.argument != bits) slot = {bits, Apply(code, a[k], 0, shared), true};
     a[k] = slot.value;
   }
 }

@@ -71,9 +71,9 @@ class LaneWalk {
   };
   static const double* LeafValues(std::int32_t leaf, double literal, std::size_t lanes, const LaneInputs& in,
                                   const FormulaVariables& shared, double* column);
-  // Sine or cosine over the lanes, each argument's value computed once a
-  // walk, where they cost (a wide long double).
-  void RememberedLanes(std::int32_t code, double* a, std::size_t lanes);
+  // A sine, cosine, sinh or cosh over the lanes, each argument's value
+  // computed once a walk, where they cost (a wide long double).
+  void RememberedLanes(std::int32_t code, double* a, std::size_t lanes, const FormulaVariables& shared);
   struct Remembered {
     std::uint64_t argument;  // its bits, so that -0 and 0 differ
     double value;
@@ -86,7 +86,7 @@ class LaneWalk {
   std::size_t depth_ = 0;
   std::array<bool, kTokenCount + 1> reads_ = {};
   std::vector<double> stack_;           // depth_ + 1 columns of kLanes values, the last for a left leaf
-  std::vector<Remembered> remembered_;  // sines, then cosines, by a hash of the argument
+  std::vector<Remembered> remembered_;  // a table for each function, by a hash of the argument
 };
 
 }  // namespace morvanta::formula
