@@ -9,7 +9,9 @@
 // transcendental functions whose results stay small (sin, cos, tan, arctan,
 // sqrt, ln, and exp below the clamp) take their double forms, which are
 // accurate to the last bit and an order of magnitude faster than the
-// extended ones.
+// extended ones. Where long double is wider still (WebAssembly's 128-bit
+// type), the library's double sine and cosine are not that accurate: there
+// the wide ones stand in, remembered by the lane walk.
 #include "formula/evaluator.h"
 
 #include <algorithm>
