@@ -200,9 +200,10 @@ void SetUpTorus60(document::Scene& core) {
   core.renderer.SetScale(31.113073068234);
 }
 
-// What a keystroke costs the core alone: a read and a drawing.
-void HeadlessReadAndDraw60(benchmark::State& state) {
-  document::Scene core;
+// What a keystroke costs the core alone: a read and a drawing, painted on
+// the given number of threads.
+void ReadAndDraw60(benchmark::State& state, int threads) {
+  document::Scene core(render::kDesignPanel, threads);
   SetUpTorus60(core);
   bool append = true;
   for (auto _ : state) {
@@ -211,6 +212,9 @@ void HeadlessReadAndDraw60(benchmark::State& state) {
     append = !append;
   }
 }
+void HeadlessReadAndDraw60(benchmark::State& state) { ReadAndDraw60(state, render::BandWorkers::Cores()); }
+// On the calling thread alone, as the browser edition draws.
+void HeadlessReadAndDraw60OneCore(benchmark::State& state) { ReadAndDraw60(state, 1); }
 
 // One more character at the end of a formula of 30,000 characters in the z
 // field, then taken away again, over the start-up grid: x = u, y = v.
@@ -373,6 +377,7 @@ BENCHMARK(HeadlessAnimation)->Unit(benchmark::kMillisecond)->MinTime(10)->UseRea
 BENCHMARK(PresentOnly)->Unit(benchmark::kMillisecond)->MinTime(5)->UseRealTime();
 BENCHMARK(KeystrokeRedraw60)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
 BENCHMARK(HeadlessReadAndDraw60)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
+BENCHMARK(HeadlessReadAndDraw60OneCore)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
 BENCHMARK(DragTurn60)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
 // With every option of "Ansicht" on.
 BENCHMARK(WindowAnimationAllOptions)->Unit(benchmark::kMillisecond)->MinTime(10)->UseRealTime();

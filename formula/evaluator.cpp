@@ -9,15 +9,20 @@
 // transcendental functions whose results stay small (sin, cos, tan, arctan,
 // sqrt, ln, and exp below the clamp) take their double forms, which are
 // accurate to the last bit and an order of magnitude faster than the
-// extended ones.
+// extended ones. Where long double is wider still (WebAssembly's 128-bit
+// type), the library's double sine and cosine are not that accurate: there
+// the wide ones stand in, remembered by the lane walk.
 #include "formula/evaluator.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <limits>
 #include <memory>
 #include <numbers>
+#include <optional>
 #include <utility>
 
 namespace morvanta::formula {
@@ -43,6 +48,19 @@ double Clamp(Extended v) {
   if (v > kLimit) return ValueLimit;
   if (v < -kLimit) return -ValueLimit;
   return static_cast<double>(v);
+}
+
+// Whether long double carries at least 2·53 + 2 digits, as WebAssembly's
+// 128-bit type does, done in software there. A sum, difference, product or
+// quotient of two doubles rounded once in it and again to a double is then
+// what the double operation gives: the basic operations run in double, and
+// only a result beyond the double range, which the wider range may still
+// hold, or a failure goes the extended way.
+constexpr bool kWideExtended = std::numeric_limits<Extended>::digits >= 2 * std::numeric_limits<double>::digits + 2;
+
+std::optional<double> InDouble(double r) {
+  if (!kWideExtended || !std::isfinite(r)) return std::nullopt;
+  return std::clamp(r, -static_cast<double>(ValueLimit), static_cast<double>(ValueLimit));
 }
 
 bool Failed(Extended v) { return !std::isfinite(v); }
@@ -80,11 +98,45 @@ double Power(double a, double b) {
   return b * std::log(a) > kLastExtendedExponent ? 0 : ValueLimit;
 }
 
+// Sine and cosine rounded correctly but for rare arguments, as glibc's
+// double functions give them. Beside a wide long double the double ones may
+// be another library's (musl's, in WebAssembly), which misses by an ulp for
+// about one argument in thirty; the wide ones rounded to a double do not,
+// at some thirty times the cost, which a LaneWalk saves by remembering.
+double Sine(double a) {
+  if constexpr (kWideExtended) return static_cast<double>(std::sin(static_cast<Extended>(a)));
+  return std::sin(a);
+}
+double Cosine(double a) {
+  if constexpr (kWideExtended) return static_cast<double>(std::cos(static_cast<Extended>(a)));
+  return std::cos(a);
+}
+
+// e^a in the extended type. A wide long double's library may compute it in
+// double only (musl's does), which sinh and cosh would show in the last bit:
+// there it is 2^k·e^r with a = k·ln 2 + r, |r| <= ln 2 / 2, and the Taylor
+// series of e^r, for the few arguments up to the clamp of sinh and cosh.
+Extended Exponential(double a) {
+  if constexpr (!kWideExtended) {
+    return std::exp(static_cast<Extended>(a));
+  } else {
+    constexpr Extended kLn2 = 0.6931471805599453094172321214581765680755L;
+    const int k = static_cast<int>(std::lround(a / std::numbers::ln2));
+    const Extended r = a - k * kLn2;
+    Extended term = 1, sum = 1;
+    for (int n = 1; n <= 30; ++n) {
+      term *= r / n;
+      sum += term;
+    }
+    return std::ldexp(sum, k);
+  }
+}
+
 // sinh and cosh as h + f/h with h = e^a / 2.
 double Hyperbolic(double a, Extended f) {
   if (a > kLastExtendedExponent || a < kFirstHyperbolicArgument) return 0;
   if (std::fabs(a) > kHyperbolicClamped) return a > 0 || f > 0 ? ValueLimit : -ValueLimit;
-  const Extended h = std::exp(static_cast<Extended>(a)) / 2;
+  const Extended h = Exponential(a) / 2;
   return Clamp(h + f / h);
 }
 
@@ -94,21 +146,25 @@ double Hyperbolic(double a, Extended f) {
   const Extended x = a;
   switch (tokenCode) {
     case kPlus: {
+      if (const std::optional<double> r = InDouble(a + b)) return *r;
       const Extended r = x + b;
       if (Failed(r)) return Signed((std::fabs(a) >= std::fabs(b) ? a : b) > 0);
       return Clamp(r);
     }
     case kMinus: {
+      if (const std::optional<double> r = InDouble(a - b)) return *r;
       const Extended r = x - b;
       if (Failed(r)) return std::fabs(a) >= std::fabs(b) ? Signed(a > 0) : Signed(!(b > 0));
       return Clamp(r);
     }
     case kTimes: {
+      if (const std::optional<double> r = InDouble(a * b)) return *r;
       const Extended r = x * b;
       if (Failed(r)) return Signed((a >= 0) == (b >= 0));
       return Clamp(r);
     }
     case kDivide: {
+      if (const std::optional<double> r = InDouble(a / b)) return *r;
       const Extended r = x / b;
       if (Failed(r)) return a > 0 ? ValueLimit : (a < 0 ? -ValueLimit : 0);
       return Clamp(r);
@@ -128,8 +184,8 @@ double Hyperbolic(double a, Extended f) {
     case kPower: return Power(a, b);
     case kSqrt: return Clamp(std::sqrt(std::fabs(a)));
     case kNegate: return Clamp(-x);
-    case kSin: return std::sin(a);
-    case kCos: return std::cos(a);
+    case kSin: return Sine(a);
+    case kCos: return Cosine(a);
     case kArctan: return std::atan(a);
     case kTan: return Clamp(std::tan(a));
     case kAbs: return std::fabs(a);
@@ -256,6 +312,12 @@ constexpr std::array<RightLaneOperation, sizeof...(Codes)> RightLaneOperations(s
   return {&OperateLanesOnRight<static_cast<std::int32_t>(Codes)>...};
 }
 
+// The functions whose wide forms cost enough to remember their values.
+constexpr std::int32_t kRemembered[] = {kSin, kCos, kSinh, kCosh};
+constexpr bool Remembers(std::int32_t code) {
+  return std::find(kRemembered, std::end(kRemembered), code) != std::end(kRemembered);
+}
+
 constexpr auto kLaneOperations = LaneOperations(std::make_index_sequence<kTokenCount + 1>());
 constexpr auto kRightLaneOperations = RightLaneOperations(std::make_index_sequence<kTokenCount + 1>());
 
@@ -338,11 +400,29 @@ void LaneWalk::Evaluate(std::size_t lanes, const LaneInputs& in, const FormulaVa
     } else if (FormulaTokens[step.code].arity == 2) {
       --held;
       kLaneOperations[static_cast<std::size_t>(step.code)](column(held - 1), column(held), lanes, shared);
+    } else if (kWideExtended && Remembers(step.code)) {
+      RememberedLanes(step.code, column(held - 1), lanes, shared);
     } else {
       kLaneOperations[static_cast<std::size_t>(step.code)](column(held - 1), column(held - 1), lanes, shared);
     }
   }
   std::copy(column(0), column(0) + lanes, out);
+}
+
+// Over a grid the arguments of these functions are few (sin(u) meets each
+// u once a row), so each is computed once a walk.
+void LaneWalk::RememberedLanes(std::int32_t code, double* a, std::size_t lanes, const FormulaVariables& shared) {
+  if (remembered_.empty()) remembered_.resize(std::size(kRemembered) * kRememberedSlots);
+  const std::size_t function =
+      static_cast<std::size_t>(std::find(kRemembered, std::end(kRemembered), code) - kRemembered);
+  Remembered* const table = remembered_.data() + function * kRememberedSlots;
+  for (std::size_t k = 0; k < lanes; ++k) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &a[k], sizeof bits);
+    Remembered& slot = table[bits * 0x9E3779B97F4A7C15u >> (64 - kRememberedBits)];
+    if (!slot.filled || slot.argument != bits) slot = {bits, Apply(code, a[k], 0, shared), true};
+    a[k] = slot.value;
+  }
 }
 
 }  // namespace morvanta::formula

@@ -71,11 +71,22 @@ class LaneWalk {
   };
   static const double* LeafValues(std::int32_t leaf, double literal, std::size_t lanes, const LaneInputs& in,
                                   const FormulaVariables& shared, double* column);
+  // A sine, cosine, sinh or cosh over the lanes, each argument's value
+  // computed once a walk, where they cost (a wide long double).
+  void RememberedLanes(std::int32_t code, double* a, std::size_t lanes, const FormulaVariables& shared);
+  struct Remembered {
+    std::uint64_t argument;  // its bits, so that -0 and 0 differ
+    double value;
+    bool filled;
+  };
+  static constexpr int kRememberedBits = 10;
+  static constexpr std::size_t kRememberedSlots = std::size_t{1} << kRememberedBits;
 
   std::vector<Step> steps_;  // operands before their operator
   std::size_t depth_ = 0;
   std::array<bool, kTokenCount + 1> reads_ = {};
-  std::vector<double> stack_;  // depth_ + 1 columns of kLanes values, the last for a left leaf
+  std::vector<double> stack_;           // depth_ + 1 columns of kLanes values, the last for a left leaf
+  std::vector<Remembered> remembered_;  // a table for each function, by a hash of the argument
 };
 
 }  // namespace morvanta::formula

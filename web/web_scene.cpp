@@ -154,6 +154,7 @@ class WebScene {
     Outcome outcome;
     try {
       const render::ReadResult read = scene_.ReadAndDraw();
+      Drawn();
       outcome.drawn = read.error.empty();
       if (!read.fieldFailures.empty()) outcome.field = static_cast<int>(read.fieldFailures.front().field);
     } catch (const render::FieldFault& fault) {
@@ -177,6 +178,7 @@ class WebScene {
     const double scale = Scale();
     scene_.renderer.SetScale(enlarge ? scale * render::kZoomStep : scale / render::kZoomStep);
     scene_.RenderScene();
+    Drawn();
   }
   // "Einpassen": the scale at which the current frame fills the picture;
   // false, and nothing drawn, after a failed read.
@@ -186,12 +188,14 @@ class WebScene {
     if (!scale) return false;
     scene_.renderer.SetScale(*scale);
     scene_.RenderScene();
+    Drawn();
     return true;
   }
 
   // One step of the time animation; returns the new time index.
   int AdvanceTime() {
     scene_.AdvanceTime();
+    Drawn();
     return scene_.values.timeIndex;
   }
 
@@ -209,6 +213,7 @@ class WebScene {
         scene_.renderer.SetTimeIndex(0);
         scene_.values.timeIndex = 0;
         scene_.RenderScene();
+        Drawn();
       }
       scene_.timer1Active = true;
     }
@@ -216,7 +221,7 @@ class WebScene {
   }
   void SingleStep() {
     scene_.timer1Active = false;
-    if (UsesTime()) scene_.AdvanceTime();
+    if (UsesTime()) AdvanceTime();
   }
   // Whether the last read succeeded, so that there is a surface to export.
   bool Shows() const { return scene_.renderer.Settings().valid; }
@@ -246,6 +251,7 @@ class WebScene {
   void Wheel(int notches) {
     scene_.renderer.SetScale(render::WheelScale(Scale(), notches));
     scene_.RenderScene();
+    Drawn();
   }
 
   // The surface file of what the controls hold, and one opened into them.
@@ -282,21 +288,33 @@ class WebScene {
 
   int PictureWidth() const { return scene_.renderer.Picture().Width(); }
   int PictureHeight() const { return scene_.renderer.Picture().Height(); }
-  // The picture as a canvas takes it, bytes R, G, B, A per pixel, in memory
-  // the next call may move: the page copies it at once.
-  emscripten::val PictureRgba() {
+
+  // Brings the canvas's copy of the picture up to date where the drawings
+  // since the last call changed it, or all of it for a canvas that lost its
+  // pixels, and returns those rectangles as left, top, width, height each.
+  // The view, like PictureRgba's, lies in memory the next call may move.
+  emscripten::val ChangedPicture(bool whole) {
     const render::PixelBuffer& picture = scene_.renderer.Picture();
-    const std::size_t count = static_cast<std::size_t>(picture.Width()) * static_cast<std::size_t>(picture.Height());
-    rgba_.resize(count * 4);
-    const std::uint32_t* pixels = picture.Data();
-    for (std::size_t k = 0; k < count; ++k) {
-      const std::uint32_t pixel = pixels[k];  // 0xFFRRGGBB
-      rgba_[4 * k] = static_cast<std::uint8_t>(pixel >> 16);
-      rgba_[4 * k + 1] = static_cast<std::uint8_t>(pixel >> 8);
-      rgba_[4 * k + 2] = static_cast<std::uint8_t>(pixel);
-      rgba_[4 * k + 3] = 0xFF;
+    if (whole ||
+        rgba_.size() != static_cast<std::size_t>(picture.Width()) * static_cast<std::size_t>(picture.Height())) {
+      rgba_.resize(static_cast<std::size_t>(picture.Width()) * static_cast<std::size_t>(picture.Height()));
+      pending_ = {picture.Rect()};
     }
-    return emscripten::val(emscripten::typed_memory_view(rgba_.size(), rgba_.data()));
+    changed_.clear();
+    for (const render::PixelRect& rect : pending_) {
+      const render::PixelRect part = rect.Intersected(picture.Rect());
+      if (part.Empty()) continue;
+      CopyRgba(picture, part);
+      changed_.insert(changed_.end(), {part.left, part.top, part.Width(), part.Height()});
+    }
+    pending_.clear();
+    return emscripten::val(emscripten::typed_memory_view(changed_.size(), changed_.data()));
+  }
+  // The picture as a canvas takes it, bytes R, G, B, A per pixel, as the last
+  // ChangedPicture left it.
+  emscripten::val PictureRgba() const {
+    return emscripten::val(
+        emscripten::typed_memory_view(rgba_.size() * 4, reinterpret_cast<const std::uint8_t*>(rgba_.data())));
   }
 
  private:
@@ -307,8 +325,29 @@ class WebScene {
     scene_.values.SetSpin(angle, render::WrappedAngle(values().spins[angle - 1] + degrees));
   }
 
+  // What the last step changed, for the canvas's copy.
+  void Drawn() {
+    const std::vector<render::PixelRect>& bands = scene_.changedArea.bands;
+    pending_.insert(pending_.end(), bands.begin(), bands.end());
+  }
+
+  // 0xFFRRGGBB to the bytes R, G, B, A, which WebAssembly's little-endian
+  // words hold as 0xAABBGGRR.
+  void CopyRgba(const render::PixelBuffer& picture, const render::PixelRect& part) {
+    for (int y = part.top; y <= part.bottom; ++y) {
+      const std::uint32_t* from = picture.Row(y);
+      std::uint32_t* to = rgba_.data() + static_cast<std::ptrdiff_t>(y) * picture.Stride();
+      for (int x = part.left; x <= part.right; ++x) {
+        const std::uint32_t pixel = from[x];
+        to[x] = 0xFF000000 | (pixel & 0x0000FF00) | (pixel >> 16 & 0xFF) | (pixel & 0xFF) << 16;
+      }
+    }
+  }
+
   document::Scene scene_;
-  std::vector<std::uint8_t> rgba_;
+  std::vector<std::uint32_t> rgba_;         // the canvas's copy of the picture
+  std::vector<render::PixelRect> pending_;  // what changed since ChangedPicture
+  std::vector<int> changed_;                // what ChangedPicture brought up to date
   std::string mesh_;
 };
 
@@ -388,6 +427,7 @@ EMSCRIPTEN_BINDINGS(morvanta) {
       .function("svg", &WebScene::Svg)
       .function("pictureWidth", &WebScene::PictureWidth)
       .function("pictureHeight", &WebScene::PictureHeight)
+      .function("changedPicture", &WebScene::ChangedPicture)
       .function("pictureRgba", &WebScene::PictureRgba);
   emscripten::constant("exampleCount", catalogue::kExampleCount);
   emscripten::constant("turnInterval", render::kTurnInterval);

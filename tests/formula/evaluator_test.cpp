@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
 
 #include "formula/evaluator.h"
 #include "tests/formula/compile_helpers.h"
@@ -112,6 +113,68 @@ TEST(ApplyOperation, RoundsThroughTheExtendedType) {
   GTEST_SKIP() << "long double has 113 bits on WebAssembly: the sum is exact there and rounds once, up";
 #endif
   ExpectValues({{"1+(1+1/134217728)/536870912/16777216", 1}});
+}
+
+// A sum, difference, product or quotient of two doubles is the extended
+// result rounded once to a double and clamped, however the platform gets
+// there (where long double is wide enough, through double arithmetic):
+// across the range, at its subnormal end, and past the double range, which
+// the extended one still holds.
+TEST(ApplyOperation, BasicOperationsRoundTheExtendedResult) {
+  const double kOperands[] = {0x1p-1074, -0x1.8p-1073, 3e-310,      1e-300,  0.1,   1.0 / 3, 1 + 0x1p-52,
+                              -7,        1073741823,   -1073741824, 6.02e23, 1e300, -1.7e308};
+  const std::int32_t kOperations[] = {kPlus, kMinus, kTimes, kDivide};
+  for (const double a : kOperands)
+    for (const double b : kOperands)
+      for (const std::int32_t operation : kOperations) {
+        const long double x = a;
+        const long double exact = operation == kPlus    ? x + b
+                                  : operation == kMinus ? x - b
+                                  : operation == kTimes ? x * b
+                                                        : x / b;
+        const double expected = exact > L ? L : exact < -L ? -L : static_cast<double>(exact);
+        SCOPED_TRACE(testing::Message() << FormulaTokens[static_cast<std::size_t>(operation)].text << " " << a << " "
+                                        << b);
+        EXPECT_EQ(ApplyOperation(operation, a, b, {}), expected);
+      }
+  // Quotients past the double range keep their sign.
+  EXPECT_EQ(ApplyOperation(kDivide, 1e300, -1e-300, {}), -L);
+  EXPECT_EQ(ApplyOperation(kDivide, -1e300, -1e-300, {}), L);
+  // Halfway between 0 and the least subnormal, to even.
+  EXPECT_EQ(ApplyOperation(kDivide, 0x1p-1074, 2, {}), 0);
+  EXPECT_EQ(ApplyOperation(kDivide, 0x1.8p-1073, 2, {}), 0x1p-1073);
+}
+
+// Sine, cosine, sinh and cosh round correctly, one operation alone and over
+// the lanes of a walk, where an argument comes again: at arguments where a
+// double sine or cosine of another library (musl's) misses by an ulp, and
+// where sinh and cosh from a double exponential would. The values are the
+// 113-bit ones rounded to a double.
+TEST(ApplyOperation, SinesAndCosinesRoundCorrectly) {
+  struct Case {
+    std::int32_t token;
+    double a, value;
+  };
+  const Case kCases[] = {
+      {kCos, -0x1.120b25c9c0feep+0, 0x1.eb36b23b8bc35p-2},   {kSin, -0x1.611074a2a1ab2p+1, -0x1.7ef00d900fd87p-2},
+      {kCos, 0x1.17977e18e22f6p+1, -0x1.26c7fa23f0d69p-1},   {kSin, -0x1.6c10b196b99fap+1, -0x1.2c00b680be125p-2},
+      {kSin, -0x1.ed318e6e8a4ccp-1, -0x1.a4623852e1c87p-1},  {kCos, 0x1.52438432e3afp+1, -0x1.c1971a41cd63ap-1},
+      {kCos, -0x1.4f2cba94d57acp+1, -0x1.bb8c465f2d65bp-1},  {kCosh, 0x1.2c8d9558c573cp+1, 0x1.51f30115d7061p+2},
+      {kSinh, -0x1.13a6791d07d5ap+1, -0x1.0ff81bf6118f4p+2}, {kCosh, 0x1.0569eda545a6p+0, 0x1.917acffb91671p+0},
+      {kSinh, 0x1.16df1ebfbe6bp-1, 0x1.24ddbe7bea3dep-1},    {kCosh, 0x1.ea94a45f668cp+0, 0x1.bc5c19e2f4684p+1},
+      {kSinh, 0x1.b961bd42520fp-1, 0x1.f21eb5f77682bp-1},
+  };
+  for (const Case& c : kCases) {
+    const std::string_view name = FormulaTokens[static_cast<std::size_t>(c.token)].text;
+    SCOPED_TRACE(testing::Message() << name << " " << c.a);
+    EXPECT_EQ(ApplyOperation(c.token, c.a, 0, {}), c.value);
+    LaneWalk walk(CompileOne(std::string(name) + "(u)"));
+    const double u[] = {c.a, 0.5, c.a, -0.0, c.a};
+    double lanes[std::size(u)];
+    walk.Evaluate(std::size(u), {u, u, u, u}, {}, lanes);
+    EXPECT_EQ(lanes[0], c.value);
+    EXPECT_EQ(lanes[4], c.value);
+  }
 }
 
 // The clamps from both sides: the exponential's at ln ValueLimit (about

@@ -150,8 +150,9 @@ async function openPage(link, browserLanguage = "de-DE") {
 }
 
 try {
-  // Example 1 runs over t, its red and blue differ; example 43 drew on threads.
-  for (const n of [1, 43]) {
+  // Example 1 runs over t, its red and blue differ; example 43 drew on
+  // threads; 8 and 15 show the last bit of sine and cosine, sinh and cosh.
+  for (const n of [1, 8, 15, 43]) {
     const shown = await openPage(`#example=${n}&step=0`);
     check(differing(await canvasPicture(shown), cliPicture(["--example", String(n), "--time-index", "0"])) === 0,
           `#example=${n}&step=0 draws the CLI's picture of example ${n}`);

@@ -1,12 +1,20 @@
 // The picture into the canvas, and the marks of what did not read: a formula
 // that did not compile shows its German sentence and keeps the last picture.
+// Only what the drawings since the last call changed goes into the canvas,
+// straight from wasm memory; a canvas that changes its size loses its pixels
+// and takes all of them.
 export function drawPicture(canvas, scene) {
   const width = scene.pictureWidth();
   const height = scene.pictureHeight();
-  if (canvas.width !== width || canvas.height !== height) Object.assign(canvas, { width, height });
-  // The view into wasm memory moves with the next call: copy it now.
-  const pixels = new Uint8ClampedArray(scene.pictureRgba());
-  canvas.getContext("2d").putImageData(new ImageData(pixels, width, height), 0, 0);
+  const resized = canvas.width !== width || canvas.height !== height;
+  if (resized) Object.assign(canvas, { width, height });
+  // Both views lie in wasm memory, which no call moves before they are used.
+  const changed = scene.changedPicture(resized);
+  const rgba = scene.pictureRgba();
+  const image = new ImageData(new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.byteLength), width, height);
+  const context = canvas.getContext("2d");
+  for (let k = 0; k < changed.length; k += 4)
+    context.putImageData(image, 0, 0, changed[k], changed[k + 1], changed[k + 2], changed[k + 3]);
 }
 
 const kFormulaFields = ["e1", "e2", "e3"];
