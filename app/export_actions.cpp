@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 
+#include "app/drawing_run.h"
 #include "app/file_actions.h"
 #include "app/file_messages.h"
 #include "export/animation_export.h"
@@ -15,6 +16,7 @@
 namespace morvanta::app {
 
 bool FileActions::ExportTo(const QString& path, const PictureExportChoice& choice, const exports::MeshOptions& mesh) {
+  drawing_.Finish();
   const std::optional<exports::Format> format = exports::FormatOfName(path.toStdString());
   if (!format) {
     QMessageBox::warning(&window_, window_.windowTitle(), UnknownFormatMessage(path));

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <memory>
 #include <optional>
 
 #include "app/undo_history.h"
@@ -23,6 +24,7 @@ namespace morvanta::app {
 
 class AnimationController;
 class ControlsView;
+class DrawingRun;
 class FeedbackLine;
 class FieldMarks;
 class FileActions;
@@ -38,8 +40,10 @@ class Tform3d : public QMainWindow {
   explicit Tform3d(QWidget* parent = nullptr);
   ~Tform3d() override;
 
-  // The scene the window draws: its settings and picture.
+  // The scene the window draws: its settings and picture, once the drawing
+  // under way has ended.
   const render::Renderer& Scene() const { return renderer_; }
+  DrawingRun& Drawing() { return *drawing_; }
   AnimationController& Animation() { return *animation_; }
   FileActions& Files() { return *files_; }
 
@@ -92,6 +96,11 @@ class Tform3d : public QMainWindow {
   void RetranslateUi();
   // The marks of the read just made, and the fault that stopped it, if one did.
   void ShowFieldMarks(std::optional<term::FaultKind> fault);
+  // What StaS shows once its read and drawing ended: the drawing only when
+  // current, the read's marks, time and fault in any case.
+  void ShowRead(const render::Redraw& redraw, std::optional<term::FaultKind> fault, bool typed, bool current);
+  // A redraw from the last read in the view the controls show now.
+  void DrawFromLastRead();
   // A keystroke with more keys waiting behind it: one read and drawing once
   // they are applied, not one for each.
   void ReadAfterWaitingKeys();
@@ -142,6 +151,8 @@ class Tform3d : public QMainWindow {
   std::uintptr_t dragKey_ = 0;           // while a drag on the picture lasts
 
   render::Renderer renderer_;
+  // After the renderer, so a drawing under way ends before the renderer goes.
+  std::unique_ptr<DrawingRun> drawing_;
 };
 
 }  // namespace morvanta::app

@@ -3,6 +3,7 @@
 #include <QComboBox>
 
 #include "app/controls_view.h"
+#include "app/drawing_run.h"
 #include "app/form3d.h"
 #include "app/image_control.h"
 #include "app/picture_drag.h"
@@ -19,12 +20,13 @@ void Tform3d::BindManipulation() {
 
 // One factor a notch, applied as the zoom commands apply theirs.
 void Tform3d::ZoomPicture(int notches) {
+  drawing_->Stop();
   double sizeFactor = renderer_.Settings().sizeFactor;
   for (int k = 0; k < notches; ++k) sizeFactor *= render::kWheelStep;
   for (int k = 0; k > notches; --k) sizeFactor /= render::kWheelStep;
   renderer_.SetScale(sizeFactor);
   ShowSizeFactor(1);
-  MalP->ShowChanged(renderer_.RenderScene(ViewNow()));
+  DrawFromLastRead();
 }
 
 }  // namespace morvanta::app

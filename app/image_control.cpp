@@ -24,13 +24,25 @@ const QImage& ImageControl::View() {
 
 void ImageControl::ShowChanged(const render::ChangedRegion& changed) { update(render_qt::RegionOf(changed)); }
 
+void ImageControl::Hold() {
+  if (held_) return;
+  held_ = true;
+  heldView_ = picture_.IsNull() ? QImage() : View().copy();
+}
+
+void ImageControl::Release(bool whole) {
+  held_ = false;
+  heldView_ = QImage();
+  if (whole) update();
+}
+
 void ImageControl::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  if (picture_.IsNull()) {
+  if (held_ ? heldView_.isNull() : picture_.IsNull()) {
     painter.fillRect(event->rect(), parentWidget()->palette().window());
     return;
   }
-  const QImage& picture = View();
+  const QImage& picture = held_ ? heldView_ : View();
   // Only what changed: the bounding rectangle of a slanted surface holds
   // much background that is the same as before.
   for (const QRect& part : event->region()) painter.drawImage(part, picture, part);

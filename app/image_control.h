@@ -17,6 +17,13 @@ class ImageControl : public QWidget {
 
   // Repaints where a drawing changed the picture.
   void ShowChanged(const render::ChangedRegion& changed);
+  // While a drawing runs beside the event loop, it may move the picture's
+  // pixels at any moment: until Release the control shows a copy of the
+  // picture as it was. Release with `whole` repaints all of the control, for
+  // a picture that changed beyond what the next ShowChanged names.
+  void Hold();
+  void Release(bool whole);
+  bool Held() const { return held_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -27,6 +34,8 @@ class ImageControl : public QWidget {
 
   const render::PixelBuffer& picture_;
   QImage view_;
+  bool held_ = false;
+  QImage heldView_;  // a copy, null while there was no picture
 };
 
 }  // namespace morvanta::app
