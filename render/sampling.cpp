@@ -62,9 +62,9 @@ void SampleBlocks(const SceneSettings& settings, std::array<LaneWalk, 3>& walks,
       u[k] = RowValue(settings, static_cast<int>((first + k) / columns));
       v[k] = ColumnValue(settings, static_cast<int>((first + k) % columns));
     }
-    walks[0].Evaluate(lanes, in, shared, x.data());
-    walks[1].Evaluate(lanes, in, shared, y.data());
-    walks[2].Evaluate(lanes, in, shared, z.data());
+    if (!walks[0].Evaluate(lanes, in, shared, x.data(), stop) ||
+        !walks[1].Evaluate(lanes, in, shared, y.data(), stop) || !walks[2].Evaluate(lanes, in, shared, z.data(), stop))
+      return;
     for (std::size_t k = 0; k < lanes; ++k) points[first + k] = {x[k], y[k], z[k], false, -1};
   }
 }
