@@ -46,9 +46,11 @@ render::ViewValues AnimationController::ViewNow() const { return controls_.ReadV
 // the next step follows it.
 void AnimationController::Abspielen() {
   if (drawing_.Running()) return;
+  stepDrawing_ = true;
   drawing_.Start([this, view = ViewNow()](std::stop_token stop) -> DrawingRun::Finished {
     const render::TimeStep step = renderer_.AdvanceTime(view, stop);
     return {step.stopped, [this, step](bool current) {
+              stepDrawing_ = false;
               if (step.stopped) return;
               controls_.ShowTimeIndex(step.timeIndex);
               if (current) MalP->ShowChanged(step.changed);
@@ -57,8 +59,15 @@ void AnimationController::Abspielen() {
   });
 }
 
+void AnimationController::SettleDrawing() {
+  if (stepDrawing_)
+    drawing_.Stop();
+  else
+    drawing_.Finish();
+}
+
 void AnimationController::S10c() {
-  drawing_.Stop();
+  SettleDrawing();
   const render::SceneSettings& settings = renderer_.Settings();
   if (Timer1->isActive()) {
     Timer1->stop();
@@ -70,9 +79,11 @@ void AnimationController::S10c() {
     if (settings.timeIndex == settings.tRange.count) {
       renderer_.SetTimeIndex(0);
       controls_.ShowTimeIndex(0);
+      stepDrawing_ = true;
       drawing_.Start([this, view = ViewNow()](std::stop_token stop) -> DrawingRun::Finished {
         const std::optional<render::ChangedRegion> changed = renderer_.RenderScene(view, stop);
         return {!changed, [this, changed](bool current) {
+                  stepDrawing_ = false;
                   if (current && changed) MalP->ShowChanged(*changed);
                   ShowTimeStep();
                 }};
@@ -84,7 +95,7 @@ void AnimationController::S10c() {
 
 void AnimationController::S4c() {
   Timer1->stop();
-  drawing_.Stop();
+  SettleDrawing();
   if (renderer_.Settings().usesTime) Abspielen();
 }
 

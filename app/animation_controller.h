@@ -61,6 +61,10 @@ class AnimationController : public QObject {
   void HideTimeStep();
 
  private:
+  // Before the animation starts, stops or steps: its own step under way
+  // gives up, as if the timer had ticked once less; the drawing of a change
+  // is waited for, so that the animation goes on from that change's read.
+  void SettleDrawing();
   void ToggleRotation(int axis);
   void StopRotation();
   QToolButton* RotationButton(int axis) const { return rotationButtons_.at(axis - 1); }
@@ -73,10 +77,11 @@ class AnimationController : public QObject {
   ImageControl* MalP;
   FeedbackLine& feedbackLine_;
   std::array<QToolButton*, 3> rotationButtons_;
-  QTimer* Timer1 = nullptr;  // time animation
-  QTimer* Timer2 = nullptr;  // continuous rotation
-  int rotationAxis = 0;      // which angle Timer2 advances: 0 none, 1 X, 2 Y, 3 Z
-  int period_ = 10;          // Timer1's period as set, before pacing
+  QTimer* Timer1 = nullptr;   // time animation
+  QTimer* Timer2 = nullptr;   // continuous rotation
+  int rotationAxis = 0;       // which angle Timer2 advances: 0 none, 1 X, 2 Y, 3 Z
+  int period_ = 10;           // Timer1's period as set, before pacing
+  bool stepDrawing_ = false;  // the drawing under way is a time step of the animation's
 };
 
 }  // namespace morvanta::app

@@ -108,6 +108,24 @@ class LongDrawingTest : public QObject {
     }
   }
 
+  // Slow time steps show one after the other, each the whole frame; the
+  // film stopped while a step is under way keeps the last one shown.
+  void slowTimeStepsShowInOrder() {
+    window->e3->setText(QString::fromStdString("t*" + SlowZ()));
+    DrawingRun& drawing = window->form->Drawing();
+    QTRY_COMPARE_WITH_TIMEOUT(window->L17->text(), QString("2"), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(drawing.Running(), 5000);
+    Find<QAction>(*window->form, "M10")->trigger();
+    QVERIFY(!drawing.Running());
+    QVERIFY(!window->Timer1->isActive());
+    const QImage second = DrawnHeadless([](document::Scene& core) {
+      core.values.edits = {"u", "v", "t*" + SlowZ(), "0", "0", "0"};
+      core.values.timeIndex = 2;
+    });
+    QCOMPARE(Picture(*window), second);
+    QCOMPARE(ShownPicture(*window), second);
+  }
+
   void anExportWaitsForIt() {
     window->e3->setText(QString::fromStdString(SlowZ()));
     QVERIFY(window->form->Drawing().Running());
