@@ -2,6 +2,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <cstring>
 
 #include "render_qt/image_view.h"
 #include "render_qt/pixel_geometry.h"
@@ -27,12 +28,21 @@ void ImageControl::ShowChanged(const render::ChangedRegion& changed) { update(re
 void ImageControl::Hold() {
   if (held_) return;
   held_ = true;
-  heldView_ = picture_.IsNull() ? QImage() : View().copy();
+  if (picture_.IsNull()) {
+    heldView_ = QImage();
+    return;
+  }
+  // Into the copy of the last hold when it fits: a new image of the
+  // picture's size costs more than copying into one.
+  const QImage& live = View();
+  if (heldView_.size() != live.size() || heldView_.format() != live.format())
+    heldView_ = QImage(live.size(), live.format());
+  const auto rowBytes = static_cast<std::size_t>(live.width()) * 4;
+  for (int y = 0; y < live.height(); ++y) std::memcpy(heldView_.scanLine(y), live.constScanLine(y), rowBytes);
 }
 
 void ImageControl::Release(bool whole) {
   held_ = false;
-  heldView_ = QImage();
   if (whole) update();
 }
 

@@ -35,7 +35,7 @@ class ImageControl : public QWidget {
   const render::PixelBuffer& picture_;
   QImage view_;
   bool held_ = false;
-  QImage heldView_;  // a copy, null while there was no picture
+  QImage heldView_;  // the copy shown while held, null while there was no picture
 };
 
 }  // namespace morvanta::app
