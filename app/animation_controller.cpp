@@ -47,7 +47,7 @@ render::ViewValues AnimationController::ViewNow() const { return controls_.ReadV
 void AnimationController::Abspielen() {
   if (drawing_.Running()) return;
   stepDrawing_ = true;
-  drawing_.Start([this, view = ViewNow()](std::stop_token stop) -> DrawingRun::Finished {
+  drawing_.Start([this, view = ViewNow()](const formula::StopRequest& stop) -> DrawingRun::Finished {
     const render::TimeStep step = renderer_.AdvanceTime(view, stop);
     return {step.stopped, [this, step](bool current) {
               stepDrawing_ = false;
@@ -80,7 +80,7 @@ void AnimationController::S10c() {
       renderer_.SetTimeIndex(0);
       controls_.ShowTimeIndex(0);
       stepDrawing_ = true;
-      drawing_.Start([this, view = ViewNow()](std::stop_token stop) -> DrawingRun::Finished {
+      drawing_.Start([this, view = ViewNow()](const formula::StopRequest& stop) -> DrawingRun::Finished {
         const std::optional<render::ChangedRegion> changed = renderer_.RenderScene(view, stop);
         return {!changed, [this, changed](bool current) {
                   stepDrawing_ = false;

@@ -11,7 +11,7 @@ DrawingRun::DrawingRun(ImageControl& picture, QWidget& window) : picture_(pictur
 
 DrawingRun::~DrawingRun() {
   if (!Running()) return;
-  stop_.request_stop();
+  *stop_ = true;
   run_.wait();
 }
 
@@ -19,10 +19,10 @@ void DrawingRun::Start(Work work) {
   Stop();
   // Before the drawing starts: from now on it may move the picture's pixels.
   picture_.Hold();
-  stop_ = std::stop_source();
+  stop_ = std::make_shared<std::atomic<bool>>(false);
   const std::uint64_t run = ++runs_;
-  run_ = std::async(std::launch::async, [this, run, work = std::move(work), stop = stop_.get_token()] {
-    Finished finished = work(stop);
+  run_ = std::async(std::launch::async, [this, run, work = std::move(work), stop = stop_] {
+    Finished finished = work(formula::StopRequest(*stop));
     QMetaObject::invokeMethod(
         this, [this, run] { Collect(run); }, Qt::QueuedConnection);
     return finished;
@@ -33,7 +33,7 @@ void DrawingRun::Start(Work work) {
 
 void DrawingRun::Stop() {
   if (!Running()) return;
-  stop_.request_stop();
+  *stop_ = true;
   End(false);
 }
 

@@ -8,11 +8,14 @@
 #pragma once
 
 #include <QObject>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
 #include <future>
-#include <stop_token>
+#include <memory>
+
+#include "formula/stop_request.h"
 
 class QWidget;
 
@@ -32,7 +35,7 @@ class DrawingRun : public QObject {
   };
   // The renderer's part, on a thread of its own; it gives up once its stop
   // is requested.
-  using Work = std::function<Finished(std::stop_token)>;
+  using Work = std::function<Finished(const formula::StopRequest&)>;
 
   // How long a handler waits for its drawing before it returns to the event
   // loop: below this a drawing feels immediate.
@@ -58,7 +61,9 @@ class DrawingRun : public QObject {
   ImageControl& picture_;
   QWidget& window_;
   std::future<Finished> run_;
-  std::stop_source stop_;
+  // The stop of the drawing under way, shared with its thread, which may
+  // read it after the run has moved on to the next drawing.
+  std::shared_ptr<std::atomic<bool>> stop_;
   std::uint64_t runs_ = 0;  // the number of the newest drawing, which alone may show
   // A stopped drawing got as far as the renderer's picture, which the held
   // picture then no longer matches: the next drawing shown repaints it all.

@@ -43,7 +43,7 @@ void Tform3d::StaS() {
   readDue_ = false;
   drawing_->Stop();
   animation_->StopTime();
-  drawing_->Start([this, typed, values = ControlsNow()](std::stop_token stop) -> DrawingRun::Finished {
+  drawing_->Start([this, typed, values = ControlsNow()](const formula::StopRequest& stop) -> DrawingRun::Finished {
     try {
       // Draws nothing when the read failed.
       const render::Redraw redraw = renderer_.ReadAndDraw(values, stop);
@@ -69,7 +69,7 @@ void Tform3d::ShowRead(const render::Redraw& redraw, std::optional<term::FaultKi
 }
 
 void Tform3d::DrawFromLastRead() {
-  drawing_->Start([this, view = ViewNow()](std::stop_token stop) -> DrawingRun::Finished {
+  drawing_->Start([this, view = ViewNow()](const formula::StopRequest& stop) -> DrawingRun::Finished {
     const std::optional<render::ChangedRegion> changed = renderer_.RenderScene(view, stop);
     return {!changed, [this, changed](bool current) {
               if (current && changed) MalP->ShowChanged(*changed);

@@ -9,10 +9,10 @@
 #include <benchmark/benchmark.h>
 
 #include <QPainter>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <functional>
-#include <stop_token>
 #include <string>
 #include <thread>
 #include <vector>
@@ -220,14 +220,14 @@ void StopLongDrawing(benchmark::State& state, bool tower) {
   core.values.edits = {tower ? "u+0*x" : "u", "v", z, "0", "0", "0"};
   core.renderer.ReadSceneSettings(core.values);
   for (auto _ : state) {
-    std::stop_source stop;
+    std::atomic<bool> stop = false;
     std::chrono::steady_clock::time_point requested;
     std::thread stopper([&] {
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
       requested = std::chrono::steady_clock::now();
-      stop.request_stop();
+      stop = true;
     });
-    core.renderer.RenderScene(core.values.view, stop.get_token());
+    core.renderer.RenderScene(core.values.view, formula::StopRequest(stop));
     const auto ended = std::chrono::steady_clock::now();
     stopper.join();
     state.SetIterationTime(std::chrono::duration<double>(ended - requested).count());

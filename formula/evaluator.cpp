@@ -322,7 +322,7 @@ const double* LaneWalk::LeafValues(std::int32_t leaf, double literal, std::size_
 }
 
 bool LaneWalk::Evaluate(std::size_t lanes, const LaneInputs& in, const FormulaVariables& shared, double* out,
-                        const std::stop_token& stop) {
+                        const StopRequest& stop) {
   constexpr std::size_t kStepsBetweenStopChecks = 4096;
   stack_.resize((depth_ + 1) * kLanes);
   const auto column = [this](std::size_t n) { return stack_.data() + n * kLanes; };
@@ -332,7 +332,7 @@ bool LaneWalk::Evaluate(std::size_t lanes, const LaneInputs& in, const FormulaVa
   std::size_t untilCheck = kStepsBetweenStopChecks;
   for (const Step& step : steps_) {
     if (--untilCheck == 0) {
-      if (stop.stop_requested()) return false;
+      if (stop.Requested()) return false;
       untilCheck = kStepsBetweenStopChecks;
     }
     if (step.code == kLiteral || FormulaTokens[step.code].arity == 0) {

@@ -7,9 +7,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <stop_token>
 #include <vector>
 
+#include "formula/stop_request.h"
 #include "formula/tokens.h"
 
 namespace morvanta::formula {
@@ -62,7 +62,7 @@ class LaneWalk {
   // requested the walk gives up within a few thousand steps and returns
   // false, out untouched.
   bool Evaluate(std::size_t lanes, const LaneInputs& in, const FormulaVariables& shared, double* out,
-                const std::stop_token& stop = {});
+                const StopRequest& stop = {});
 
  private:
   static constexpr std::int32_t kNoLeaf = -1;

@@ -120,9 +120,9 @@ void Renderer::ReadAngles(const ControlValues& values) {
   settings_.angleZ = Radians(values.spins[5]);
 }
 
-ChangedRegion Renderer::RenderScene(const ViewValues& view) { return *RenderScene(view, std::stop_token()); }
+ChangedRegion Renderer::RenderScene(const ViewValues& view) { return *RenderScene(view, formula::StopRequest()); }
 
-std::optional<ChangedRegion> Renderer::RenderScene(const ViewValues& view, std::stop_token stop) {
+std::optional<ChangedRegion> Renderer::RenderScene(const ViewValues& view, const formula::StopRequest& stop) {
   if (!settings_.valid || renderBusy_) return ChangedRegion{};
   BusyGuard busy(renderBusy_);
   const Drawn before = drawn_;
@@ -145,7 +145,7 @@ std::optional<ChangedRegion> Renderer::RenderScene(const ViewValues& view, std::
   return changed;
 }
 
-Redraw Renderer::ReadAndDraw(const ControlValues& values, std::stop_token stop) {
+Redraw Renderer::ReadAndDraw(const ControlValues& values, const formula::StopRequest& stop) {
   Redraw redraw;
   redraw.read = ReadSceneSettings(values);
   const std::optional<ChangedRegion> changed = RenderScene(values.view, stop);
@@ -154,8 +154,8 @@ Redraw Renderer::ReadAndDraw(const ControlValues& values, std::stop_token stop) 
   return redraw;
 }
 
-std::optional<ChangedRegion> Renderer::PaintAndShow(const ViewValues& view, const std::stop_token& stop) {
-  if (stop.stop_requested()) return std::nullopt;
+std::optional<ChangedRegion> Renderer::PaintAndShow(const ViewValues& view, const formula::StopRequest& stop) {
+  if (stop.Requested()) return std::nullopt;
   if (bitmap_.Width() != imageSize_.width) {
     bitmap_ = PixelBuffer(imageSize_);
     bitmapDrawn_ = false;
@@ -191,7 +191,7 @@ std::optional<ChangedRegion> Renderer::PaintAndShow(const ViewValues& view, cons
     painted = PaintScene(bitmap_, mesh_, depthList_, setup.ramp, setup.source, setup.options, settings_.backgroundColor,
                          centre, context);
   }
-  if (stop.stop_requested()) {
+  if (stop.Requested()) {
     // The bitmap holds a part of this drawing: the next one paints all of it.
     bitmapDrawn_ = false;
     return std::nullopt;
@@ -304,7 +304,7 @@ std::optional<double> Renderer::FitScale(const ViewValues& view, std::span<const
   return render::FitScale(extent, imageSize_, DrawingCentre());
 }
 
-TimeStep Renderer::AdvanceTime(const ViewValues& view, std::stop_token stop) {
+TimeStep Renderer::AdvanceTime(const ViewValues& view, const formula::StopRequest& stop) {
   const std::uint16_t before = settings_.timeIndex;
   settings_.timeIndex = NextTimeIndex(settings_.timeIndex, settings_.tRange.count);
   const std::optional<ChangedRegion> changed = RenderScene(view, stop);

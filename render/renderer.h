@@ -7,12 +7,12 @@
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <stop_token>
 #include <string>
 #include <vector>
 
 #include "formula/compiler.h"
 #include "formula/evaluator.h"
+#include "formula/stop_request.h"
 #include "render/band_workers.h"
 #include "render/changed_region.h"
 #include "render/control_values.h"
@@ -104,13 +104,13 @@ class Renderer {
   // nothing. The picture, the settings' current values and the values
   // carried from drawing to drawing are then as before it; the mesh and the
   // facets are not, until the next drawing.
-  std::optional<ChangedRegion> RenderScene(const ViewValues& view, std::stop_token stop);
+  std::optional<ChangedRegion> RenderScene(const ViewValues& view, const formula::StopRequest& stop);
 
   // What every change of the fields does, in the window, morvanta-cli and
   // the headless scene alike: a read, then a drawing in the values' view,
   // which draws nothing when the read failed. A fault leaves as from
   // ReadSceneSettings, before anything draws.
-  Redraw ReadAndDraw(const ControlValues& values, std::stop_token stop = {});
+  Redraw ReadAndDraw(const ControlValues& values, const formula::StopRequest& stop = {});
 
   // The three angles from their spin edits, degrees to radians; also part
   // of every read.
@@ -127,7 +127,7 @@ class Renderer {
   PixelRect ResizeDrawingPanel(int panelWidth, int panelHeight);
 
   // One step of the time animation: the next time index and a redraw.
-  TimeStep AdvanceTime(const ViewValues& view, std::stop_token stop = {});
+  TimeStep AdvanceTime(const ViewValues& view, const formula::StopRequest& stop = {});
 
   // Pixels per model unit for the drawings to come (the zoom commands, the
   // wheel, an example's scale, "Einpassen"); the next read keeps it.
@@ -180,7 +180,7 @@ class Renderer {
   void ReadRange(ParamRange& range, const ControlValues& values, NumericField from, NumericField to, double count,
                  ReadResult& result);
   double ReadField(const ControlValues& values, NumericField field, ReadResult& result);
-  std::optional<ChangedRegion> PaintAndShow(const ViewValues& view, const std::stop_token& stop);
+  std::optional<ChangedRegion> PaintAndShow(const ViewValues& view, const formula::StopRequest& stop);
   std::optional<ShownScene> Resample(std::uint16_t uCount, std::uint16_t vCount, bool split) const;
 
   friend class RendererProbe;  // the tests' look at the busy flag

@@ -26,13 +26,13 @@ double RowValue(const SceneSettings& settings, int i) {
 double ColumnValue(const SceneSettings& settings, int j) { return j * settings.vRange.step + settings.vRange.from; }
 
 bool SamplePointByPoint(SceneSettings& settings, const formula::FormulaCompiler& formulas,
-                        formula::FormulaVariables& current, SurfaceMesh& mesh, const std::stop_token& stop) {
+                        formula::FormulaVariables& current, SurfaceMesh& mesh, const formula::StopRequest& stop) {
   for (int i = 0; i < mesh.Rows(); ++i) {
     settings.uRange.current = RowValue(settings, i);
     current.u = settings.uRange.current;
     for (int j = 0; j < mesh.Columns(); ++j) {
       // A long formula takes milliseconds a point.
-      if (stop.stop_requested()) return false;
+      if (stop.Requested()) return false;
       settings.vRange.current = ColumnValue(settings, j);
       current.v = settings.vRange.current;
       MeshPoint& point = mesh.At(i, j);
@@ -50,13 +50,13 @@ bool SamplePointByPoint(SceneSettings& settings, const formula::FormulaCompiler&
 // point-by-point walk, each formula walked once a block.
 void SampleBlocks(const SceneSettings& settings, std::array<LaneWalk, 3>& walks,
                   const formula::FormulaVariables& shared, SurfaceMesh& mesh, std::size_t first, std::size_t end,
-                  const std::stop_token& stop) {
+                  const formula::StopRequest& stop) {
   constexpr std::size_t kLanes = LaneWalk::kLanes;
   std::array<double, kLanes> u, v, x, y, z;
   const formula::LaneInputs in{u.data(), v.data(), x.data(), y.data()};
   const std::size_t columns = static_cast<std::size_t>(mesh.Columns());
   std::vector<MeshPoint>& points = mesh.Points();
-  for (; first < end && !stop.stop_requested(); first += kLanes) {
+  for (; first < end && !stop.Requested(); first += kLanes) {
     const std::size_t lanes = std::min(kLanes, end - first);
     for (std::size_t k = 0; k < lanes; ++k) {
       u[k] = RowValue(settings, static_cast<int>((first + k) / columns));
@@ -78,7 +78,7 @@ constexpr std::size_t kWorkForTwoThreads = 200000;
 // Only where no point reads a value of the point before it: X and Y in
 // formula x, Y in formula y.
 bool SampleInBlocks(SceneSettings& settings, std::array<LaneWalk, 3>& walks, formula::FormulaVariables& current,
-                    SurfaceMesh& mesh, const std::stop_token& stop) {
+                    SurfaceMesh& mesh, const formula::StopRequest& stop) {
   const std::size_t count = mesh.Points().size();
   const std::size_t work = (walks[0].Size() + walks[1].Size() + walks[2].Size()) * count;
   if (!kThreads || work < kWorkForTwoThreads || count < 2 * LaneWalk::kLanes) {
@@ -90,7 +90,7 @@ bool SampleInBlocks(SceneSettings& settings, std::array<LaneWalk, 3>& walks, for
     SampleBlocks(settings, walks, current, mesh, 0, half, stop);
     second.join();
   }
-  if (stop.stop_requested()) return false;
+  if (stop.Requested()) return false;
   // What the last point leaves for the next drawing.
   const MeshPoint& last = mesh.Points().back();
   settings.uRange.current = current.u = RowValue(settings, mesh.Rows() - 1);
@@ -103,7 +103,7 @@ bool SampleInBlocks(SceneSettings& settings, std::array<LaneWalk, 3>& walks, for
 }  // namespace
 
 bool SampleSurface(SceneSettings& settings, const formula::FormulaCompiler& formulas,
-                   formula::FormulaVariables& current, SurfaceMesh& mesh, std::stop_token stop) {
+                   formula::FormulaVariables& current, SurfaceMesh& mesh, const formula::StopRequest& stop) {
   ClearUpperVectorState();
   if (settings.usesTime) settings.tRange.current = settings.timeIndex * settings.tRange.step + settings.tRange.from;
   current.t = settings.tRange.current;

@@ -1,10 +1,9 @@
 // The first render stage: the surface formulas evaluated over the grid.
 #pragma once
 
-#include <stop_token>
-
 #include "formula/compiler.h"
 #include "formula/evaluator.h"
+#include "formula/stop_request.h"
 #include "render/scene_settings.h"
 #include "render/surface_mesh.h"
 
@@ -17,6 +16,6 @@ namespace morvanta::render {
 // of points, once `stop` is requested, and returns false: the mesh, the
 // ranges' current values and `current` then hold a part of the walk.
 bool SampleSurface(SceneSettings& settings, const formula::FormulaCompiler& formulas,
-                   formula::FormulaVariables& current, SurfaceMesh& mesh, std::stop_token stop = {});
+                   formula::FormulaVariables& current, SurfaceMesh& mesh, const formula::StopRequest& stop = {});
 
 }  // namespace morvanta::render

@@ -1,12 +1,13 @@
 // A drawing stopped from another thread, as the window stops one that a
 // newer change makes stale: it gives up instead of running to its end, and
 // leaves the picture and what the next drawing starts from as they were.
+#include <atomic>
 #include <chrono>
 #include <optional>
-#include <stop_token>
 #include <string>
 #include <thread>
 
+#include "render/threads.h"
 #include "tests/render/render_fixture.h"
 
 namespace morvanta::render {
@@ -29,6 +30,24 @@ std::string LongSum() {
 
 using StoppedDrawing = RenderFixture;
 
+// Asks to stop 50 ms after it was made, from a thread of its own: while the
+// walk is under way. Were the request not heeded, the drawing would run to
+// its end and show.
+class StopSoon {
+ public:
+  StopSoon()
+      : thread_([this] {
+          std::this_thread::sleep_for(50ms);
+          flag_ = true;
+        }) {}
+  ~StopSoon() { thread_.join(); }
+  formula::StopRequest Request() const { return formula::StopRequest(flag_); }
+
+ private:
+  std::atomic<bool> flag_ = false;
+  std::thread thread_;
+};
+
 const MeshPoint& LastPoint(const Renderer& renderer) {
   const SurfaceMesh& mesh = renderer.Mesh();
   return mesh.At(mesh.Rows() - 1, mesh.Columns() - 1);
@@ -38,6 +57,7 @@ const MeshPoint& LastPoint(const Renderer& renderer) {
 // points of the grid are never reached, so they hold what the drawing
 // before left in the mesh.
 TEST_F(StoppedDrawing, GivesUpMidWalkAndKeepsThePicture) {
+  if (!kThreads) GTEST_SKIP() << "no second thread to ask for the stop";
   struct Case {
     const char* walk;
     const char* x;
@@ -57,12 +77,8 @@ TEST_F(StoppedDrawing, GivesUpMidWalkAndKeepsThePicture) {
     values.edits[0] = c.x;
     values.edits[2] = c.z;
     ASSERT_TRUE(renderer.ReadSceneSettings(values).error.empty());
-    std::stop_source stop;
-    std::jthread stopper([&stop] {
-      std::this_thread::sleep_for(50ms);
-      stop.request_stop();
-    });
-    EXPECT_EQ(renderer.RenderScene(values.view, stop.get_token()), std::nullopt);
+    const StopSoon stop;
+    EXPECT_EQ(renderer.RenderScene(values.view, stop.Request()), std::nullopt);
     EXPECT_EQ(renderer.Picture(), shown);
     const MeshPoint& unwalked = LastPoint(renderer);
     EXPECT_EQ(unwalked.x, last.x);
@@ -71,6 +87,7 @@ TEST_F(StoppedDrawing, GivesUpMidWalkAndKeepsThePicture) {
 }
 
 TEST_F(StoppedDrawing, TheNextDrawingIsAsIfItHadNotRun) {
+  if (!kThreads) GTEST_SKIP() << "no second thread to ask for the stop";
   // x reads the x of the point before, and the last point's x carries into
   // the next drawing: a stopped walk must not leave its own.
   SetFormulas("u+x/2", "v", "x*v");
@@ -84,13 +101,10 @@ TEST_F(StoppedDrawing, TheNextDrawingIsAsIfItHadNotRun) {
 
   SetFormulas(("u+x/2+0*" + PowerTower()).c_str(), "v", "t");
   ASSERT_TRUE(renderer.ReadSceneSettings(values).error.empty());
-  std::stop_source stop;
-  std::jthread stopper([&stop] {
-    std::this_thread::sleep_for(50ms);
-    stop.request_stop();
-  });
-  ASSERT_EQ(renderer.RenderScene(values.view, stop.get_token()), std::nullopt);
-  stopper.join();
+  {
+    const StopSoon stop;
+    ASSERT_EQ(renderer.RenderScene(values.view, stop.Request()), std::nullopt);
+  }
   // The settings read stay; the t shown with them is the read's.
   EXPECT_EQ(renderer.Settings().tRange.current, renderer.Settings().tRange.from);
 
@@ -106,15 +120,14 @@ TEST_F(StoppedDrawing, AStoppedTimeStepKeepsItsIndex) {
   values.spins[2] = 4;
   scene.ReadAndDraw();
   const PixelBuffer shown = renderer.Picture();
-  std::stop_source stop;
-  stop.request_stop();
-  const TimeStep step = renderer.AdvanceTime(values.view, stop.get_token());
+  const std::atomic<bool> stop = true;
+  const TimeStep step = renderer.AdvanceTime(values.view, formula::StopRequest(stop));
   EXPECT_TRUE(step.stopped);
   EXPECT_EQ(step.timeIndex, 0);
   EXPECT_EQ(renderer.Settings().timeIndex, 0);
   EXPECT_EQ(renderer.Picture(), shown);
   // Not stopped, the step is the one it would have been.
-  EXPECT_EQ(renderer.AdvanceTime(values.view, std::stop_token()).timeIndex, 1);
+  EXPECT_EQ(renderer.AdvanceTime(values.view).timeIndex, 1);
 }
 
 }  // namespace
