@@ -40,8 +40,9 @@ class Tform3d : public QMainWindow {
   explicit Tform3d(QWidget* parent = nullptr);
   ~Tform3d() override;
 
-  // The scene the window draws: its settings and picture, once the drawing
-  // under way has ended.
+  // The scene the window draws: its settings and picture. While a drawing
+  // runs beside the event loop the renderer is its thread's: Drawing()
+  // finishes it first.
   const render::Renderer& Scene() const { return renderer_; }
   DrawingRun& Drawing() { return *drawing_; }
   AnimationController& Animation() { return *animation_; }
