@@ -29,6 +29,7 @@ void DrawingRun::Start(Work work) {
   });
   if (run_.wait_for(kWait) == std::future_status::ready) return End(true);
   window_.setCursor(Qt::BusyCursor);
+  busyShown_ = true;
 }
 
 void DrawingRun::Stop() {
@@ -49,7 +50,7 @@ void DrawingRun::Collect(std::uint64_t run) {
 
 void DrawingRun::End(bool current) {
   const Finished finished = run_.get();
-  window_.unsetCursor();
+  if (std::exchange(busyShown_, false)) window_.unsetCursor();
   if (current) {
     picture_.Release(std::exchange(pictureAhead_, false));
   } else if (finished.stopped) {
