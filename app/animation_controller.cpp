@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/controls_view.h"
+#include "app/drawing_run.h"
 #include "app/feedback_line.h"
 #include "app/format_number.h"
 #include "app/frame_pacing.h"
@@ -17,11 +18,12 @@
 
 namespace morvanta::app {
 
-AnimationController::AnimationController(render::Renderer& renderer, ControlsView& controls, ImageControl& picture,
-                                         FeedbackLine& line, const std::array<QToolButton*, 3>& rotationButtons,
-                                         QObject* parent)
+AnimationController::AnimationController(render::Renderer& renderer, DrawingRun& drawing, ControlsView& controls,
+                                         ImageControl& picture, FeedbackLine& line,
+                                         const std::array<QToolButton*, 3>& rotationButtons, QObject* parent)
     : QObject(parent),
       renderer_(renderer),
+      drawing_(drawing),
       controls_(controls),
       MalP(&picture),
       feedbackLine_(line),
@@ -41,14 +43,32 @@ AnimationController::AnimationController(render::Renderer& renderer, ControlsVie
 
 render::ViewValues AnimationController::ViewNow() const { return controls_.ReadView(); }
 
+// A tick does not stop a drawing: a step slower than the timer shows, and
+// the next step follows it.
 void AnimationController::Abspielen() {
-  const render::TimeStep step = renderer_.AdvanceTime(ViewNow());
-  controls_.ShowTimeIndex(step.timeIndex);
-  MalP->ShowChanged(step.changed);
-  ShowTimeStep();
+  if (drawing_.Running()) return;
+  stepDrawing_ = true;
+  drawing_.Start([this, view = ViewNow()](const formula::StopRequest& stop) -> DrawingRun::Finished {
+    const render::TimeStep step = renderer_.AdvanceTime(view, stop);
+    return {step.stopped, [this, step](bool current) {
+              stepDrawing_ = false;
+              if (step.stopped) return;
+              controls_.ShowTimeIndex(step.timeIndex);
+              if (current) MalP->ShowChanged(step.changed);
+              ShowTimeStep();
+            }};
+  });
+}
+
+void AnimationController::SettleDrawing() {
+  if (stepDrawing_)
+    drawing_.Stop();
+  else
+    drawing_.Finish();
 }
 
 void AnimationController::S10c() {
+  SettleDrawing();
   const render::SceneSettings& settings = renderer_.Settings();
   if (Timer1->isActive()) {
     Timer1->stop();
@@ -60,8 +80,15 @@ void AnimationController::S10c() {
     if (settings.timeIndex == settings.tRange.count) {
       renderer_.SetTimeIndex(0);
       controls_.ShowTimeIndex(0);
-      MalP->ShowChanged(renderer_.RenderScene(ViewNow()));
-      ShowTimeStep();
+      stepDrawing_ = true;
+      drawing_.Start([this, view = ViewNow()](const formula::StopRequest& stop) -> DrawingRun::Finished {
+        const std::optional<render::ChangedRegion> changed = renderer_.RenderScene(view, stop);
+        return {!changed, [this, changed](bool current) {
+                  stepDrawing_ = false;
+                  if (current && changed) MalP->ShowChanged(*changed);
+                  ShowTimeStep();
+                }};
+      });
     }
     Timer1->start(Paced(period_));
   }
@@ -69,6 +96,7 @@ void AnimationController::S10c() {
 
 void AnimationController::S4c() {
   Timer1->stop();
+  SettleDrawing();
   if (renderer_.Settings().usesTime) Abspielen();
 }
 
@@ -148,13 +176,14 @@ void AnimationController::Timer2Timer() {
     StopRotation();
     return;
   }
-  if (rotationAxis == 0) return;
+  if (rotationAxis == 0 || drawing_.Running()) return;
   // The angle's change event redraws.
   SpinEdit* angle = controls_.Angles().at(rotationAxis - 1);
   angle->setValue(render::WrappedAngle(angle->value() + render::kTurnStep));
 }
 
 void AnimationController::ShowTimeStep() {
+  if (drawing_.Running()) return;
   const render::SceneSettings& settings = renderer_.Settings();
   if (!settings.valid || !settings.usesTime) return HideTimeStep();
   // The drawing left the t it drew with in the range's current value.

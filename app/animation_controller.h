@@ -17,25 +17,27 @@ struct ViewValues;
 namespace morvanta::app {
 
 class ControlsView;
+class DrawingRun;
 class FeedbackLine;
 class ImageControl;
 
 class AnimationController : public QObject {
  public:
   // rotationButtons: S9, S8 and S7, beside the X, Y and Z angles.
-  AnimationController(render::Renderer& renderer, ControlsView& controls, ImageControl& picture, FeedbackLine& line,
-                      const std::array<QToolButton*, 3>& rotationButtons, QObject* parent);
+  // The timers' drawings go through `drawing`, as the window's do.
+  AnimationController(render::Renderer& renderer, DrawingRun& drawing, ControlsView& controls, ImageControl& picture,
+                      FeedbackLine& line, const std::array<QToolButton*, 3>& rotationButtons, QObject* parent);
 
   // Which angle the rotation advances: 0 none, 1 X, 2 Y, 3 Z.
   int RotationAxis() const { return rotationAxis; }
 
-  void Abspielen();    // a tick of Timer1: the next time step
+  void Abspielen();    // a tick of Timer1: the next time step, once the drawing under way has ended
   void S10c();         // F2 or the film button: the time animation starts or stops
   void S4c();          // Space or the step button: the animation stops and shows one more step
   void S9C();          // the rotation button beside the X angle: turning about X starts or stops
   void S8C();          // the same for Y
   void S7C();          // the same for Z
-  void Timer2Timer();  // a tick of Timer2: the turning angle grows by 2 degrees
+  void Timer2Timer();  // a tick of Timer2: the turning angle grows by 2 degrees, as Abspielen waits
 
   // A read stops the time animation first, so a fault leaves it stopped; a
   // read of a surface in time runs it again at the read's interval.
@@ -61,11 +63,15 @@ class AnimationController : public QObject {
   void ReleaseTime();
 
   // The time step of the picture in the feedback line, or nothing while the
-  // animation stands.
+  // animation stands; a drawing under way shows its own when it ends.
   void ShowTimeStep();
   void HideTimeStep();
 
  private:
+  // Before the animation starts, stops or steps: its own step under way
+  // gives up, as if the timer had ticked once less; the drawing of a change
+  // is waited for, so that the animation goes on from that change's read.
+  void SettleDrawing();
   void ToggleRotation(int axis);
   void StopRotation();
   QToolButton* RotationButton(int axis) const { return rotationButtons_.at(axis - 1); }
@@ -73,6 +79,7 @@ class AnimationController : public QObject {
   int Paced(int period) const;
 
   render::Renderer& renderer_;
+  DrawingRun& drawing_;
   ControlsView& controls_;
   ImageControl* MalP;
   FeedbackLine& feedbackLine_;
@@ -82,6 +89,7 @@ class AnimationController : public QObject {
   int rotationAxis = 0;       // which angle Timer2 advances: 0 none, 1 X, 2 Y, 3 Z
   int period_ = 10;           // Timer1's period as set, before pacing
   bool heldRunning_ = false;  // the time ran when the time slider was pressed
+  bool stepDrawing_ = false;  // the drawing under way is a time step of the animation's
 };
 
 }  // namespace morvanta::app

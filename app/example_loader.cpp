@@ -8,6 +8,7 @@
 
 #include "app/animation_controller.h"
 #include "app/controls_view.h"
+#include "app/drawing_run.h"
 #include "app/example_name.h"
 #include "app/file_actions.h"
 #include "app/form3d.h"
@@ -71,6 +72,7 @@ void Tform3d::LoadSurface(const catalogue::SurfaceFile& surface) {
 }
 
 void Tform3d::LoadValues(const render::ControlValues& values, double scale) {
+  drawing_->Stop();
   renderer_.SetScale(scale);
   // The controls' change events below must not read half-filled settings.
   updatingControls = true;

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 
+#include "app/drawing_run.h"
 #include "app/file_actions.h"
 #include "app/file_messages.h"
 #include "export/animation_export.h"
@@ -22,6 +23,7 @@ const render::Renderer& FileActions::Exported(std::optional<render::Renderer>& r
 }
 
 bool FileActions::ExportTo(const QString& path, const PictureExportChoice& choice, const exports::MeshOptions& mesh) {
+  drawing_.Finish();
   const std::optional<exports::Format> format = exports::FormatOfName(path.toStdString());
   if (!format) {
     QMessageBox::warning(&window_, window_.windowTitle(), UnknownFormatMessage(path));

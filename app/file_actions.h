@@ -26,12 +26,14 @@ struct ControlValues;
 namespace morvanta::app {
 
 class ControlsView;
+class DrawingRun;
 
 class FileActions : public QObject {
  public:
   // load: puts an opened surface into the window, as choosing an example
-  // loads one.
-  FileActions(QMainWindow& window, const render::Renderer& renderer, const ControlsView& controls,
+  // loads one. An export waits for the drawing under way, so that it
+  // exports what the window is about to show.
+  FileActions(QMainWindow& window, const render::Renderer& renderer, DrawingRun& drawing, const ControlsView& controls,
               std::function<void(const catalogue::SurfaceFile&)> load);
 
   // "Datei", first in the menu bar; a file dropped on the window opens.
@@ -88,6 +90,7 @@ class FileActions : public QObject {
 
   QMainWindow& window_;
   const render::Renderer& renderer_;
+  DrawingRun& drawing_;
   const ControlsView& controls_;
   std::function<void(const catalogue::SurfaceFile&)> load_;
   QString lastFolder_;  // where the file dialogs open, for this run

@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QRegularExpression>
 
+#include "app/drawing_run.h"
 #include "app/file_actions.h"
 #include "app/mesh_export_choice.h"
 #include "app/mesh_export_note.h"
@@ -55,9 +56,11 @@ void FileActions::AddFileMenu() {
   connect(mesh, &QAction::triggered, this, &FileActions::ExportMesh);
   // With nothing drawn (before the first drawing, while a read fails) there
   // is nothing to export: the items say so before a file dialog opens. Asked
-  // as the menu opens, since finding out draws the scene once more.
+  // as the menu opens, since finding out draws the scene once more. While a
+  // drawing runs, the menu opens at once: an export waits for the drawing
+  // and says so when it drew nothing.
   connect(menu, &QMenu::aboutToShow, this, [this, picture, animation, mesh] {
-    const bool drawn = renderer_.ResampleShown().has_value();
+    const bool drawn = drawing_.Running() || renderer_.ResampleShown().has_value();
     for (QAction* item : {picture, animation, mesh}) item->setEnabled(drawn);
   });
 }
@@ -144,6 +147,7 @@ void FileActions::ExportAnimation() {
 }
 
 void FileActions::ExportMesh() {
+  drawing_.Finish();
   const render::ControlValues values = ControlsNow();
   const std::optional<exports::MeshShape> shape =
       exports::ShownMeshShape(renderer_, {values.edits[0], values.edits[1], values.edits[2]});

@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <array>
 
+#include "app/drawing_run.h"
 #include "app/form3d.h"
 #include "app/image_control.h"
 #include "app/shown_texts.h"
@@ -19,13 +20,14 @@ void Tform3d::AddFitItem() {
 }
 
 void Tform3d::Einpassen() {
+  drawing_->Stop();
   const std::array<int, 1> currentFrame = {renderer_.Settings().timeIndex};
   const std::optional<double> scale = renderer_.FitScale(ViewNow(), currentFrame);
   // After a failed read there is no surface to fit, and a zoom would draw nothing.
   if (!scale) return;
   renderer_.SetScale(*scale);
   ShowSizeFactor(1);
-  MalP->ShowChanged(renderer_.RenderScene(ViewNow()));
+  DrawFromLastRead();
 }
 
 }  // namespace morvanta::app

@@ -19,6 +19,7 @@
 #include "app/animation_controller.h"
 #include "app/button_space.h"
 #include "app/controls_view.h"
+#include "app/drawing_run.h"
 #include "app/file_actions.h"
 #include "app/glyphs.h"
 #include "app/help_menu.h"
@@ -84,8 +85,9 @@ Tform3d::Tform3d(QWidget* parent) : QMainWindow(parent) {
 
   BuildPanels();
   BuildToolButtons();
+  drawing_ = std::make_unique<DrawingRun>(*MalP, *this);
   controls_ = new ControlsView(P3);
-  files_ = new FileActions(*this, renderer_, *controls_,
+  files_ = new FileActions(*this, renderer_, *drawing_, *controls_,
                            [this](const catalogue::SurfaceFile& surface) { LoadSurface(surface); });
   files_->AddFileMenu();
   BuildMenu();
@@ -94,7 +96,7 @@ Tform3d::Tform3d(QWidget* parent) : QMainWindow(parent) {
   files_->AcceptFileDrops();
   new ListEscape(*this);
   BuildFeedback();
-  animation_ = new AnimationController(renderer_, *controls_, *MalP, *feedbackLine_, {S9, S8, S7}, this);
+  animation_ = new AnimationController(renderer_, *drawing_, *controls_, *MalP, *feedbackLine_, {S9, S8, S7}, this);
   BindEvents();
   BindManipulation();
   NameToolButtons();
@@ -123,9 +125,11 @@ Tform3d::Tform3d(QWidget* parent) : QMainWindow(parent) {
   move(screenArea.center() - rect().center());
 }
 
-// Closing the window releases everything with it. The controls go first,
-// while the modules their signals lead into still exist.
+// Closing the window releases everything with it. A drawing under way ends
+// first, unseen; then the controls go, while the modules their signals lead
+// into still exist.
 Tform3d::~Tform3d() {
+  drawing_.reset();
   delete findChild<QDockWidget*>("SliderDock");
   delete takeCentralWidget();
 }

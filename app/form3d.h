@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <memory>
 #include <optional>
 
 #include "app/undo_history.h"
@@ -23,6 +24,7 @@ namespace morvanta::app {
 
 class AnimationController;
 class ControlsView;
+class DrawingRun;
 class ExampleName;
 class FeedbackLine;
 class FieldMarks;
@@ -40,8 +42,11 @@ class Tform3d : public QMainWindow {
   explicit Tform3d(QWidget* parent = nullptr);
   ~Tform3d() override;
 
-  // The scene the window draws: its settings and picture.
+  // The scene the window draws: its settings and picture. While a drawing
+  // runs beside the event loop the renderer is its thread's: Drawing()
+  // finishes it first.
   const render::Renderer& Scene() const { return renderer_; }
+  DrawingRun& Drawing() { return *drawing_; }
   AnimationController& Animation() { return *animation_; }
   FileActions& Files() { return *files_; }
 
@@ -98,6 +103,11 @@ class Tform3d : public QMainWindow {
   // picture, with the fault that stopped it, if one did; and whether
   // "Beispiele" still names the surface.
   void ShowReadOutcome(std::optional<term::FaultKind> fault);
+  // What StaS shows once its read and drawing ended: the drawing only when
+  // current, the read's marks, time and fault in any case.
+  void ShowRead(const render::Redraw& redraw, std::optional<term::FaultKind> fault, bool typed, bool current);
+  // A redraw from the last read in the view the controls show now.
+  void DrawFromLastRead();
   // A keystroke with more keys waiting behind it: one read and drawing once
   // they are applied, not one for each.
   void ReadAfterWaitingKeys();
@@ -149,6 +159,8 @@ class Tform3d : public QMainWindow {
   std::uintptr_t dragKey_ = 0;           // while a drag on the picture lasts
 
   render::Renderer renderer_;
+  // After the renderer, so a drawing under way ends before the renderer goes.
+  std::unique_ptr<DrawingRun> drawing_;
 };
 
 }  // namespace morvanta::app

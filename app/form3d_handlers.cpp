@@ -10,6 +10,7 @@
 
 #include "app/animation_controller.h"
 #include "app/controls_view.h"
+#include "app/drawing_run.h"
 #include "app/field_marks.h"
 #include "app/file_actions.h"
 #include "app/form3d.h"
@@ -40,25 +41,42 @@ void Tform3d::StaS() {
   if (updatingControls) return;
   if (typed && inputQueue_->KeysWaiting()) return ReadAfterWaitingKeys();
   readDue_ = false;
+  drawing_->Stop();
   animation_->StopTime();
-  std::optional<term::FaultKind> fault;
-  try {
-    // Draws nothing when the read failed.
-    const render::Redraw redraw = renderer_.ReadAndDraw(ControlsNow());
+  drawing_->Start([this, typed, values = ControlsNow()](const formula::StopRequest& stop) -> DrawingRun::Finished {
+    try {
+      // Draws nothing when the read failed.
+      const render::Redraw redraw = renderer_.ReadAndDraw(values, stop);
+      return {redraw.stopped, [this, redraw, typed](bool current) { ShowRead(redraw, {}, typed, current); }};
+    } catch (const term::TermFault& caught) {
+      // The read stopped half-way and left valid false, so nothing draws from
+      // the half-read settings until a read succeeds.
+      return {true, [this, typed, fault = caught.Kind()](bool current) { ShowRead({}, fault, typed, current); }};
+    }
+  });
+}
+
+void Tform3d::ShowRead(const render::Redraw& redraw, std::optional<term::FaultKind> fault, bool typed, bool current) {
+  if (!fault) {
     if (redraw.read.timer1Interval) animation_->RunTime(*redraw.read.timer1Interval);
-    MalP->ShowChanged(redraw.changed);
-  } catch (const term::TermFault& caught) {
-    // The read stopped half-way and left valid false, so nothing draws from
-    // the half-read settings until a read succeeds.
-    fault = caught.Kind();
+    if (current) MalP->ShowChanged(redraw.changed);
   }
   ShowReadOutcome(fault);
   animation_->ShowTimeStep();
   const render::SceneSettings& settings = renderer_.Settings();
   controls_->ShowTimeSteps(settings.tRange.count, settings.timeIndex, settings.valid && settings.usesTime);
   // While the user types, the field's mark says it: a message box would take
-  // the next keystrokes.
-  if (fault && !typed) QMessageBox::critical(this, windowTitle(), FaultSentence(*fault));
+  // the next keystrokes. A read a newer change overtook has nothing to say.
+  if (fault && !typed && current) QMessageBox::critical(this, windowTitle(), FaultSentence(*fault));
+}
+
+void Tform3d::DrawFromLastRead() {
+  drawing_->Start([this, view = ViewNow()](const formula::StopRequest& stop) -> DrawingRun::Finished {
+    const std::optional<render::ChangedRegion> changed = renderer_.RenderScene(view, stop);
+    return {!changed, [this, changed](bool current) {
+              if (current && changed) MalP->ShowChanged(*changed);
+            }};
+  });
 }
 
 // Runs once the keys read with the present one are handled: the last of
@@ -74,6 +92,7 @@ void Tform3d::ReadAfterWaitingKeys() {
 }
 
 void Tform3d::NeuG() {
+  drawing_->Stop();
   const double ratio = P1->devicePixelRatioF();
   MalP->setGeometry(render_qt::RectOf(renderer_.ResizeDrawingPanel(P1->width(), P1->height(), ratio)));
   MalP->SetPixelRatio(ratio);
@@ -82,11 +101,12 @@ void Tform3d::NeuG() {
   StaS();
 }
 
-void Tform3d::NeW() { MalP->ShowChanged(renderer_.RenderScene(ViewNow())); }
+void Tform3d::NeW() { DrawFromLastRead(); }
 
 void Tform3d::NewAngles() {
+  drawing_->Stop();
   renderer_.ReadAngles(ControlsNow());
-  MalP->ShowChanged(renderer_.RenderScene(ViewNow()));
+  DrawFromLastRead();
 }
 
 void Tform3d::CB1C(bool black) {
@@ -97,12 +117,13 @@ void Tform3d::CB1C(bool black) {
 }
 
 void Tform3d::S1C(QObject* Sender) {
+  drawing_->Stop();
   double sizeFactor = renderer_.Settings().sizeFactor;
   if (Sender == S2 || Sender == M14) sizeFactor /= render::kZoomStep;
   if (Sender == S1 || Sender == M13) sizeFactor *= render::kZoomStep;
   renderer_.SetScale(sizeFactor);
   ShowSizeFactor(1);
-  MalP->ShowChanged(renderer_.RenderScene(ViewNow()));
+  DrawFromLastRead();
 }
 
 void Tform3d::ShowSizeFactor(int decimals) {

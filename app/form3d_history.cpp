@@ -9,6 +9,7 @@
 
 #include "app/animation_controller.h"
 #include "app/controls_view.h"
+#include "app/drawing_run.h"
 #include "app/file_actions.h"
 #include "app/form3d.h"
 #include "app/image_control.h"
@@ -91,6 +92,7 @@ void Tform3d::RecordStep() {
 
 void Tform3d::ShowState(const std::optional<SurfaceState>& state) {
   if (!state) return;
+  drawing_->Stop();
   updatingControls = true;
   animation_->EndRotation();
   controls_->Write(state->values);

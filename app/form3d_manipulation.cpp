@@ -3,6 +3,7 @@
 #include <QComboBox>
 
 #include "app/controls_view.h"
+#include "app/drawing_run.h"
 #include "app/form3d.h"
 #include "app/image_control.h"
 #include "app/picture_drag.h"
@@ -18,9 +19,10 @@ void Tform3d::BindManipulation() {
 }
 
 void Tform3d::ZoomPicture(int notches) {
+  drawing_->Stop();
   renderer_.SetScale(render::WheelScale(renderer_.Settings().sizeFactor, notches));
   ShowSizeFactor(1);
-  MalP->ShowChanged(renderer_.RenderScene(ViewNow()));
+  DrawFromLastRead();
 }
 
 }  // namespace morvanta::app

@@ -2,6 +2,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <cstring>
 
 #include "render_qt/image_view.h"
 #include "render_qt/pixel_geometry.h"
@@ -33,13 +34,34 @@ void ImageControl::ShowChanged(const render::ChangedRegion& changed) {
   update(region);
 }
 
+void ImageControl::Hold() {
+  if (held_) return;
+  held_ = true;
+  if (picture_.IsNull()) {
+    heldView_ = QImage();
+    return;
+  }
+  // Into the copy of the last hold when it fits: a new image of the
+  // picture's size costs more than copying into one.
+  const QImage& live = View();
+  if (heldView_.size() != live.size() || heldView_.format() != live.format())
+    heldView_ = QImage(live.size(), live.format());
+  const auto rowBytes = static_cast<std::size_t>(live.width()) * 4;
+  for (int y = 0; y < live.height(); ++y) std::memcpy(heldView_.scanLine(y), live.constScanLine(y), rowBytes);
+}
+
+void ImageControl::Release(bool whole) {
+  held_ = false;
+  if (whole) update();
+}
+
 void ImageControl::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  if (picture_.IsNull()) {
+  if (held_ ? heldView_.isNull() : picture_.IsNull()) {
     painter.fillRect(event->rect(), parentWidget()->palette().window());
     return;
   }
-  const QImage& picture = View();
+  const QImage& picture = held_ ? heldView_ : View();
   // Only what changed: the bounding rectangle of a slanted surface holds
   // much background that is the same as before.
   if (ratio_ == 1) {

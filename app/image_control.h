@@ -21,6 +21,13 @@ class ImageControl : public QWidget {
   void ShowChanged(const render::ChangedRegion& changed);
   // The picture's pixels to one of the control's, as the renderer draws it.
   void SetPixelRatio(double ratio) { ratio_ = ratio; }
+  // While a drawing runs beside the event loop, it may move the picture's
+  // pixels at any moment: until Release the control shows a copy of the
+  // picture as it was. Release with `whole` repaints all of the control, for
+  // a picture that changed beyond what the next ShowChanged names.
+  void Hold();
+  void Release(bool whole);
+  bool Held() const { return held_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -32,6 +39,8 @@ class ImageControl : public QWidget {
   const render::PixelBuffer& picture_;
   QImage view_;
   double ratio_ = 1;
+  bool held_ = false;
+  QImage heldView_;  // the copy shown while held, null while there was no picture
 };
 
 }  // namespace morvanta::app

@@ -18,11 +18,12 @@
 
 namespace morvanta::app {
 
-FileActions::FileActions(QMainWindow& window, const render::Renderer& renderer, const ControlsView& controls,
-                         std::function<void(const catalogue::SurfaceFile&)> load)
+FileActions::FileActions(QMainWindow& window, const render::Renderer& renderer, DrawingRun& drawing,
+                         const ControlsView& controls, std::function<void(const catalogue::SurfaceFile&)> load)
     : QObject(&window),
       window_(window),
       renderer_(renderer),
+      drawing_(drawing),
       controls_(controls),
       load_(std::move(load)),
       programTitle_(window.windowTitle()) {

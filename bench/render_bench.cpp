@@ -1,20 +1,23 @@
 // The whole redraw at the design size beside the cost of painting the same
 // polygons alone with QPainter, and the share of each stage, for the torus of
 // the catalogue (36 x 36 facets) and a 60 x 60 surface; and the redraw of a
-// 60 x 60 torus on larger screens; and the processor time, all threads
+// 60 x 60 torus on larger screens; the processor time, all threads
 // counted, of a time step of "Wellenfläche (01)" as the window animates it
 // 60 times a second, whose budget is a quarter of a core: 4.2 ms a step
-// for the window as a whole.
+// for the window as a whole; and how soon a drawing of a formula of 800 KB
+// ends once it is asked to stop.
 //
 // The first five stages are timed one by one; painting, the copy and the
 // release of the depth list are the rest of the redraw.
 #include <benchmark/benchmark.h>
 
 #include <QPainter>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bench/ratio_reporter.h"
@@ -218,9 +221,41 @@ class StageReporter : public bench::RatioReporter {
   }
 };
 
+// x = u, y = v and z a power tower of 400,000 "u^", walked point by point,
+// or a sum of as many terms, walked in blocks: the time from the stop,
+// requested 50 ms into the drawing, to the drawing's end.
+void StopLongDrawing(benchmark::State& state, bool tower) {
+  document::Scene core;
+  std::string z = "u";
+  for (int k = 0; k < 400000; ++k) z += tower ? "^u" : "+u";
+  core.values.edits = {tower ? "u+0*x" : "u", "v", z, "0", "0", "0"};
+  core.renderer.ReadSceneSettings(core.values);
+  for (auto _ : state) {
+    std::atomic<bool> stop = false;
+    std::chrono::steady_clock::time_point requested;
+    std::thread stopper([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      requested = std::chrono::steady_clock::now();
+      stop = true;
+    });
+    core.renderer.RenderScene(core.values.view, formula::StopRequest(stop));
+    const auto ended = std::chrono::steady_clock::now();
+    stopper.join();
+    state.SetIterationTime(std::chrono::duration<double>(ended - requested).count());
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  benchmark::RegisterBenchmark("StopLongDrawing/PointByPoint", StopLongDrawing, true)
+      ->Unit(benchmark::kMillisecond)
+      ->Iterations(20)
+      ->UseManualTime();
+  benchmark::RegisterBenchmark("StopLongDrawing/Blocks", StopLongDrawing, false)
+      ->Unit(benchmark::kMillisecond)
+      ->Iterations(20)
+      ->UseManualTime();
   Register(kTorus);
   Register(kGrid60);
   std::vector<std::pair<std::string, std::string>> ratios = {{"Torus/Redraw", "Torus/PaintOnly"},

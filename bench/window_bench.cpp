@@ -3,8 +3,9 @@
 // itself, the cost of a keystroke in a formula field of a 60 x 60 surface
 // and in one of 30,000 characters, a drag on the picture of that surface, and
 // a long formula typed through the display faster than it can be drawn, the
-// slider of p dragged over that surface; the animation and the drag again
-// with every option of "Ansicht" on.
+// slider of p dragged over that surface, the wait for the key typed after
+// pasting a formula of 800 KB; the animation and the drag again with every
+// option of "Ansicht" on.
 //
 // A window frame counts only when the image control has painted it, so the
 // window's time includes the tick, the redraw, the paint and the copy to the
@@ -13,8 +14,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QProcess>
@@ -71,6 +74,22 @@ void Choose(QComboBox* box, const QString& item) {
   box->setCurrentIndex(index);
   emit box->activated(index);
 }
+
+// Notes when a key reaches a widget.
+class KeyWatch : public QObject {
+ public:
+  KeyWatch(QWidget* widget, int key) : key_(key) { widget->installEventFilter(this); }
+  bool seen = false;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == key_) seen = true;
+    return false;
+  }
+
+ private:
+  int key_;
+};
 
 // Runs the event loop until the image control has painted once more.
 void AwaitPaint(const PaintCounter& counter) {
@@ -403,6 +422,31 @@ void RegisterLongFormulas() {
 }
 
 BENCHMARK(TypeLongFormula)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+
+// A power tower of 400,000 "u^" (800 KB) pasted into the z field with
+// Strg+V, x = u and y = v: the time from the paste until the window handles
+// the key typed after it, which waits while the window draws in place.
+void PasteLongFormula(benchmark::State& state) {
+  std::string tower;
+  for (int k = 0; k < 400000; ++k) tower += "u^";
+  QApplication::clipboard()->setText(QString::fromStdString(tower + "u"));
+  for (auto _ : state) {
+    auto window = ShownWindow();
+    Find<QLineEdit>(*window, "e1")->setText("u");
+    Find<QLineEdit>(*window, "e2")->setText("v");
+    QLineEdit* e3 = Find<QLineEdit>(*window, "e3");
+    e3->setFocus();
+    QCoreApplication::processEvents();
+    KeyWatch answered(e3, Qt::Key_1);
+    QElapsedTimer sincePaste;
+    sincePaste.start();
+    QCoreApplication::postEvent(e3, new QKeyEvent(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier));
+    QCoreApplication::postEvent(e3, new QKeyEvent(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, "1"));
+    while (!answered.seen) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    state.SetIterationTime(static_cast<double>(sincePaste.nsecsElapsed()) * 1e-9);
+  }
+}
+BENCHMARK(PasteLongFormula)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
 int main(int argc, char** argv) {
   RegisterLongFormulas();

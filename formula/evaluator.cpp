@@ -383,13 +383,20 @@ const double* LaneWalk::LeafValues(std::int32_t leaf, double literal, std::size_
   return column;
 }
 
-void LaneWalk::Evaluate(std::size_t lanes, const LaneInputs& in, const FormulaVariables& shared, double* out) {
+bool LaneWalk::Evaluate(std::size_t lanes, const LaneInputs& in, const FormulaVariables& shared, double* out,
+                        const StopRequest& stop) {
+  constexpr std::size_t kStepsBetweenStopChecks = 4096;
   stack_.resize((depth_ + 1) * kLanes);
   const auto column = [this](std::size_t n) { return stack_.data() + n * kLanes; };
   // The last column holds a left operand read at its operator.
   double* leftLeaf = column(depth_);
   std::size_t held = 0;
+  std::size_t untilCheck = kStepsBetweenStopChecks;
   for (const Step& step : steps_) {
+    if (--untilCheck == 0) {
+      if (stop.Requested()) return false;
+      untilCheck = kStepsBetweenStopChecks;
+    }
     if (step.code == kLiteral || FormulaTokens[step.code].arity == 0) {
       double* top = column(held++);
       const double* values = LeafValues(step.code, step.literal, lanes, in, shared, top);
@@ -407,6 +414,7 @@ void LaneWalk::Evaluate(std::size_t lanes, const LaneInputs& in, const FormulaVa
     }
   }
   std::copy(column(0), column(0) + lanes, out);
+  return true;
 }
 
 // Over a grid the arguments of these functions are few (sin(u) meets each

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "formula/stop_request.h"
 #include "formula/tokens.h"
 
 namespace morvanta::formula {
@@ -56,8 +57,12 @@ class LaneWalk {
   std::size_t Size() const { return steps_.size(); }
   // Whether the code reads a named value token (X, Y, ...).
   bool Reads(std::int32_t token) const { return reads_[static_cast<std::size_t>(token)]; }
-  // out[k] for lanes k < lanes <= kLanes; shared gives P, Q, R and T.
-  void Evaluate(std::size_t lanes, const LaneInputs& in, const FormulaVariables& shared, double* out);
+  // out[k] for lanes k < lanes <= kLanes; shared gives P, Q, R and T. A
+  // block of a code of 800 KB takes tens of milliseconds: once `stop` is
+  // requested the walk gives up within a few thousand steps and returns
+  // false, out untouched.
+  bool Evaluate(std::size_t lanes, const LaneInputs& in, const FormulaVariables& shared, double* out,
+                const StopRequest& stop = {});
 
  private:
   static constexpr std::int32_t kNoLeaf = -1;

@@ -120,25 +120,42 @@ void Renderer::ReadAngles(const ControlValues& values) {
   settings_.angleZ = Radians(values.spins[5]);
 }
 
-ChangedRegion Renderer::RenderScene(const ViewValues& view) {
-  if (!settings_.valid || renderBusy_) return {};
+ChangedRegion Renderer::RenderScene(const ViewValues& view) { return *RenderScene(view, formula::StopRequest()); }
+
+std::optional<ChangedRegion> Renderer::RenderScene(const ViewValues& view, const formula::StopRequest& stop) {
+  if (!settings_.valid || renderBusy_) return ChangedRegion{};
   BusyGuard busy(renderBusy_);
+  const Drawn before = drawn_;
+  const formula::FormulaVariables carried = current_;
+  const std::array<double, 3> ranges = {settings_.uRange.current, settings_.vRange.current, settings_.tRange.current};
   drawn_ = {true, view, settings_.timeIndex, current_};
-  SampleSurface(settings_, formulas_, current_, mesh_);
-  bounds_ = TransformScene(mesh_, DrawingSettings(), view, depthList_, rotated_);
-  ChangedRegion changed = PaintAndShow(view);
+  std::optional<ChangedRegion> changed;
+  if (SampleSurface(settings_, formulas_, current_, mesh_, stop)) {
+    bounds_ = TransformScene(mesh_, DrawingSettings(), view, depthList_, rotated_);
+    changed = PaintAndShow(view, stop);
+  }
   depthList_.Clear();
+  if (!changed) {
+    drawn_ = before;
+    current_ = carried;
+    settings_.uRange.current = ranges[0];
+    settings_.vRange.current = ranges[1];
+    settings_.tRange.current = ranges[2];
+  }
   return changed;
 }
 
-Redraw Renderer::ReadAndDraw(const ControlValues& values) {
+Redraw Renderer::ReadAndDraw(const ControlValues& values, const formula::StopRequest& stop) {
   Redraw redraw;
   redraw.read = ReadSceneSettings(values);
-  redraw.changed = RenderScene(values.view);
+  const std::optional<ChangedRegion> changed = RenderScene(values.view, stop);
+  redraw.changed = changed.value_or(ChangedRegion{});
+  redraw.stopped = !changed;
   return redraw;
 }
 
-ChangedRegion Renderer::PaintAndShow(const ViewValues& view) {
+std::optional<ChangedRegion> Renderer::PaintAndShow(const ViewValues& view, const formula::StopRequest& stop) {
+  if (stop.Requested()) return std::nullopt;
   if (bitmap_.Width() != imageSize_.width) {
     bitmap_ = PixelBuffer(imageSize_);
     bitmapDrawn_ = false;
@@ -174,6 +191,11 @@ ChangedRegion Renderer::PaintAndShow(const ViewValues& view) {
     painted = PaintScene(bitmap_, mesh_, depthList_, setup.ramp, setup.source, setup.options, settings_.backgroundColor,
                          centre, context);
   }
+  if (stop.Requested()) {
+    // The bitmap holds a part of this drawing: the next one paints all of it.
+    bitmapDrawn_ = false;
+    return std::nullopt;
+  }
   // Outside the facets of this drawing and of the one shown, both are the
   // same background: only there does the picture change.
   const bool facetsOnly = picture_.Size() == bitmap_.Size() && shownBackground_ == settings_.backgroundColor;
@@ -188,6 +210,7 @@ ChangedRegion Renderer::PaintAndShow(const ViewValues& view) {
     std::swap(bitmapCover_, shownCover_);
     std::swap(shownCover_, paintedCover_);
     bitmapBackground_ = shownBackground_;
+    bitmapDrawn_ = true;
     // The bitmap's cover is now the drawing shown until now.
     if (facetsOnly) changed = ChangedBands(bitmapCover_, shownCover_, bounds);
   } else {
@@ -307,9 +330,12 @@ std::optional<double> Renderer::FitScale(const ViewValues& view, std::span<const
   return render::FitScale(extent, controlSize_, controlCentre_);
 }
 
-TimeStep Renderer::AdvanceTime(const ViewValues& view) {
+TimeStep Renderer::AdvanceTime(const ViewValues& view, const formula::StopRequest& stop) {
+  const std::uint16_t before = settings_.timeIndex;
   settings_.timeIndex = NextTimeIndex(settings_.timeIndex, settings_.tRange.count);
-  return {settings_.timeIndex, RenderScene(view)};
+  const std::optional<ChangedRegion> changed = RenderScene(view, stop);
+  if (!changed) settings_.timeIndex = before;
+  return {settings_.timeIndex, changed.value_or(ChangedRegion{}), !changed};
 }
 
 std::vector<PicturePolygon> Renderer::SplitFacets(const ViewValues& view) const {

@@ -12,6 +12,7 @@
 
 #include "formula/compiler.h"
 #include "formula/evaluator.h"
+#include "formula/stop_request.h"
 #include "render/band_workers.h"
 #include "render/changed_region.h"
 #include "render/control_values.h"
@@ -71,12 +72,14 @@ struct NumericFieldReport {
 struct TimeStep {
   int timeIndex;          // the new time index, which the caption L17 shows
   ChangedRegion changed;  // where the picture changed; empty when nothing drew
+  bool stopped = false;   // the drawing gave up on a stop: the time index is the one before
 };
 
 // A read and the drawing after it.
 struct Redraw {
   ReadResult read;
   ChangedRegion changed;  // where the picture changed; empty when the read failed
+  bool stopped = false;   // the drawing after the read gave up on a stop
 };
 
 class Renderer {
@@ -95,12 +98,19 @@ class Renderer {
   // One redraw: nothing while the last read failed or while a redraw runs.
   // Returns where the picture changed.
   ChangedRegion RenderScene(const ViewValues& view);
+  // The same, for a drawing beside the caller's thread that a newer change
+  // may stop: once `stop` is requested it gives up between points, between
+  // stages and before the picture takes the new drawing, and returns
+  // nothing. The picture, the settings' current values and the values
+  // carried from drawing to drawing are then as before it; the mesh and the
+  // facets are not, until the next drawing.
+  std::optional<ChangedRegion> RenderScene(const ViewValues& view, const formula::StopRequest& stop);
 
   // What every change of the fields does, in the window, morvanta-cli and
   // the headless scene alike: a read, then a drawing in the values' view,
   // which draws nothing when the read failed. A fault leaves as from
   // ReadSceneSettings, before anything draws.
-  Redraw ReadAndDraw(const ControlValues& values);
+  Redraw ReadAndDraw(const ControlValues& values, const formula::StopRequest& stop = {});
 
   // The three angles from their spin edits, degrees to radians; also part
   // of every read.
@@ -125,7 +135,7 @@ class Renderer {
   Renderer RedrawnAt(double pixelRatio) const;
 
   // One step of the time animation: the next time index and a redraw.
-  TimeStep AdvanceTime(const ViewValues& view);
+  TimeStep AdvanceTime(const ViewValues& view, const formula::StopRequest& stop = {});
 
   // Pixels per model unit for the drawings to come (the zoom commands, the
   // wheel, an example's scale, "Einpassen"); the next read keeps it.
@@ -181,7 +191,7 @@ class Renderer {
   void ReadRange(ParamRange& range, const ControlValues& values, NumericField from, NumericField to, double count,
                  ReadResult& result);
   double ReadField(const ControlValues& values, NumericField field, ReadResult& result);
-  ChangedRegion PaintAndShow(const ViewValues& view);
+  std::optional<ChangedRegion> PaintAndShow(const ViewValues& view, const formula::StopRequest& stop);
   // The settings with the scale the device pixels take.
   SceneSettings DrawingSettings() const;
   std::optional<ShownScene> Resample(std::uint16_t uCount, std::uint16_t vCount, bool split) const;

@@ -25,12 +25,14 @@ double RowValue(const SceneSettings& settings, int i) {
 
 double ColumnValue(const SceneSettings& settings, int j) { return j * settings.vRange.step + settings.vRange.from; }
 
-void SamplePointByPoint(SceneSettings& settings, const formula::FormulaCompiler& formulas,
-                        formula::FormulaVariables& current, SurfaceMesh& mesh) {
+bool SamplePointByPoint(SceneSettings& settings, const formula::FormulaCompiler& formulas,
+                        formula::FormulaVariables& current, SurfaceMesh& mesh, const formula::StopRequest& stop) {
   for (int i = 0; i < mesh.Rows(); ++i) {
     settings.uRange.current = RowValue(settings, i);
     current.u = settings.uRange.current;
     for (int j = 0; j < mesh.Columns(); ++j) {
+      // A long formula takes milliseconds a point.
+      if (stop.Requested()) return false;
       settings.vRange.current = ColumnValue(settings, j);
       current.v = settings.vRange.current;
       MeshPoint& point = mesh.At(i, j);
@@ -41,26 +43,28 @@ void SamplePointByPoint(SceneSettings& settings, const formula::FormulaCompiler&
       point.colorValue = -1;
     }
   }
+  return true;
 }
 
 // Points first to end of the grid in blocks taken in the order of the
 // point-by-point walk, each formula walked once a block.
 void SampleBlocks(const SceneSettings& settings, std::array<LaneWalk, 3>& walks,
-                  const formula::FormulaVariables& shared, SurfaceMesh& mesh, std::size_t first, std::size_t end) {
+                  const formula::FormulaVariables& shared, SurfaceMesh& mesh, std::size_t first, std::size_t end,
+                  const formula::StopRequest& stop) {
   constexpr std::size_t kLanes = LaneWalk::kLanes;
   std::array<double, kLanes> u, v, x, y, z;
   const formula::LaneInputs in{u.data(), v.data(), x.data(), y.data()};
   const std::size_t columns = static_cast<std::size_t>(mesh.Columns());
   std::vector<MeshPoint>& points = mesh.Points();
-  for (; first < end; first += kLanes) {
+  for (; first < end && !stop.Requested(); first += kLanes) {
     const std::size_t lanes = std::min(kLanes, end - first);
     for (std::size_t k = 0; k < lanes; ++k) {
       u[k] = RowValue(settings, static_cast<int>((first + k) / columns));
       v[k] = ColumnValue(settings, static_cast<int>((first + k) % columns));
     }
-    walks[0].Evaluate(lanes, in, shared, x.data());
-    walks[1].Evaluate(lanes, in, shared, y.data());
-    walks[2].Evaluate(lanes, in, shared, z.data());
+    if (!walks[0].Evaluate(lanes, in, shared, x.data(), stop) ||
+        !walks[1].Evaluate(lanes, in, shared, y.data(), stop) || !walks[2].Evaluate(lanes, in, shared, z.data(), stop))
+      return;
     for (std::size_t k = 0; k < lanes; ++k) points[first + k] = {x[k], y[k], z[k], false, -1};
   }
 }
@@ -73,31 +77,33 @@ constexpr std::size_t kWorkForTwoThreads = 200000;
 
 // Only where no point reads a value of the point before it: X and Y in
 // formula x, Y in formula y.
-void SampleInBlocks(SceneSettings& settings, std::array<LaneWalk, 3>& walks, formula::FormulaVariables& current,
-                    SurfaceMesh& mesh) {
+bool SampleInBlocks(SceneSettings& settings, std::array<LaneWalk, 3>& walks, formula::FormulaVariables& current,
+                    SurfaceMesh& mesh, const formula::StopRequest& stop) {
   const std::size_t count = mesh.Points().size();
   const std::size_t work = (walks[0].Size() + walks[1].Size() + walks[2].Size()) * count;
   if (!kThreads || work < kWorkForTwoThreads || count < 2 * LaneWalk::kLanes) {
-    SampleBlocks(settings, walks, current, mesh, 0, count);
+    SampleBlocks(settings, walks, current, mesh, 0, count, stop);
   } else {
     const std::size_t half = count / 2 / LaneWalk::kLanes * LaneWalk::kLanes;
     std::array<LaneWalk, 3> own = walks;  // each thread its own stacks
-    std::thread second([&] { SampleBlocks(settings, own, current, mesh, half, count); });
-    SampleBlocks(settings, walks, current, mesh, 0, half);
+    std::thread second([&] { SampleBlocks(settings, own, current, mesh, half, count, stop); });
+    SampleBlocks(settings, walks, current, mesh, 0, half, stop);
     second.join();
   }
+  if (stop.Requested()) return false;
   // What the last point leaves for the next drawing.
   const MeshPoint& last = mesh.Points().back();
   settings.uRange.current = current.u = RowValue(settings, mesh.Rows() - 1);
   settings.vRange.current = current.v = ColumnValue(settings, mesh.Columns() - 1);
   current.x = last.x;
   current.y = last.y;
+  return true;
 }
 
 }  // namespace
 
-void SampleSurface(SceneSettings& settings, const formula::FormulaCompiler& formulas,
-                   formula::FormulaVariables& current, SurfaceMesh& mesh) {
+bool SampleSurface(SceneSettings& settings, const formula::FormulaCompiler& formulas,
+                   formula::FormulaVariables& current, SurfaceMesh& mesh, const formula::StopRequest& stop) {
   ClearUpperVectorState();
   if (settings.usesTime) settings.tRange.current = settings.timeIndex * settings.tRange.step + settings.tRange.from;
   current.t = settings.tRange.current;
@@ -108,9 +114,8 @@ void SampleSurface(SceneSettings& settings, const formula::FormulaCompiler& form
   std::array<LaneWalk, 3> walks = {LaneWalk(formulas.codeX), LaneWalk(formulas.codeY), LaneWalk(formulas.codeZ)};
   const bool independent = !walks[0].Reads(formula::kX) && !walks[0].Reads(formula::kY) && !walks[1].Reads(formula::kY);
   if (independent && walks[0].Fits() && walks[1].Fits() && walks[2].Fits())
-    SampleInBlocks(settings, walks, current, mesh);
-  else
-    SamplePointByPoint(settings, formulas, current, mesh);
+    return SampleInBlocks(settings, walks, current, mesh, stop);
+  return SamplePointByPoint(settings, formulas, current, mesh, stop);
 }
 
 }  // namespace morvanta::render

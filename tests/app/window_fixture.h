@@ -22,6 +22,7 @@
 #include <memory>
 
 #include "app/animation_controller.h"
+#include "app/drawing_run.h"
 #include "app/file_actions.h"
 #include "app/form3d.h"
 #include "app/kept_settings.h"
@@ -149,11 +150,21 @@ inline void Drag(QWidget* picture, QPoint from = {300, 200}, QPoint to = {340, 2
   QTest::mouseRelease(picture, Qt::LeftButton, Qt::NoModifier, to);
 }
 
-// A copy: the next drawing may move or overwrite the pixels a view shows.
-inline QImage Picture(const TestWindow& window) { return render_qt::ImageOf(window.form->Scene().Picture()).copy(); }
+// The picture once the drawing under way has ended: on a slow machine, or
+// built with a sanitizer, a drawing may outlast the window's wait and end
+// beside the event loop. A copy: the next drawing may move or overwrite the
+// pixels a view shows.
+inline QImage Picture(const TestWindow& window) {
+  window.form->Drawing().Finish();
+  return render_qt::ImageOf(window.form->Scene().Picture()).copy();
+}
 
-// What the drawing panel shows, the image control included.
-inline QImage Shown(TestWindow& window) { return window.P1->grab().toImage(); }
+// What the drawing panel shows, the image control included, once the
+// drawing under way has ended.
+inline QImage Shown(TestWindow& window) {
+  window.form->Drawing().Finish();
+  return window.P1->grab().toImage();
+}
 
 // Whether an image holds anything but its background colour.
 inline bool HasDrawing(const QImage& image) {
