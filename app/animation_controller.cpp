@@ -78,17 +78,7 @@ void AnimationController::S10c() {
   } else if (settings.usesTime) {
     // From the last step a new run shows step 0 first.
     if (settings.timeIndex == settings.tRange.count) {
-      renderer_.SetTimeIndex(0);
-      controls_.ShowTimeIndex(0);
-      stepDrawing_ = true;
-      drawing_.Start([this, view = ViewNow()](const formula::StopRequest& stop) -> DrawingRun::Finished {
-        const std::optional<render::ChangedRegion> changed = renderer_.RenderScene(view, stop);
-        return {!changed, [this, changed](bool current) {
-                  stepDrawing_ = false;
-                  if (current && changed) MalP->ShowChanged(*changed);
-                  ShowTimeStep();
-                }};
-      });
+      ShowTimeIndex(0);
     }
     Timer1->start(Paced(period_));
   }
@@ -102,11 +92,22 @@ void AnimationController::S4c() {
 
 void AnimationController::ShowStep(int timeIndex) {
   Timer1->stop();
-  if (!renderer_.Settings().usesTime) return;
+  SettleDrawing();
+  if (renderer_.Settings().usesTime) ShowTimeIndex(timeIndex);
+}
+
+void AnimationController::ShowTimeIndex(int timeIndex) {
   renderer_.SetTimeIndex(timeIndex);
   controls_.ShowTimeIndex(timeIndex);
-  MalP->ShowChanged(renderer_.RenderScene(ViewNow()));
-  ShowTimeStep();
+  stepDrawing_ = true;
+  drawing_.Start([this, view = ViewNow()](const formula::StopRequest& stop) -> DrawingRun::Finished {
+    const std::optional<render::ChangedRegion> changed = renderer_.RenderScene(view, stop);
+    return {!changed, [this, changed](bool current) {
+              stepDrawing_ = false;
+              if (current && changed) MalP->ShowChanged(*changed);
+              ShowTimeStep();
+            }};
+  });
 }
 
 void AnimationController::HoldTime() {

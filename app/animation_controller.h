@@ -72,6 +72,8 @@ class AnimationController : public QObject {
   // gives up, as if the timer had ticked once less; the drawing of a change
   // is waited for, so that the animation goes on from that change's read.
   void SettleDrawing();
+  // The picture of one time index, drawn as a step of the animation's.
+  void ShowTimeIndex(int timeIndex);
   void ToggleRotation(int axis);
   void StopRotation();
   QToolButton* RotationButton(int axis) const { return rotationButtons_.at(axis - 1); }
