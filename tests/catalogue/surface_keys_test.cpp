@@ -10,6 +10,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
@@ -49,18 +50,6 @@ const std::vector<std::string> kAllOff = {"Gitternetz ausschalten = nein",
                                           "Achsen = nein",
                                           "Zeitschritt = 0"};
 
-TEST(SurfaceFileKeys, EachKeyAloneSetsExactlyItsField) {
-  for (const KeyCase& key : kKeys) {
-    SCOPED_TRACE(key.line);
-    const ParsedSurface parsed = ParseSurfaceText(RecordText(2) + key.line + "\n", kLimits);
-    ASSERT_FALSE(parsed.error) << parsed.error->kind << " in line " << parsed.error->line;
-    SurfaceFile expected;
-    expected.record = Example(2);
-    key.set(expected);
-    EXPECT_EQ(parsed.surface, expected);
-  }
-}
-
 TEST(SurfaceFileKeys, EachFieldAloneWritesOnlyItsKey) {
   ASSERT_EQ(std::size(kKeys), kAllOff.size());
   for (std::size_t k = 0; k < std::size(kKeys); ++k) {
@@ -89,16 +78,17 @@ const KeyCase kSliderKeys[] = {
     {"Regler r Schritte = 1000", [](SurfaceFile& s) { s.sliders[2].steps = 1000; }},
 };
 
-TEST(SurfaceFileKeys, EachSliderKeyAloneSetsExactlyItsField) {
-  for (const KeyCase& key : kSliderKeys) {
-    SCOPED_TRACE(key.line);
-    const ParsedSurface parsed = ParseSurfaceText(RecordText(2) + key.line + "\n", kLimits);
-    ASSERT_FALSE(parsed.error) << parsed.error->kind << " in line " << parsed.error->line;
-    SurfaceFile expected;
-    expected.record = Example(2);
-    key.set(expected);
-    EXPECT_EQ(parsed.surface, expected);
-  }
+TEST(SurfaceFileKeys, EachKeyAloneSetsExactlyItsField) {
+  for (const std::span<const KeyCase> keys : {std::span<const KeyCase>(kKeys), std::span<const KeyCase>(kSliderKeys)})
+    for (const KeyCase& key : keys) {
+      SCOPED_TRACE(key.line);
+      const ParsedSurface parsed = ParseSurfaceText(RecordText(2) + key.line + "\n", kLimits);
+      ASSERT_FALSE(parsed.error) << parsed.error->kind << " in line " << parsed.error->line;
+      SurfaceFile expected;
+      expected.record = Example(2);
+      key.set(expected);
+      EXPECT_EQ(parsed.surface, expected);
+    }
 }
 
 TEST(SurfaceFileKeys, EachSliderFieldAloneAddsOnlyItsKey) {
