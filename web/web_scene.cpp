@@ -25,6 +25,7 @@
 #include "formula/compile_failure.h"
 #include "numtext/number_text.h"
 #include "render/control_steps.h"
+#include "render/control_values.h"
 #include "render/item_names.h"
 
 namespace morvanta::web {
@@ -73,6 +74,7 @@ const ListName* ListOf(const std::string& name) {
 
 // 1..6 for e1..e6, v1..v6 and r1..r6; anything else is ignored.
 bool IsControlNumber(int n) { return n >= 1 && n <= 6; }
+bool IsSlider(int k) { return k >= 0 && k < static_cast<int>(catalogue::kSliders); }
 
 }  // namespace
 
@@ -248,6 +250,13 @@ class WebScene {
     scene_.RenderScene();
   }
 
+  // The range of p's, q's or r's slider (0, 1, 2) as the user set it, kept in
+  // the surface's files and links; one not set has empty texts and 0 steps.
+  render::SliderRange Slider(int k) const { return IsSlider(k) ? values().sliders[k] : render::SliderRange{}; }
+  void SetSlider(int k, const render::SliderRange& range) {
+    if (IsSlider(k)) scene_.values.sliders[k] = range;
+  }
+
   // The surface file of what the controls hold, and one opened into them.
   std::string SurfaceText() const { return catalogue::FormatSurfaceFile(document::SurfaceOf(values(), Scale())); }
   FileOutcome OpenSurface(const std::string& text) {
@@ -349,6 +358,10 @@ EMSCRIPTEN_BINDINGS(morvanta) {
       .field("t", &TimeStepShown::t)
       .field("step", &TimeStepShown::step)
       .field("steps", &TimeStepShown::steps);
+  emscripten::value_object<render::SliderRange>("SliderRange")
+      .field("from", &render::SliderRange::from)
+      .field("to", &render::SliderRange::to)
+      .field("steps", &render::SliderRange::steps);
   emscripten::class_<WebScene>("WebScene")
       .constructor<>()
       .function("loadExample", &WebScene::LoadExample)
@@ -382,6 +395,8 @@ EMSCRIPTEN_BINDINGS(morvanta) {
       .function("drag", &WebScene::Drag)
       .function("turnStep", &WebScene::TurnStep)
       .function("wheel", &WebScene::Wheel)
+      .function("slider", &WebScene::Slider)
+      .function("setSlider", &WebScene::SetSlider)
       .function("surfaceText", &WebScene::SurfaceText)
       .function("openSurface", &WebScene::OpenSurface)
       .function("mesh", &WebScene::Mesh)

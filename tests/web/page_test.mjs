@@ -4,7 +4,8 @@
 // picture stays. A drag, the wheel and two fingers turn and zoom as the
 // window does; the time animation and the turn about an axis start, stop and
 // step; a link made by „Link kopieren“, a saved file and an exported PNG
-// show what was on screen; the page speaks English to an English browser.
+// show what was on screen, the sliders' ranges with them; the page speaks
+// English to an English browser.
 // node page_test.mjs PAGE CLI
 import { execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
@@ -494,6 +495,44 @@ try {
     await typeInto(sliding, "e4", "3");
     check((await sliding.$eval("#slider_p", (slider) => slider.value)) === "25", "typing 3 into p moves its slider");
     await sliding.close();
+  }
+
+  {
+    // The sliders' ranges go with the surface. A file of the window's that
+    // sets p's range and r's end sets the page's sliders, r's start and steps
+    // from r's field; a range set on the page is saved under the window's
+    // keys, in a file morvanta-cli reads, and a link keeps it; an example
+    // sets none.
+    const windowFile = readFileSync(new URL("../export/surfaces/torus-sliders.txt", import.meta.url), "utf8");
+    const ranged = await openPage(`#surface=${Buffer.from(windowFile).toString("base64url")}`);
+    const range = (shown, name) =>
+      Promise.all([`sliderFrom_${name}`, `sliderTo_${name}`, `sliderSteps_${name}`, `slider_${name}`].map((id) =>
+        shown.$eval(`#${id}`, (field) => (field.type === "range" ? field.max : field.value))));
+    check(String(await range(ranged, "p")) === "-1,2*pi,40,40" && String(await range(ranged, "r")) === "-5,7,100,100",
+          `a file's ranges set the sliders (${await range(ranged, "p")}; ${await range(ranged, "r")})`);
+    await ranged.click("#slidersShown");
+    await typeInto(ranged, "sliderFrom_q", "1");
+    await typeInto(ranged, "sliderTo_q", "3");
+    await typeInto(ranged, "sliderSteps_q", "8");
+    const download = await downloading(ranged);
+    const saved = join(scratch, "ranged.txt");
+    writeFileSync(saved, readFileSync(await download("#save")));
+    const keys = (text) => text.split("\n").filter((line) => line.startsWith("Regler "));
+    const expected = [...keys(windowFile).slice(0, 3), "Regler q von = 1", "Regler q bis = 3", "Regler q Schritte = 8",
+                      "Regler r von = -5", "Regler r bis = 7", "Regler r Schritte = 100"];
+    check(String(keys(readFileSync(saved, "utf8"))) === String(expected),
+          `the saved file holds the ranges under the window's keys (${keys(readFileSync(saved, "utf8"))})`);
+    check(differing(await canvasPicture(ranged), cliPicture(["--open", saved])) === 0,
+          "and morvanta-cli opens it to the page's picture");
+    await ranged.click("#copyLink");
+    const link = await value(ranged, "link");
+    const linked = await openPage(link.slice(link.indexOf("#")));
+    check(String(await range(linked, "q")) === "1,3,8,8" && String(await range(linked, "p")) === "-1,2*pi,40,40",
+          `the link keeps the ranges (${await range(linked, "q")})`);
+    await linked.select("#examples", "2");
+    check(String(await range(linked, "q")) === "-5,5,100,100", "an example's ranges start from its fields");
+    await ranged.close();
+    await linked.close();
   }
 } finally {
   await browser.close();
