@@ -453,7 +453,19 @@ try {
     await english.click("#exportMesh");
     check((await text("fileMessage")) === "No surface is drawn that could be exported: the formulas are faulty.",
           "the file line speaks English too");
+    const sliderTexts = () =>
+      english.$eval("#sliders", (panel) => [
+        ...[...panel.querySelectorAll("label")].map((label) => label.textContent.trim()).slice(0, 4),
+        panel.querySelector("#sliderPlay_p").title,
+        panel.querySelector("#sliderPlay_t").title,
+        panel.querySelector("#sliderValue_t").value.replace(/\d+/g, "N"),
+      ]);
+    check(String(await sliderTexts()) === "Sliders,from,to,Steps,Run back and forth,Run back and forth,Step N of N",
+          `the sliders speak English (${await sliderTexts()})`);
     await english.select("#language", "de");
+    check(String(await sliderTexts()) ===
+            "Regler,von,bis,Schritte,Hin und her laufen lassen,Hin und her laufen lassen,Schritt N von N",
+          `and German after the switch (${await sliderTexts()})`);
     check((await text("M13")) === "Vergrößern" && (await text("formulaError")) === "Operand fehlt nach „+“ an Stelle 9" &&
             (await text("fileMessage")).startsWith("Es ist keine Fläche gezeichnet"),
           "the switch shows German, in every line said before");

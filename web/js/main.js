@@ -74,6 +74,7 @@ bindManipulation(canvas, core, scene, turned, zoomed);
 let files = null;
 function languageShown(switched) {
   controls.showNames(switched);
+  sliders.speak(switched);
   for (const [id, axis] of [["S9", "X"], ["S8", "Y"], ["S7", "Z"]])
     document.getElementById(id).title = switched.tr("Drehung um die %1-Achse", axis);
   if (lastOutcome) showOutcome();

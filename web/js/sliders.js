@@ -20,8 +20,7 @@ export function bindSliders(page, core, scene, redraw) {
   legend.firstChild.prepend(shownBox);
   panel.append(legend, rowsBox);
 
-  const playButton = (name) =>
-    make("button", { type: "button", id: `sliderPlay_${name}`, textContent: "▶", title: "Hin und her laufen lassen" });
+  const playButton = (name) => make("button", { type: "button", id: `sliderPlay_${name}`, textContent: "▶" });
   const labelled = (text, input) => {
     const label = make("label", { textContent: `${text} ` });
     label.append(input);
@@ -183,7 +182,18 @@ export function bindSliders(page, core, scene, redraw) {
     time.slider.max = String(scene.spin(3));
     time.slider.value = String(scene.timeIndex());
     time.slider.disabled = !scene.usesTime();
-    time.value.value = `Schritt ${scene.timeIndex()} von ${scene.spin(3)}`;
+    caption();
   };
-  return { start, shown };
+  // The labels are among the page's texts, which the language switch says
+  // itself; the play buttons' title and the step's caption are said here.
+  let language = null;
+  const caption = () => {
+    time.value.value = language?.tr("Schritt %1 von %2", time.slider.value, time.slider.max) ?? "";
+  };
+  const speak = (switcher) => {
+    language = switcher;
+    for (const row of [...rows, time]) row.play.title = language.tr("Hin und her laufen lassen");
+    caption();
+  };
+  return { start, shown, speak };
 }
