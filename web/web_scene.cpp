@@ -79,9 +79,9 @@ bool IsSlider(int k) { return k >= 0 && k < static_cast<int>(catalogue::kSliders
 }  // namespace
 
 // Why a surface file's text did not open: a catalogue::SurfaceFileError's
-// kind, line and limits; kind is -1 when it opened.
+// kind by its name, line and limits; the kind is empty when it opened.
 struct FileOutcome {
-  int kind = -1;
+  std::string kind;
   int line = 0;
   double low = 0;
   double high = 0;
@@ -265,7 +265,8 @@ class WebScene {
       scene_.ApplySurface(parsed.surface);
       return {};
     }
-    return {static_cast<int>(parsed.error->kind), parsed.error->line, parsed.error->low, parsed.error->high};
+    return {std::string(catalogue::SurfaceFileErrorName(parsed.error->kind)), parsed.error->line, parsed.error->low,
+            parsed.error->high};
   }
 
   // The drawing of what is shown as an SVG document; empty while nothing is shown.

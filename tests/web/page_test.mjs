@@ -434,6 +434,36 @@ try {
     }, surfaceFile(2));
     await shown.waitForFunction(() => document.getElementById("fileMessage").textContent === "");
     check(differing(await canvasPicture(shown), cliPicture(["--example", "2"])) === 0, "a dropped file opens");
+
+    // Each kind of fault in the window's words, by the kind's name: the
+    // page's own checks of a file (too large, no text) and the core's.
+    const record = surfaceFile(43).split("\n");
+    const lineSaying = (n, text) => record.map((line, k) => (k === n - 1 ? text : line)).join("\n");
+    const inLine = (n, why) => `Die Datei „Fläche.txt“ lässt sich nicht öffnen.\nZeile ${n}: ${why}`;
+    const kFaults = [
+      { bytes: 2 ** 20 + 1, said: "Die Datei „Fläche.txt“ ist zu groß für eine Flächendatei (höchstens 1 MB)." },
+      { bytes: [0x5b, 0xff, 0x0a], said: "Hier steht kein Text: Die Datei ist keine Flächendatei." },
+      { text: "Morvanta\n", said: inLine(1, "Eine Flächendatei beginnt mit „[“: Die Datei ist keine Flächendatei.") },
+      { text: record.slice(0, 10).join("\n"),
+        said: inLine(11, "Die Datei endet, bevor die 24 Zeilen der Fläche vollständig sind.") },
+      { text: lineSaying(17, "400"), said: inLine(17, "Hier muss eine Zahl von 0 bis 360 stehen.") },
+      { text: lineSaying(14, "0"), said: inLine(14, "Hier muss eine ganze Zahl von 1 bis 60 stehen.") },
+      { text: surfaceFile(43, "Achsen = ja", "Achsen = nein"), said: inLine(26, "Diese Angabe steht schon weiter oben.") },
+    ];
+    for (const { bytes, text, said } of kFaults) {
+      await shown.evaluate((bytes, text) => {
+        const files = new DataTransfer();
+        // A number of bytes, or the bytes themselves.
+        const content = text ?? new Uint8Array(bytes);
+        files.items.add(new File([content], "Fläche.txt"));
+        document.getElementById("fileMessage").textContent = "";
+        document.body.dispatchEvent(new DragEvent("drop", { dataTransfer: files, bubbles: true, cancelable: true }));
+      }, bytes ?? null, text ?? null);
+      await shown.waitForFunction(() => document.getElementById("fileMessage").textContent !== "", { timeout: 3000 })
+        .catch(() => {});
+      const message = await shown.$eval("#fileMessage", (line) => line.textContent);
+      check(message === said, `a file that is faulty so says „${said}“ (${message})`);
+    }
     await shown.close();
   }
 

@@ -93,7 +93,8 @@ function loaded(example) {
   sliders.start();
   redraw();
 }
-files = bindFiles(document, core, scene, language, () => loaded(0));
+const named = JSON.parse(document.getElementById("named").textContent);
+files = bindFiles(document, core, scene, language, named, () => loaded(0));
 document.getElementById("examples").addEventListener("change", motion.endTurn);
 
 function showLink() {
