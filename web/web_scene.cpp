@@ -27,6 +27,7 @@
 #include "render/control_steps.h"
 #include "render/control_values.h"
 #include "render/item_names.h"
+#include "render/time_controls.h"
 
 namespace morvanta::web {
 
@@ -197,28 +198,24 @@ class WebScene {
     return scene_.values.timeIndex;
   }
 
-  // The controls of the time animation as the window has them: "Simulation"
-  // (F2) starts or stops it, "Einzelschritt" (Space) stops it and shows one
-  // step more. A stop keeps the picture; the next start goes on from step 0,
-  // or from the last step shows step 0 first. Returns whether it runs.
+  // "Simulation" (F2) and "Einzelschritt" (Space) by the window's rules
+  // (render/time_controls.h), Timer1 a flag the page's timer follows;
+  // ToggleTime returns whether the animation runs.
   bool ToggleTime() {
-    const render::SceneSettings& settings = scene_.renderer.Settings();
-    if (scene_.timer1Active) {
-      scene_.timer1Active = false;
-      scene_.renderer.SetTimeIndex(0);
-    } else if (settings.valid && settings.usesTime) {
-      if (settings.timeIndex == settings.tRange.count) {
-        scene_.renderer.SetTimeIndex(0);
+    switch (render::ToggleTime(scene_.renderer, scene_.timer1Active)) {
+      case render::TimeToggle::kNone: break;
+      case render::TimeToggle::kStop: scene_.timer1Active = false; break;
+      case render::TimeToggle::kRestart:
         scene_.values.timeIndex = 0;
         scene_.RenderScene();
-      }
-      scene_.timer1Active = true;
+        [[fallthrough]];
+      case render::TimeToggle::kStart: scene_.timer1Active = true; break;
     }
     return scene_.timer1Active;
   }
   void SingleStep() {
     scene_.timer1Active = false;
-    if (UsesTime()) scene_.AdvanceTime();
+    if (render::SingleStepAdvances(scene_.renderer)) scene_.AdvanceTime();
   }
   // Whether the last read succeeded, so that there is a surface to export.
   bool Shows() const { return scene_.renderer.Settings().valid; }
