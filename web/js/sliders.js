@@ -4,8 +4,9 @@
 // reads and draws, and the field typed into moves its slider. Each range
 // ("von", "bis", terms like the fields', and "Schritte") starts from the
 // field's value when a surface is shown that does not set it; one the user
-// sets goes with the surface into its files and links. A play button runs its slider back
-// and forth, a step each display frame; any number may run at once.
+// sets goes with the surface into its files and links. A play button runs
+// its slider back and forth, a step each display frame; any number may run
+// at once.
 const kSliderFields = ["e4", "e5", "e6"];
 const kSliderNames = ["p", "q", "r"];
 
@@ -173,8 +174,9 @@ export function bindSliders(page, core, scene, redraw) {
     showPanel(rowsBox.hidden);
   });
 
-  // A surface shown: the ranges it sets, the others start from the fields. A picture drawn: the
-  // time slider over the steps, usable while the surface moves in time.
+  // A surface shown: the ranges it sets, the others start from the fields. A
+  // picture drawn: the time slider over the steps, usable while the surface
+  // moves in time.
   const start = () => rows.forEach(chooseStart);
   // After the controls' own handler has put the example into the fields.
   page.getElementById("examples").addEventListener("change", start);
