@@ -15,6 +15,7 @@
 #include "app/spin_edit.h"
 #include "render/control_steps.h"
 #include "render/renderer.h"
+#include "render/time_controls.h"
 
 namespace morvanta::app {
 
@@ -69,25 +70,21 @@ void AnimationController::SettleDrawing() {
 
 void AnimationController::S10c() {
   SettleDrawing();
-  const render::SceneSettings& settings = renderer_.Settings();
-  if (Timer1->isActive()) {
-    Timer1->stop();
-    // The picture and the caption stay; the next start continues from step 0.
-    renderer_.SetTimeIndex(0);
-    HideTimeStep();
-  } else if (settings.usesTime) {
-    // From the last step a new run shows step 0 first.
-    if (settings.timeIndex == settings.tRange.count) {
-      ShowTimeIndex(0);
-    }
-    Timer1->start(Paced(period_));
+  switch (render::ToggleTime(renderer_, Timer1->isActive())) {
+    case render::TimeToggle::kNone: return;
+    case render::TimeToggle::kStop:
+      Timer1->stop();
+      HideTimeStep();
+      return;
+    case render::TimeToggle::kRestart: ShowTimeIndex(0); [[fallthrough]];
+    case render::TimeToggle::kStart: Timer1->start(Paced(period_)); return;
   }
 }
 
 void AnimationController::S4c() {
   Timer1->stop();
   SettleDrawing();
-  if (renderer_.Settings().usesTime) Abspielen();
+  if (render::SingleStepAdvances(renderer_)) Abspielen();
 }
 
 void AnimationController::ShowStep(int timeIndex) {

@@ -105,6 +105,10 @@ struct SurfaceFileError {
   bool operator==(const SurfaceFileError&) const = default;
 };
 
+// A kind's name ("notFound" for kNotFound), by which front ends outside C++
+// look up its sentence, so that a kind added in between shifts none of them.
+std::string_view SurfaceFileErrorName(SurfaceFileError::Kind kind);
+
 struct ParsedSurface {
   SurfaceFile surface;                    // complete only without an error
   std::optional<SurfaceFileError> error;  // the first fault, in line order

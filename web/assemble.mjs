@@ -5,7 +5,8 @@
 // the order given, with their import lines dropped and their exports kept
 // as top-level names (which stay distinct across the modules). The window's
 // English comes along from its translations file, as JSON from German to
-// English.
+// English, and so do the German texts its sources name for the page
+// ("//~ name"), as JSON from name to German.
 // node assemble.mjs WEB_DIR CORE_JS OUT_HTML TRANSLATIONS_TS
 import { readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
@@ -37,13 +38,14 @@ const inlined = modules
 // A "</script" inside a script would end it early.
 const safe = (text) => text.replace(/<\/script/gi, "<\\/script");
 
+const entities = { lt: "<", gt: ">", amp: "&", quot: '"', apos: "'" };
+const plain = (text) =>
+  text.replace(/&(#x[0-9a-f]+|#\d+|\w+);/gi, (whole, name) =>
+    name[0] !== "#" ? (entities[name] ?? whole)
+      : String.fromCodePoint(name[1] === "x" ? parseInt(name.slice(2), 16) : Number(name.slice(1))));
+
 // Finished translations only: an unfinished one stays German, as in the window.
 function english(ts) {
-  const entities = { lt: "<", gt: ">", amp: "&", quot: '"', apos: "'" };
-  const plain = (text) =>
-    text.replace(/&(#x[0-9a-f]+|#\d+|\w+);/gi, (whole, name) =>
-      name[0] !== "#" ? (entities[name] ?? whole)
-        : String.fromCodePoint(name[1] === "x" ? parseInt(name.slice(2), 16) : Number(name.slice(1))));
   const table = {};
   const source = /<source>([\s\S]*?)<\/source>\s*/.source;
   const comment = /(?:<comment>[\s\S]*?<\/comment>\s*)?/.source;
@@ -52,9 +54,18 @@ function english(ts) {
   return table;
 }
 
+// Within one message: the lookahead keeps a match from running on into the next.
+function named(ts) {
+  const table = {};
+  const message = /<source>([^<]*)<\/source>(?:(?!<\/message>)[\s\S])*<extra-name>(\w+)<\/extra-name>/g;
+  for (const [, german, name] of ts.matchAll(message)) table[name] = plain(german);
+  return table;
+}
+
 const page = read(join(webDir, "page.html"))
   .replace("/* page.css */", () => read(join(webDir, "page.css")))
   .replace("/* english */", () => safe(JSON.stringify(english(read(translationsFile)))))
+  .replace("/* named */", () => safe(JSON.stringify(named(read(translationsFile)))))
   .replace("/* core */", () => safe(read(coreFile)))
   .replace("/* modules */", () => safe(inlined));
 writeFileSync(outFile, page);

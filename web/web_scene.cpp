@@ -25,7 +25,9 @@
 #include "formula/compile_failure.h"
 #include "numtext/number_text.h"
 #include "render/control_steps.h"
+#include "render/control_values.h"
 #include "render/item_names.h"
+#include "render/time_controls.h"
 
 namespace morvanta::web {
 
@@ -73,13 +75,14 @@ const ListName* ListOf(const std::string& name) {
 
 // 1..6 for e1..e6, v1..v6 and r1..r6; anything else is ignored.
 bool IsControlNumber(int n) { return n >= 1 && n <= 6; }
+bool IsSlider(int k) { return k >= 0 && k < static_cast<int>(catalogue::kSliders); }
 
 }  // namespace
 
 // Why a surface file's text did not open: a catalogue::SurfaceFileError's
-// kind, line and limits; kind is -1 when it opened.
+// kind by its name, line and limits; the kind is empty when it opened.
 struct FileOutcome {
-  int kind = -1;
+  std::string kind;
   int line = 0;
   double low = 0;
   double high = 0;
@@ -199,29 +202,25 @@ class WebScene {
     return scene_.values.timeIndex;
   }
 
-  // The controls of the time animation as the window has them: "Simulation"
-  // (F2) starts or stops it, "Einzelschritt" (Space) stops it and shows one
-  // step more. A stop keeps the picture; the next start goes on from step 0,
-  // or from the last step shows step 0 first. Returns whether it runs.
+  // "Simulation" (F2) and "Einzelschritt" (Space) by the window's rules
+  // (render/time_controls.h), Timer1 a flag the page's timer follows;
+  // ToggleTime returns whether the animation runs.
   bool ToggleTime() {
-    const render::SceneSettings& settings = scene_.renderer.Settings();
-    if (scene_.timer1Active) {
-      scene_.timer1Active = false;
-      scene_.renderer.SetTimeIndex(0);
-    } else if (settings.valid && settings.usesTime) {
-      if (settings.timeIndex == settings.tRange.count) {
-        scene_.renderer.SetTimeIndex(0);
+    switch (render::ToggleTime(scene_.renderer, scene_.timer1Active)) {
+      case render::TimeToggle::kNone: break;
+      case render::TimeToggle::kStop: scene_.timer1Active = false; break;
+      case render::TimeToggle::kRestart:
         scene_.values.timeIndex = 0;
         scene_.RenderScene();
         Drawn();
-      }
-      scene_.timer1Active = true;
+        [[fallthrough]];
+      case render::TimeToggle::kStart: scene_.timer1Active = true; break;
     }
     return scene_.timer1Active;
   }
   void SingleStep() {
     scene_.timer1Active = false;
-    if (UsesTime()) AdvanceTime();
+    if (render::SingleStepAdvances(scene_.renderer)) AdvanceTime();
   }
   // Whether the last read succeeded, so that there is a surface to export.
   bool Shows() const { return scene_.renderer.Settings().valid; }
@@ -254,6 +253,13 @@ class WebScene {
     Drawn();
   }
 
+  // The range of p's, q's or r's slider (0, 1, 2) as the user set it, kept in
+  // the surface's files and links; one not set has empty texts and 0 steps.
+  render::SliderRange Slider(int k) const { return IsSlider(k) ? values().sliders[k] : render::SliderRange{}; }
+  void SetSlider(int k, const render::SliderRange& range) {
+    if (IsSlider(k)) scene_.values.sliders[k] = range;
+  }
+
   // The surface file of what the controls hold, and one opened into them.
   std::string SurfaceText() const { return catalogue::FormatSurfaceFile(document::SurfaceOf(values(), Scale())); }
   FileOutcome OpenSurface(const std::string& text) {
@@ -262,7 +268,8 @@ class WebScene {
       scene_.ApplySurface(parsed.surface);
       return {};
     }
-    return {static_cast<int>(parsed.error->kind), parsed.error->line, parsed.error->low, parsed.error->high};
+    return {std::string(catalogue::SurfaceFileErrorName(parsed.error->kind)), parsed.error->line, parsed.error->low,
+            parsed.error->high};
   }
 
   // The drawing of what is shown as an SVG document; empty while nothing is shown.
@@ -388,6 +395,10 @@ EMSCRIPTEN_BINDINGS(morvanta) {
       .field("t", &TimeStepShown::t)
       .field("step", &TimeStepShown::step)
       .field("steps", &TimeStepShown::steps);
+  emscripten::value_object<render::SliderRange>("SliderRange")
+      .field("from", &render::SliderRange::from)
+      .field("to", &render::SliderRange::to)
+      .field("steps", &render::SliderRange::steps);
   emscripten::class_<WebScene>("WebScene")
       .constructor<>()
       .function("loadExample", &WebScene::LoadExample)
@@ -421,6 +432,8 @@ EMSCRIPTEN_BINDINGS(morvanta) {
       .function("drag", &WebScene::Drag)
       .function("turnStep", &WebScene::TurnStep)
       .function("wheel", &WebScene::Wheel)
+      .function("slider", &WebScene::Slider)
+      .function("setSlider", &WebScene::SetSlider)
       .function("surfaceText", &WebScene::SurfaceText)
       .function("openSurface", &WebScene::OpenSurface)
       .function("mesh", &WebScene::Mesh)

@@ -229,60 +229,74 @@
     <message>
         <source>„%1“</source>
         <translation>“%1”</translation>
+        <extra-name>quoted</extra-name>
     </message>
     <message>
         <source>Hier steht kein Text: Die Datei ist keine Flächendatei.</source>
         <translation>There is no text here: the file is no surface file.</translation>
+        <extra-name>notText</extra-name>
     </message>
     <message>
         <source>Eine Flächendatei beginnt mit „[“: Die Datei ist keine Flächendatei.</source>
         <translation>A surface file begins with “[”: the file is no surface file.</translation>
+        <extra-name>noHeader</extra-name>
     </message>
     <message>
         <source>Hier muss eine Zahl stehen.</source>
         <translation>A number must stand here.</translation>
+        <extra-name>notANumber</extra-name>
     </message>
     <message>
         <source>Hier muss eine ganze Zahl stehen.</source>
         <translation>A whole number must stand here.</translation>
+        <extra-name>notAnInteger</extra-name>
     </message>
     <message>
         <source>Hier muss eine ganze Zahl von %1 bis %2 stehen.</source>
         <translation>A whole number from %1 to %2 must stand here.</translation>
+        <extra-name>outOfRange</extra-name>
     </message>
     <message>
         <source>Die Größe muss größer als 0 sein.</source>
         <translation>The size must be greater than 0.</translation>
+        <extra-name>notPositive</extra-name>
     </message>
     <message>
         <source>Nach der Fläche folgen nur Zeilen der Form „Name = Wert“.</source>
         <translation>After the surface only lines of the form “name = value” follow.</translation>
+        <extra-name>notAnEntry</extra-name>
     </message>
     <message>
         <source>Diese Angabe gibt es nicht.</source>
         <translation>There is no such entry.</translation>
+        <extra-name>unknownKey</extra-name>
     </message>
     <message>
         <source>Diese Angabe steht schon weiter oben.</source>
         <translation>This entry was given further up already.</translation>
+        <extra-name>repeatedKey</extra-name>
     </message>
     <message>
         <source>Hier muss „ja“ oder „nein“ stehen.</source>
         <translation>“ja” or “nein” must stand here.</translation>
+        <extra-name>notYesOrNo</extra-name>
     </message>
     <message>
         <source>Die Datei %1 gibt es nicht.</source>
         <translation>The file %1 does not exist.</translation>
+        <extra-name>notFound</extra-name>
     </message>
     <message>
         <source>Die Datei %1 lässt sich nicht lesen.</source>
         <translation>The file %1 cannot be read.</translation>
+        <extra-name>notReadable</extra-name>
     </message>
     <message>
         <source>Die Datei %1 lässt sich nicht öffnen.
 Zeile %2: %3</source>
         <translation>The file %1 cannot be opened.
 Line %2: %3</translation>
+        <extra-name>inLine</extra-name>
     </message>
     <message>
         <source>Die Datei %1 lässt sich nicht schreiben.</source>
@@ -295,30 +309,37 @@ Line %2: %3</translation>
     <message>
         <source>Es ist keine Fläche gezeichnet, die sich exportieren ließe: Die Formeln sind fehlerhaft.</source>
         <translation>No surface is drawn that could be exported: the formulas are faulty.</translation>
+        <extra-name>nothingToExport</extra-name>
     </message>
     <message>
         <source>Die symbolischen Verknüpfungen von %1 führen im Kreis: Sie zeigen auf keine Datei.</source>
         <translation>The symbolic links of %1 lead in a circle: they point to no file.</translation>
+        <extra-name>linkLoop</extra-name>
     </message>
     <message>
         <source>%1 ist ein Gerät oder eine Schnittstelle und keine Datei: Es lässt sich nicht öffnen.</source>
         <translation>%1 is a device or a socket, not a file: it cannot be opened.</translation>
+        <extra-name>notAFile</extra-name>
     </message>
     <message>
         <source>Aus %1 kommt in %2 Sekunden keine vollständige Flächendatei.</source>
         <translation>%1 gives no complete surface file within %2 seconds.</translation>
+        <extra-name>pipeStalled</extra-name>
     </message>
     <message>
         <source>Die Datei %1 ist zu groß für eine Flächendatei (höchstens %2 MB).</source>
         <translation>The file %1 is too large for a surface file (%2 MB at most).</translation>
+        <extra-name>tooLarge</extra-name>
     </message>
     <message>
         <source>Die Datei endet, bevor die %1 Zeilen der Fläche vollständig sind.</source>
         <translation>The file ends before the %1 lines of the surface are complete.</translation>
+        <extra-name>missingLine</extra-name>
     </message>
     <message>
         <source>Hier muss eine Zahl von %1 bis %2 stehen.</source>
         <translation>A number from %1 to %2 must stand here.</translation>
+        <extra-name>angleOutOfRange</extra-name>
     </message>
 </context>
 <context>

@@ -4,7 +4,8 @@
 // picture stays. A drag, the wheel and two fingers turn and zoom as the
 // window does; the time animation and the turn about an axis start, stop and
 // step; a link made by „Link kopieren“, a saved file and an exported PNG
-// show what was on screen; the page speaks English to an English browser.
+// show what was on screen, the sliders' ranges with them; the page speaks
+// English to an English browser.
 // node page_test.mjs PAGE CLI
 import { execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
@@ -434,6 +435,36 @@ try {
     }, surfaceFile(2));
     await shown.waitForFunction(() => document.getElementById("fileMessage").textContent === "");
     check(differing(await canvasPicture(shown), cliPicture(["--example", "2"])) === 0, "a dropped file opens");
+
+    // Each kind of fault in the window's words, by the kind's name: the
+    // page's own checks of a file (too large, no text) and the core's.
+    const record = surfaceFile(43).split("\n");
+    const lineSaying = (n, text) => record.map((line, k) => (k === n - 1 ? text : line)).join("\n");
+    const inLine = (n, why) => `Die Datei „Fläche.txt“ lässt sich nicht öffnen.\nZeile ${n}: ${why}`;
+    const kFaults = [
+      { bytes: 2 ** 20 + 1, said: "Die Datei „Fläche.txt“ ist zu groß für eine Flächendatei (höchstens 1 MB)." },
+      { bytes: [0x5b, 0xff, 0x0a], said: "Hier steht kein Text: Die Datei ist keine Flächendatei." },
+      { text: "Morvanta\n", said: inLine(1, "Eine Flächendatei beginnt mit „[“: Die Datei ist keine Flächendatei.") },
+      { text: record.slice(0, 10).join("\n"),
+        said: inLine(11, "Die Datei endet, bevor die 24 Zeilen der Fläche vollständig sind.") },
+      { text: lineSaying(17, "400"), said: inLine(17, "Hier muss eine Zahl von 0 bis 360 stehen.") },
+      { text: lineSaying(14, "0"), said: inLine(14, "Hier muss eine ganze Zahl von 1 bis 60 stehen.") },
+      { text: surfaceFile(43, "Achsen = ja", "Achsen = nein"), said: inLine(26, "Diese Angabe steht schon weiter oben.") },
+    ];
+    for (const { bytes, text, said } of kFaults) {
+      await shown.evaluate((bytes, text) => {
+        const files = new DataTransfer();
+        // A number of bytes, or the bytes themselves.
+        const content = text ?? new Uint8Array(bytes);
+        files.items.add(new File([content], "Fläche.txt"));
+        document.getElementById("fileMessage").textContent = "";
+        document.body.dispatchEvent(new DragEvent("drop", { dataTransfer: files, bubbles: true, cancelable: true }));
+      }, bytes ?? null, text ?? null);
+      await shown.waitForFunction(() => document.getElementById("fileMessage").textContent !== "", { timeout: 3000 })
+        .catch(() => {});
+      const message = await shown.$eval("#fileMessage", (line) => line.textContent);
+      check(message === said, `a file that is faulty so says „${said}“ (${message})`);
+    }
     await shown.close();
   }
 
@@ -453,7 +484,19 @@ try {
     await english.click("#exportMesh");
     check((await text("fileMessage")) === "No surface is drawn that could be exported: the formulas are faulty.",
           "the file line speaks English too");
+    const sliderTexts = () =>
+      english.$eval("#sliders", (panel) => [
+        ...[...panel.querySelectorAll("label")].map((label) => label.textContent.trim()).slice(0, 4),
+        panel.querySelector("#sliderPlay_p").title,
+        panel.querySelector("#sliderPlay_t").title,
+        panel.querySelector("#sliderValue_t").value.replace(/\d+/g, "N"),
+      ]);
+    check(String(await sliderTexts()) === "Sliders,from,to,Steps,Run back and forth,Run back and forth,Step N of N",
+          `the sliders speak English (${await sliderTexts()})`);
     await english.select("#language", "de");
+    check(String(await sliderTexts()) ===
+            "Regler,von,bis,Schritte,Hin und her laufen lassen,Hin und her laufen lassen,Schritt N von N",
+          `and German after the switch (${await sliderTexts()})`);
     check((await text("M13")) === "Vergrößern" && (await text("formulaError")) === "Operand fehlt nach „+“ an Stelle 9" &&
             (await text("fileMessage")).startsWith("Es ist keine Fläche gezeichnet"),
           "the switch shows German, in every line said before");
@@ -495,6 +538,44 @@ try {
     await typeInto(sliding, "e4", "3");
     check((await sliding.$eval("#slider_p", (slider) => slider.value)) === "25", "typing 3 into p moves its slider");
     await sliding.close();
+  }
+
+  {
+    // The sliders' ranges go with the surface. A file of the window's that
+    // sets p's range and r's end sets the page's sliders, r's start and steps
+    // from r's field; a range set on the page is saved under the window's
+    // keys, in a file morvanta-cli reads, and a link keeps it; an example
+    // sets none.
+    const windowFile = readFileSync(new URL("../export/surfaces/torus-sliders.txt", import.meta.url), "utf8");
+    const ranged = await openPage(`#surface=${Buffer.from(windowFile).toString("base64url")}`);
+    const range = (shown, name) =>
+      Promise.all([`sliderFrom_${name}`, `sliderTo_${name}`, `sliderSteps_${name}`, `slider_${name}`].map((id) =>
+        shown.$eval(`#${id}`, (field) => (field.type === "range" ? field.max : field.value))));
+    check(String(await range(ranged, "p")) === "-1,2*pi,40,40" && String(await range(ranged, "r")) === "-5,7,100,100",
+          `a file's ranges set the sliders (${await range(ranged, "p")}; ${await range(ranged, "r")})`);
+    await ranged.click("#slidersShown");
+    await typeInto(ranged, "sliderFrom_q", "1");
+    await typeInto(ranged, "sliderTo_q", "3");
+    await typeInto(ranged, "sliderSteps_q", "8");
+    const download = await downloading(ranged);
+    const saved = join(scratch, "ranged.txt");
+    writeFileSync(saved, readFileSync(await download("#save")));
+    const keys = (text) => text.split("\n").filter((line) => line.startsWith("Regler "));
+    const expected = [...keys(windowFile).slice(0, 3), "Regler q von = 1", "Regler q bis = 3", "Regler q Schritte = 8",
+                      "Regler r von = -5", "Regler r bis = 7", "Regler r Schritte = 100"];
+    check(String(keys(readFileSync(saved, "utf8"))) === String(expected),
+          `the saved file holds the ranges under the window's keys (${keys(readFileSync(saved, "utf8"))})`);
+    check(differing(await canvasPicture(ranged), cliPicture(["--open", saved])) === 0,
+          "and morvanta-cli opens it to the page's picture");
+    await ranged.click("#copyLink");
+    const link = await value(ranged, "link");
+    const linked = await openPage(link.slice(link.indexOf("#")));
+    check(String(await range(linked, "q")) === "1,3,8,8" && String(await range(linked, "p")) === "-1,2*pi,40,40",
+          `the link keeps the ranges (${await range(linked, "q")})`);
+    await linked.select("#examples", "2");
+    check(String(await range(linked, "q")) === "-5,5,100,100", "an example's ranges start from its fields");
+    await ranged.close();
+    await linked.close();
   }
 } finally {
   await browser.close();

@@ -5,44 +5,19 @@
 // on screen put on the clipboard and into the field beside the button.
 import { surfaceLink } from "./links.js";
 
-// Why a file does not open, by catalogue::SurfaceFileError::Kind, in the
-// window's words; the kinds of files on disk and pipes cannot arise here.
-const kWhy = [
-  "Die Datei %1 gibt es nicht.",
-  "Die symbolischen Verknüpfungen von %1 führen im Kreis: Sie zeigen auf keine Datei.",
-  "Die Datei %1 lässt sich nicht lesen.",
-  "%1 ist ein Gerät oder eine Schnittstelle und keine Datei: Es lässt sich nicht öffnen.",
-  "Die Datei %1 lässt sich nicht lesen.",
-  "Die Datei %1 ist zu groß für eine Flächendatei (höchstens %2 MB).",
-  "Hier steht kein Text: Die Datei ist keine Flächendatei.",
-  "Eine Flächendatei beginnt mit „[“: Die Datei ist keine Flächendatei.",
-  "Die Datei endet, bevor die %1 Zeilen der Fläche vollständig sind.",
-  "Hier muss eine Zahl stehen.",
-  "Hier muss eine ganze Zahl stehen.",
-  "Hier muss eine ganze Zahl von %1 bis %2 stehen.",
-  "Hier muss eine Zahl von %1 bis %2 stehen.",
-  "Die Größe muss größer als 0 sein.",
-  "Nach der Fläche folgen nur Zeilen der Form „Name = Wert“.",
-  "Diese Angabe gibt es nicht.",
-  "Diese Angabe steht schon weiter oben.",
-  "Hier muss „ja“ oder „nein“ stehen.",
-];
-const kTooLarge = 5;
-const kNotText = 6;
-const kMissingLine = 8;
-
 // The message for a FileOutcome of the file called `name`, as the window
 // words it: a fault of the file as a whole names the file, one of a line
-// follows the line's number.
-export function fileMessage(core, language, name, outcome) {
-  const file = language.tr("„%1“", name);
+// follows the line's number. named: the window's German texts by their
+// names, a kind's among them.
+export function fileMessage(core, language, named, name, outcome) {
+  const file = language.tr(named.quoted, name);
   const values =
-    outcome.kind <= kTooLarge ? [file, core.maxSurfaceFileBytes >> 20]
-    : outcome.kind === kMissingLine ? [core.recordLines]
+    outcome.kind === "missingLine" ? [core.recordLines]
+    : outcome.line === 0 ? [file, core.maxSurfaceFileBytes >> 20]
     : [outcome.low, outcome.high];
-  const why = language.tr(kWhy[outcome.kind], ...values);
+  const why = language.tr(named[outcome.kind] ?? named.notReadable, ...values);
   if (outcome.line === 0) return why;
-  return language.tr("Die Datei %1 lässt sich nicht öffnen.\nZeile %2: %3", file, outcome.line, why);
+  return language.tr(named.inLine, file, outcome.line, why);
 }
 
 function download(page, blob, name) {
@@ -52,7 +27,7 @@ function download(page, blob, name) {
 }
 
 // opened: the scene holds the file's surface, to be shown and drawn.
-export function bindFiles(page, core, scene, language, opened) {
+export function bindFiles(page, core, scene, language, named, opened) {
   const byId = (id) => page.getElementById(id);
   const message = byId("fileMessage");
   // What the line says, kept so that it can be said again in the other language.
@@ -65,13 +40,13 @@ export function bindFiles(page, core, scene, language, opened) {
   // A surface file's text into the scene, or its message; null for bytes
   // that are no UTF-8, which are no text. Returns whether it opened.
   const openText = (name, text) => {
-    const outcome = text === null ? { kind: kNotText, line: 0 } : scene.openSurface(text);
-    say(() => (outcome.kind >= 0 ? fileMessage(core, language, name, outcome) : ""));
-    return outcome.kind < 0;
+    const outcome = text === null ? { kind: "notText", line: 0 } : scene.openSurface(text);
+    say(() => (outcome.kind !== "" ? fileMessage(core, language, named, name, outcome) : ""));
+    return outcome.kind === "";
   };
   const open = async (file) => {
     if (file.size > core.maxSurfaceFileBytes)
-      return say(() => fileMessage(core, language, file.name, { kind: kTooLarge, line: 0 }));
+      return say(() => fileMessage(core, language, named, file.name, { kind: "tooLarge", line: 0 }));
     let text = null;
     try {
       text = new TextDecoder("utf-8", { fatal: true }).decode(await file.arrayBuffer());
@@ -97,8 +72,7 @@ export function bindFiles(page, core, scene, language, opened) {
     download(page, new Blob([scene.surfaceText()], { type: "text/plain;charset=utf-8" }), "morvanta.txt"),
   );
 
-  const nothingShown = () =>
-    say(() => language.tr("Es ist keine Fläche gezeichnet, die sich exportieren ließe: Die Formeln sind fehlerhaft."));
+  const nothingShown = () => say(() => language.tr(named.nothingToExport));
   byId("exportPicture").addEventListener("click", () => {
     if (!scene.shows()) return nothingShown();
     say(() => "");

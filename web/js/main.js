@@ -74,6 +74,7 @@ bindManipulation(canvas, core, scene, turned, zoomed);
 let files = null;
 function languageShown(switched) {
   controls.showNames(switched);
+  sliders.speak(switched);
   for (const [id, axis] of [["S9", "X"], ["S8", "Y"], ["S7", "Z"]])
     document.getElementById(id).title = switched.tr("Drehung um die %1-Achse", axis);
   if (lastOutcome) showOutcome();
@@ -92,7 +93,8 @@ function loaded(example) {
   sliders.start();
   redraw();
 }
-files = bindFiles(document, core, scene, language, () => loaded(0));
+const named = JSON.parse(document.getElementById("named").textContent);
+files = bindFiles(document, core, scene, language, named, () => loaded(0));
 document.getElementById("examples").addEventListener("change", motion.endTurn);
 
 function showLink() {

@@ -3,8 +3,10 @@
 // constant's slider writes its value into the field, whose own input event
 // reads and draws, and the field typed into moves its slider. Each range
 // ("von", "bis", terms like the fields', and "Schritte") starts from the
-// field's value when a surface is shown. A play button runs its slider back
-// and forth, a step each display frame; any number may run at once.
+// field's value when a surface is shown that does not set it; one the user
+// sets goes with the surface into its files and links. A play button runs
+// its slider back and forth, a step each display frame; any number may run
+// at once.
 const kSliderFields = ["e4", "e5", "e6"];
 const kSliderNames = ["p", "q", "r"];
 
@@ -19,8 +21,7 @@ export function bindSliders(page, core, scene, redraw) {
   legend.firstChild.prepend(shownBox);
   panel.append(legend, rowsBox);
 
-  const playButton = (name) =>
-    make("button", { type: "button", id: `sliderPlay_${name}`, textContent: "▶", title: "Hin und her laufen lassen" });
+  const playButton = (name) => make("button", { type: "button", id: `sliderPlay_${name}`, textContent: "▶" });
   const labelled = (text, input) => {
     const label = make("label", { textContent: `${text} ` });
     label.append(input);
@@ -29,6 +30,7 @@ export function bindSliders(page, core, scene, redraw) {
 
   const rows = kSliderNames.map((name, k) => ({
     name,
+    index: k,
     field: page.getElementById(kSliderFields[k]),
     slider: make("input", { type: "range", id: `slider_${name}`, min: "0", step: "1" }),
     from: make("input", { id: `sliderFrom_${name}`, className: "bound" }),
@@ -65,23 +67,34 @@ export function bindSliders(page, core, scene, redraw) {
     row.slider.disabled = false;
     follow(row);
   };
-  // A bound that does not read leaves the slider standing until it does.
+  const stepsOf = (row) => {
+    const steps = Number(row.steps.value);
+    return Number.isInteger(steps) && steps >= 1 && steps <= 1000 ? steps : 0;
+  };
+  // The range as typed is the user's, and the surface's files keep it. A
+  // bound that does not read leaves the slider standing until it does.
   const readRange = (row) => {
+    scene.setSlider(row.index, { from: row.from.value, to: row.to.value, steps: stepsOf(row) });
     const from = value(row.from.value);
     const to = value(row.to.value);
-    const steps = Number(row.steps.value);
-    const usable = !Number.isNaN(from) && !Number.isNaN(to) && Number.isInteger(steps) && steps >= 1 && steps <= 1000;
+    const steps = stepsOf(row);
+    const usable = !Number.isNaN(from) && !Number.isNaN(to) && steps > 0;
     row.slider.disabled = !usable;
     if (!usable) return;
     row.scale = { from, to, steps };
     showScale(row);
   };
+  // A range the surface does not set starts from the field's value; what a
+  // file leaves out of one it sets is the start range's.
   const chooseStart = (row) => {
     const shown = value(row.field.value);
-    row.scale = core.startScale(Number.isNaN(shown) ? 0 : shown);
-    row.from.value = core.boundText(row.scale.from);
-    row.to.value = core.boundText(row.scale.to);
-    row.steps.value = String(row.scale.steps);
+    const start = core.startScale(Number.isNaN(shown) ? 0 : shown);
+    const set = scene.slider(row.index);
+    row.from.value = set.from !== "" ? set.from : core.boundText(start.from);
+    row.to.value = set.to !== "" ? set.to : core.boundText(start.to);
+    row.steps.value = String(set.steps > 0 ? set.steps : start.steps);
+    if (set.from !== "" || set.to !== "" || set.steps > 0) return readRange(row);
+    row.scale = start;
     showScale(row);
   };
   // The field takes the text and reads it as typed text is read.
@@ -161,8 +174,9 @@ export function bindSliders(page, core, scene, redraw) {
     showPanel(rowsBox.hidden);
   });
 
-  // A surface shown: the ranges start from the fields. A picture drawn: the
-  // time slider over the steps, usable while the surface moves in time.
+  // A surface shown: the ranges it sets, the others start from the fields. A
+  // picture drawn: the time slider over the steps, usable while the surface
+  // moves in time.
   const start = () => rows.forEach(chooseStart);
   // After the controls' own handler has put the example into the fields.
   page.getElementById("examples").addEventListener("change", start);
@@ -170,7 +184,18 @@ export function bindSliders(page, core, scene, redraw) {
     time.slider.max = String(scene.spin(3));
     time.slider.value = String(scene.timeIndex());
     time.slider.disabled = !scene.usesTime();
-    time.value.value = `Schritt ${scene.timeIndex()} von ${scene.spin(3)}`;
+    caption();
   };
-  return { start, shown };
+  // The labels are among the page's texts, which the language switch says
+  // itself; the play buttons' title and the step's caption are said here.
+  let language = null;
+  const caption = () => {
+    time.value.value = language?.tr("Schritt %1 von %2", time.slider.value, time.slider.max) ?? "";
+  };
+  const speak = (switcher) => {
+    language = switcher;
+    for (const row of [...rows, time]) row.play.title = language.tr("Hin und her laufen lassen");
+    caption();
+  };
+  return { start, shown, speak };
 }
