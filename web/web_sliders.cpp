@@ -1,9 +1,9 @@
 // The sliders' arithmetic for the page, the window's own: a slider's start
 // range from its field's value, the position of a value, and the text a
-// position writes into the field, in the page's German notation.
+// position writes into the field, with a decimal point, which the page
+// writes in the notation of its language.
 #include <emscripten/bind.h>
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -15,11 +15,6 @@
 namespace morvanta::web {
 
 namespace {
-
-std::string German(std::string text) {
-  std::replace(text.begin(), text.end(), '.', ',');
-  return text;
-}
 
 // The value of a term as a numeric field reads it, NaN where it does not
 // read as a number.
@@ -36,11 +31,11 @@ double TermValue(const std::string& text) {
 int SliderPosition(const document::SliderScale& scale, double value) { return scale.PositionOf(value); }
 
 std::string SliderText(const document::SliderScale& scale, int position) {
-  return German(numtext::WriteTrimmed(scale.ValueAt(position), scale.Decimals()));
+  return numtext::WriteTrimmed(scale.ValueAt(position), scale.Decimals());
 }
 
 // A bound of a start range, as the range field shows it.
-std::string BoundText(double value) { return German(numtext::WriteFixed(value)); }
+std::string BoundText(double value) { return numtext::WriteFixed(value); }
 
 }  // namespace
 

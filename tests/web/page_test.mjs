@@ -493,6 +493,11 @@ try {
       ]);
     check(String(await sliderTexts()) === "Sliders,from,to,Steps,Run back and forth,Run back and forth,Step N of N",
           `the sliders speak English (${await sliderTexts()})`);
+    await english.keyboard.down("Control");
+    await english.keyboard.press("KeyR");
+    await english.keyboard.up("Control");
+    await english.keyboard.press("ArrowRight");
+    check((await value(english, "e4")) === "0.1", `a step of p's slider writes 0.1 with a point (${await value(english, "e4")})`);
     await english.select("#language", "de");
     check(String(await sliderTexts()) ===
             "Regler,von,bis,Schritte,Hin und her laufen lassen,Hin und her laufen lassen,Schritt N von N",

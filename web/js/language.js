@@ -12,7 +12,9 @@ export function startLanguage(storage, browserLanguage) {
 }
 
 // translations: German to English. Returns the page's language switch: `tr`
-// says a German text in the language shown, with %1, %2 … filled in.
+// says a German text in the language shown, with %1, %2 … filled in;
+// `number` writes a number the core wrote with a decimal point in the
+// language's notation.
 export function bindLanguage(page, storage, translations, language, shown) {
   // Every text of the page as written, German, with where it stands.
   const walker = page.createTreeWalker(page.getElementById("controls"), NodeFilter.SHOW_TEXT);
@@ -27,6 +29,9 @@ export function bindLanguage(page, storage, translations, language, shown) {
     tr(german, ...values) {
       const text = switcher.language === "en" ? (translations[german] ?? german) : german;
       return text.replace(/%(\d)/g, (mark, n) => String(values[Number(n) - 1] ?? mark));
+    },
+    number(text) {
+      return switcher.language === "en" ? text : text.replace(".", ",");
     },
     choose(chosen) {
       switcher.language = chosen;

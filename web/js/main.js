@@ -34,7 +34,7 @@ const sentenceOf = (outcome) =>
 // feedback line has it, until the time is stopped.
 function showTimeStep(captioned) {
   const step = scene.timeStep();
-  const t = language.language === "en" ? step.t : step.t.replace(".", ",");
+  const t = language.number(step.t);
   document.getElementById("timeStep").value =
     captioned && step.t !== "" ? language.tr("t = %1 (Schritt %2 von %3)", t, step.step, step.steps) : "";
 }

@@ -38,6 +38,7 @@ export function bindSliders(page, core, scene, redraw) {
     steps: make("input", { id: `sliderSteps_${name}`, type: "number", min: "1", max: "1000", step: "1" }),
     play: playButton(name),
     scale: null,
+    start: null,  // the start range, while the user has set none
     direction: 1,
   }));
   const time = {
@@ -58,6 +59,9 @@ export function bindSliders(page, core, scene, redraw) {
   rowsBox.append(timeLine);
 
   const value = (text) => core.termValue(text);
+  // The language is bound after the sliders; until then the page is German.
+  let language = null;
+  const shownNumber = (text) => language?.number(text) ?? text.replace(".", ",");
   const follow = (row) => {
     const shown = value(row.field.value);
     if (row.scale && !Number.isNaN(shown)) row.slider.value = String(core.sliderPosition(row.scale, shown));
@@ -90,8 +94,9 @@ export function bindSliders(page, core, scene, redraw) {
     const shown = value(row.field.value);
     const start = core.startScale(Number.isNaN(shown) ? 0 : shown);
     const set = scene.slider(row.index);
-    row.from.value = set.from !== "" ? set.from : core.boundText(start.from);
-    row.to.value = set.to !== "" ? set.to : core.boundText(start.to);
+    row.start = start;
+    row.from.value = set.from !== "" ? set.from : shownNumber(core.boundText(start.from));
+    row.to.value = set.to !== "" ? set.to : shownNumber(core.boundText(start.to));
     row.steps.value = String(set.steps > 0 ? set.steps : start.steps);
     if (set.from !== "" || set.to !== "" || set.steps > 0) return readRange(row);
     row.scale = start;
@@ -99,7 +104,7 @@ export function bindSliders(page, core, scene, redraw) {
   };
   // The field takes the text and reads it as typed text is read.
   const writeField = (row) => {
-    row.field.value = core.sliderText(row.scale, Number(row.slider.value));
+    row.field.value = shownNumber(core.sliderText(row.scale, Number(row.slider.value)));
     row.field.dispatchEvent(new Event("input"));
   };
 
@@ -187,14 +192,20 @@ export function bindSliders(page, core, scene, redraw) {
     caption();
   };
   // The labels are among the page's texts, which the language switch says
-  // itself; the play buttons' title and the step's caption are said here.
-  let language = null;
+  // itself; the play buttons' title, the step's caption and the bounds of a
+  // start range are said here.
   const caption = () => {
     time.value.value = language?.tr("Schritt %1 von %2", time.slider.value, time.slider.max) ?? "";
   };
   const speak = (switcher) => {
     language = switcher;
     for (const row of [...rows, time]) row.play.title = language.tr("Hin und her laufen lassen");
+    for (const row of rows) {
+      const set = scene.slider(row.index);
+      if (row.start === null || set.from !== "" || set.to !== "" || set.steps > 0) continue;
+      row.from.value = shownNumber(core.boundText(row.start.from));
+      row.to.value = shownNumber(core.boundText(row.start.to));
+    }
     caption();
   };
   return { start, shown, speak };
