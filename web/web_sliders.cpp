@@ -9,6 +9,7 @@
 
 #include "document/slider_scale.h"
 #include "numtext/number_text.h"
+#include "render/control_values.h"
 #include "term/errors.h"
 #include "term/interpreter.h"
 
@@ -49,6 +50,7 @@ EMSCRIPTEN_BINDINGS(morvanta_sliders) {
   emscripten::function("sliderPosition", &SliderPosition);
   emscripten::function("sliderText", &SliderText);
   emscripten::function("boundText", &BoundText);
+  emscripten::constant("mostSliderSteps", render::kMostSliderSteps);
 }
 
 }  // namespace morvanta::web

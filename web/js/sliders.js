@@ -35,7 +35,7 @@ export function bindSliders(page, core, scene, redraw) {
     slider: make("input", { type: "range", id: `slider_${name}`, min: "0", step: "1" }),
     from: make("input", { id: `sliderFrom_${name}`, className: "bound" }),
     to: make("input", { id: `sliderTo_${name}`, className: "bound" }),
-    steps: make("input", { id: `sliderSteps_${name}`, type: "number", min: "1", max: "1000", step: "1" }),
+    steps: make("input", { id: `sliderSteps_${name}`, type: "number", min: "1", max: String(core.mostSliderSteps), step: "1" }),
     play: playButton(name),
     scale: null,
     start: null,  // the start range, while the user has set none
@@ -73,7 +73,7 @@ export function bindSliders(page, core, scene, redraw) {
   };
   const stepsOf = (row) => {
     const steps = Number(row.steps.value);
-    return Number.isInteger(steps) && steps >= 1 && steps <= 1000 ? steps : 0;
+    return Number.isInteger(steps) && steps >= 1 && steps <= core.mostSliderSteps ? steps : 0;
   };
   // The range as typed is the user's, and the surface's files keep it. A
   // bound that does not read leaves the slider standing until it does.
