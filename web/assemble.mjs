@@ -44,13 +44,20 @@ const plain = (text) =>
     name[0] !== "#" ? (entities[name] ?? whole)
       : String.fromCodePoint(name[1] === "x" ? parseInt(name.slice(2), 16) : Number(name.slice(1))));
 
+// A menu title's Alt letter ("&Datei", "&&" for an "&") means nothing on the
+// page, whose legends name the same texts without it.
+const withoutMnemonic = (text) => text.replace(/&(&?)/g, "$1");
+
 // Finished translations only: an unfinished one stays German, as in the window.
 function english(ts) {
   const table = {};
   const source = /<source>([\s\S]*?)<\/source>\s*/.source;
   const comment = /(?:<comment>[\s\S]*?<\/comment>\s*)?/.source;
   const message = new RegExp(`${source}${comment}<translation>([\\s\\S]*?)<\\/translation>`, "g");
-  for (const [, german, translation] of ts.matchAll(message)) table[plain(german)] ??= plain(translation);
+  for (const [, german, translation] of ts.matchAll(message)) {
+    table[plain(german)] ??= plain(translation);
+    table[withoutMnemonic(plain(german))] ??= withoutMnemonic(plain(translation));
+  }
   return table;
 }
 

@@ -475,6 +475,9 @@ try {
     check((await text("M13")) === "Zoom in" && (await text("S4")) === "Single step" &&
             (await english.$eval("#lighting", (box) => box.parentElement.textContent.trim())) === "Lighting",
           "an English browser sees the window's English");
+    const legends = await english.$$eval("legend", (all) => all.map((legend) => legend.textContent.trim()));
+    check(String(legends) === "Surface,Parameters,View,Control,File,Sliders",
+          `with the window's names for the groups (${legends})`);
     check((await english.$eval("#examples", (list) => list.selectedOptions[0].text)) === "Torus (02)" &&
             (await english.$eval("#v7", (list) => list.selectedOptions[0].text)) === "Central perspective",
           "with the lists in English");
