@@ -11,7 +11,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -19,7 +18,6 @@
 #include "app/frame_pacing.h"
 #include "app/glyphs.h"
 #include "app/shown_texts.h"
-#include "term/errors.h"
 
 namespace morvanta::app {
 
@@ -28,16 +26,8 @@ namespace {
 constexpr int kTime = SliderPanel::kConstants;
 constexpr int kRangeFieldWidth = 64;
 
-// The value of a term as the fields read it, or nothing when it does not
-// read as a number.
 std::optional<double> TermValue(term::TermInterpreter& terms, const QString& text) {
-  try {
-    const double value = terms.FieldValue(text.toStdString());
-    if (terms.TermError != term::kNoError || !std::isfinite(value)) return std::nullopt;
-    return value;
-  } catch (const term::TermFault&) {
-    return std::nullopt;
-  }
+  return document::SliderNumber(terms, text.toStdString());
 }
 
 }  // namespace
@@ -81,7 +71,6 @@ void SliderPanel::BuildRow(int k, const char* name) {
   row.slider = new QSlider(Qt::Horizontal, this);
   row.slider->setObjectName(QString("Slider_%1").arg(name));
   row.slider->setFocusPolicy(Qt::StrongFocus);
-  sliders_[k] = row.slider;
   grid->addWidget(caption, 0, 0);
   grid->addWidget(row.value, 0, 1, 1, 4);
   grid->addWidget(row.play, 0, 5, Qt::AlignRight);
@@ -136,7 +125,7 @@ void SliderPanel::WriteRanges(const std::array<render::SliderRange, kConstants>&
     if (!row.set) continue;
     row.stale = false;
     // What a file leaves out of a range is the start range's.
-    const document::SliderScale start = document::StartScale(TermValue(terms_, fields_[k]->text()).value_or(0));
+    const document::SliderScale start = StartScaleOf(k);
     {
       const QSignalBlocker quiet(row.steps);
       row.from->setText(range.from.empty() ? FormatExact(start.from) : QString::fromStdString(range.from));
@@ -144,7 +133,6 @@ void SliderPanel::WriteRanges(const std::array<render::SliderRange, kConstants>&
       row.steps->setValue(range.steps > 0 ? range.steps : start.steps);
     }
     ReadRange(k);
-    row.set = true;
   }
 }
 
@@ -162,9 +150,13 @@ void SliderPanel::showEvent(QShowEvent* event) {
     if (rows_[k].stale) ChooseStartRange(k);
 }
 
+document::SliderScale SliderPanel::StartScaleOf(int k) {
+  return document::StartScale(TermValue(terms_, fields_[k]->text()).value_or(0));
+}
+
 void SliderPanel::ChooseStartRange(int k) {
   Row& row = rows_[k];
-  row.scale = document::StartScale(TermValue(terms_, fields_[k]->text()).value_or(0));
+  row.scale = StartScaleOf(k);
   row.set = false;
   row.stale = false;
   {

@@ -51,7 +51,7 @@ class SliderPanel : public QWidget {
   // The numbers shown, in the notation of the language now shown.
   void RetranslateUi();
 
-  QSlider* Slider(int k) const { return sliders_.at(k); }  // 0..2 p, q, r, 3 the time
+  QSlider* Slider(int k) const { return rows_.at(k).slider; }  // 0..2 p, q, r, 3 the time
 
  signals:
   // Before a slider or a range field changes the surface: what makes one
@@ -87,6 +87,8 @@ class SliderPanel : public QWidget {
   void ReadRange(int k);
   // The range fields and the slider of row k from its scale.
   void ShowScale(int k);
+  // Row k's start range, from its field's value.
+  document::SliderScale StartScaleOf(int k);
   void ChooseStartRange(int k);
   // The slider of row k where its field's value lies.
   void FollowField(int k);
@@ -97,7 +99,6 @@ class SliderPanel : public QWidget {
 
   std::array<QLineEdit*, kConstants> fields_;
   std::array<Row, kConstants + 1> rows_;
-  std::array<QSlider*, kConstants + 1> sliders_{};
   QTimer* play_ = nullptr;
   bool writingField_ = false;
   term::TermInterpreter terms_;  // the range fields' and the constants' values

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "term/errors.h"
+
 namespace morvanta::document {
 
 namespace {
@@ -42,6 +44,16 @@ SliderScale StartScale(double value) {
   if (value == 0 || !std::isfinite(value)) return {-5, 5};
   if (value > 0) return {0, 2 * value};
   return {2 * value, 0};
+}
+
+std::optional<double> SliderNumber(term::TermInterpreter& terms, const std::string& text) {
+  try {
+    const double value = terms.FieldValue(text);
+    if (terms.TermError != term::kNoError || !std::isfinite(value)) return std::nullopt;
+    return value;
+  } catch (const term::TermFault&) {
+    return std::nullopt;
+  }
 }
 
 }  // namespace morvanta::document

@@ -3,6 +3,11 @@
 // downwards (to < from); an empty one (to == from) has every position at from.
 #pragma once
 
+#include <optional>
+#include <string>
+
+#include "term/interpreter.h"
+
 namespace morvanta::document {
 
 inline constexpr int kStartSliderSteps = 100;
@@ -27,5 +32,9 @@ struct SliderScale {
 // twice the value (the other way round for a negative one), and -5 to 5 for
 // 0 or a value that is no number.
 SliderScale StartScale(double value);
+
+// The value of a term as the numeric fields read it (a constant, or a bound
+// of a slider's range), or nothing where it does not read as a finite number.
+std::optional<double> SliderNumber(term::TermInterpreter& terms, const std::string& text);
 
 }  // namespace morvanta::document

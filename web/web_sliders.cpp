@@ -10,23 +10,16 @@
 #include "document/slider_scale.h"
 #include "numtext/number_text.h"
 #include "render/control_values.h"
-#include "term/errors.h"
 #include "term/interpreter.h"
 
 namespace morvanta::web {
 
 namespace {
 
-// The value of a term as a numeric field reads it, NaN where it does not
-// read as a number.
+// NaN where the term does not read as a finite number.
 double TermValue(const std::string& text) {
   term::TermInterpreter terms;
-  try {
-    const double value = terms.FieldValue(text);
-    return terms.TermError == term::kNoError ? value : NAN;
-  } catch (const term::TermFault&) {
-    return NAN;
-  }
+  return document::SliderNumber(terms, text).value_or(NAN);
 }
 
 int SliderPosition(const document::SliderScale& scale, double value) { return scale.PositionOf(value); }
