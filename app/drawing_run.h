@@ -64,8 +64,8 @@ class DrawingRun : public QObject {
   // The stop of the drawing under way, shared with its thread, which may
   // read it after the run has moved on to the next drawing.
   std::shared_ptr<std::atomic<bool>> stop_;
-  std::uint64_t runs_ = 0;
-  bool busyShown_ = false;  // the number of the newest drawing, which alone may show
+  std::uint64_t runs_ = 0;  // the number of the newest drawing, which alone may show
+  bool busyShown_ = false;
   // A stopped drawing got as far as the renderer's picture, which the held
   // picture then no longer matches: the next drawing shown repaints it all.
   bool pictureAhead_ = false;

@@ -27,7 +27,6 @@ class ImageControl : public QWidget {
   // a picture that changed beyond what the next ShowChanged names.
   void Hold();
   void Release(bool whole);
-  bool Held() const { return held_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
