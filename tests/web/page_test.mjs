@@ -283,6 +283,15 @@ try {
     const still = await drawings(timed);
     await pause(300);
     check((await drawings(timed)) === still, "a link's step stands still");
+    await timed.keyboard.down("Control");
+    await timed.keyboard.press("KeyR");
+    await timed.keyboard.up("Control");
+    const timeSlider = await timed.$eval("#slider_t", (slider) => [slider.value, slider.max, slider.disabled]);
+    check(String(timeSlider) === "3,40,false" && (await value(timed, "sliderValue_t")) === "Schritt 3 von 40",
+          `the time slider stands at the link's step of the drawing's 40 (${timeSlider})`);
+    await timed.keyboard.down("Control");
+    await timed.keyboard.press("KeyR");
+    await timed.keyboard.up("Control");
     // Example 1 runs t from -pi to pi in 40 steps.
     const caption = () => value(timed, "timeStep");
     check((await caption()) === "t = -2,67 (Schritt 3 von 40)", `the caption names t and the step (${await caption()})`);

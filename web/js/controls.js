@@ -3,6 +3,8 @@
 // the values back into the controls, after an example has loaded or a spin
 // edit kept a number within its limits; `showNames` fills the lists in the
 // language shown.
+import { numberIn } from "./language.js";
+
 const kEdits = ["e1", "e2", "e3", "e4", "e5", "e6"];
 const kRanges = ["v1", "v2", "v3", "v4", "v5", "v6"];
 const kSpins = ["r1", "r2", "r3", "r4", "r5", "r6"];
@@ -14,12 +16,6 @@ function fillList(select, names) {
   select.replaceChildren(...names.map((name, k) => new Option(name, String(k))));
 }
 
-// The scale as "Größe" shows it: one decimal at most as the core writes
-// numbers, with a decimal comma in German and a point in English.
-const sizeText = (core, scale, english) => {
-  const text = core.numberText(scale, 1);
-  return english ? text : text.replace(".", ",");
-};
 
 // `changed` reads and draws; `redrawn` shows a drawing made without a read.
 export function bindControls(page, core, scene, changed, redrawn) {
@@ -35,8 +31,9 @@ export function bindControls(page, core, scene, changed, redrawn) {
     for (const id of kChecks) byId(id).checked = scene.check(id);
     showSize();
   };
-  let english = false;
-  const showSize = () => (byId("L9").value = sizeText(core, scene.scale(), english));
+  let language = "de";
+  // The scale as "Größe" shows it: one decimal at most, in the language's notation.
+  const showSize = () => (byId("L9").value = numberIn(language, core.numberText(scene.scale(), 1)));
 
   const on = (id, event, apply) =>
     byId(id).addEventListener(event, () => {
@@ -74,8 +71,9 @@ export function bindControls(page, core, scene, changed, redrawn) {
 
   // The examples in the alphabetical order of the language shown, as the
   // window has them; the chosen one stays chosen.
-  const showNames = (language) => {
-    english = language.language === "en";
+  const showNames = (switcher) => {
+    language = switcher.language;
+    const english = language === "en";
     const chosen = byId("examples").value;
     const examples = Array.from({ length: core.exampleCount }, (_, k) => ({
       name: english ? core.englishExampleName(k + 1) : core.exampleName(k + 1),
@@ -86,7 +84,7 @@ export function bindControls(page, core, scene, changed, redrawn) {
     byId("examples").replaceChildren(...examples.map(({ name, number }) => new Option(name, String(number))));
     byId("examples").value = chosen;
     for (const name of kLists) {
-      fillList(byId(name), Array.from({ length: core.itemCount(name) }, (_, k) => language.tr(core.itemName(name, k))));
+      fillList(byId(name), Array.from({ length: core.itemCount(name) }, (_, k) => switcher.tr(core.itemName(name, k))));
       byId(name).selectedIndex = scene.list(name);
     }
     showSize();

@@ -11,6 +11,10 @@ export function startLanguage(storage, browserLanguage) {
   return /^en\b/i.test(browserLanguage ?? "") ? "en" : "de";
 }
 
+// A number the core wrote with a decimal point, in the notation of the
+// language "de" or "en": a comma in German.
+export const numberIn = (language, text) => (language === "en" ? text : text.replace(".", ","));
+
 // translations: German to English. Returns the page's language switch: `tr`
 // says a German text in the language shown, with %1, %2 … filled in;
 // `number` writes a number the core wrote with a decimal point in the
@@ -31,7 +35,7 @@ export function bindLanguage(page, storage, translations, language, shown) {
       return text.replace(/%(\d)/g, (mark, n) => String(values[Number(n) - 1] ?? mark));
     },
     number(text) {
-      return switcher.language === "en" ? text : text.replace(".", ",");
+      return numberIn(switcher.language, text);
     },
     choose(chosen) {
       switcher.language = chosen;

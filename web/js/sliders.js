@@ -7,6 +7,8 @@
 // sets goes with the surface into its files and links. A play button runs
 // its slider back and forth, a step each display frame; any number may run
 // at once.
+import { numberIn } from "./language.js";
+
 const kSliderFields = ["e4", "e5", "e6"];
 const kSliderNames = ["p", "q", "r"];
 
@@ -61,7 +63,7 @@ export function bindSliders(page, core, scene, redraw) {
   const value = (text) => core.termValue(text);
   // The language is bound after the sliders; until then the page is German.
   let language = null;
-  const shownNumber = (text) => language?.number(text) ?? text.replace(".", ",");
+  const shownNumber = (text) => numberIn(language?.language ?? "de", text);
   const follow = (row) => {
     const shown = value(row.field.value);
     if (row.scale && !Number.isNaN(shown)) row.slider.value = String(core.sliderPosition(row.scale, shown));
@@ -186,8 +188,10 @@ export function bindSliders(page, core, scene, redraw) {
   // After the controls' own handler has put the example into the fields.
   page.getElementById("examples").addEventListener("change", start);
   const shown = () => {
-    time.slider.max = String(scene.spin(3));
-    time.slider.value = String(scene.timeIndex());
+    // The steps the drawing has, as the window's time slider takes them.
+    const drawn = scene.timeStep();
+    time.slider.max = String(drawn.steps);
+    time.slider.value = String(drawn.step);
     time.slider.disabled = !scene.usesTime();
     caption();
   };
