@@ -6,6 +6,7 @@
 
 #include "app/animation_controller.h"
 #include "app/controls_view.h"
+#include "app/drawing_run.h"
 #include "app/file_actions.h"
 #include "app/form3d.h"
 #include "app/slider_dock.h"
@@ -16,6 +17,7 @@ namespace morvanta::app {
 void Tform3d::BuildSliders() {
   SliderPanel& sliders = controls_->AddSliderPanel(this);
   AddSliderDock(*this, *menuBar()->findChild<QMenu*>("ViewMenu"), sliders);
+  sliders.PauseTicksWhile([this] { return drawing_->Running(); });
   connect(&sliders, &SliderPanel::StepKey, this, [this](const QObject* key) { typedField_ = key; });
   connect(&sliders, &SliderPanel::RangeChanged, this, &Tform3d::RecordStep);
   connect(&sliders, &SliderPanel::RangeChanged, files_, &FileActions::ShowTitle);

@@ -261,6 +261,7 @@ void SliderPanel::UpdateTimer() {
 
 // One step of each slider whose play button is down, turning at the ends.
 void SliderPanel::PlayTick() {
+  if (drawing_ && drawing_()) return;
   for (Row& row : rows_) {
     if (!row.play->isChecked() || !row.slider->isEnabled() || row.slider->maximum() == 0) continue;
     int next = row.slider->value() + row.direction;

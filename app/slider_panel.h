@@ -12,6 +12,8 @@
 
 #include <QWidget>
 #include <array>
+#include <functional>
+#include <utility>
 
 #include "document/slider_scale.h"
 #include "render/control_values.h"
@@ -50,6 +52,10 @@ class SliderPanel : public QWidget {
   void ShowTimeIndex(int index);
   // The numbers shown, in the notation of the language now shown.
   void RetranslateUi();
+  // While `drawing` says a drawing runs, the play buttons' tick passes, as
+  // the animation's does: a slow picture then shows before the next step
+  // would stop it.
+  void PauseTicksWhile(std::function<bool()> drawing) { drawing_ = std::move(drawing); }
 
   QSlider* Slider(int k) const { return rows_.at(k).slider; }  // 0..2 p, q, r, 3 the time
 
@@ -101,6 +107,7 @@ class SliderPanel : public QWidget {
   std::array<Row, kConstants + 1> rows_;
   QTimer* play_ = nullptr;
   bool writingField_ = false;
+  std::function<bool()> drawing_;
   term::TermInterpreter terms_;  // the range fields' and the constants' values
 };
 

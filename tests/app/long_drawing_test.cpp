@@ -2,8 +2,11 @@
 // while it runs, shows the picture before it until it ends, and a newer
 // change stops it, so that only the newest change's picture ever shows.
 #include <QApplication>
+#include <QDockWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <functional>
 #include <string>
 
@@ -50,6 +53,32 @@ class LongDrawingTest : public QObject {
     QVERIFY(HasDrawing(before));
   }
   void cleanup() { window.reset(); }
+
+  // A play button's step waits for the drawing under way, as the
+  // animation's does, so a slow picture ends and shows before the next step
+  // instead of each step stopping the one before.
+  void aPlayingSliderWaitsForTheDrawing() {
+    window->e3->setText("p*" + QString::fromStdString(SlowZ()));
+    QTest::keyClick(window->form.get(), Qt::Key_R, Qt::ControlModifier);
+    QTRY_VERIFY(Find<QDockWidget>(*window->form, "SliderDock")->isVisible());
+    // The window grew by the sliders: the slow picture is drawn again.
+    DrawingRun& drawing = window->form->Drawing();
+    QTRY_VERIFY_WITH_TIMEOUT(!drawing.Running(), 30000);
+    auto* play = Find<QToolButton>(*window->form, "SliderPlay_p");
+    auto* tick = Find<QTimer>(*window->form, "SliderPlayTimer");
+    play->setChecked(true);
+    tick->stop();  // its steps by hand alone
+    // p from 0 in steps of 0,1 over its start range -5 to 5.
+    QVERIFY(QMetaObject::invokeMethod(tick, "timeout"));
+    QCOMPARE(window->e4->text(), QString("0,1"));
+    QVERIFY(drawing.Running());
+    QVERIFY(QMetaObject::invokeMethod(tick, "timeout"));
+    QCOMPARE(window->e4->text(), QString("0,1"));
+    QTRY_VERIFY_WITH_TIMEOUT(!drawing.Running(), 30000);
+    QVERIFY(QMetaObject::invokeMethod(tick, "timeout"));
+    QCOMPARE(window->e4->text(), QString("0,2"));
+    play->setChecked(false);
+  }
 
   void theEventLoopRunsWhileItDraws() {
     window->e3->setText(QString::fromStdString(SlowZ()));
